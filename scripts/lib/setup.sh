@@ -1,0 +1,42 @@
+# Shared by scripts/test and scripts/run: install what is missing, then build.
+# Sourced, not run; expects the repository root as the working directory.
+
+VYX_PACKAGES=(
+    cmake ninja-build g++ pkg-config
+    qt6-base-dev qt6-serialport-dev libqt6network6 libqt6serialport6
+    fonts-liberation2
+    xvfb xauth
+    python3
+)
+
+vyx_as_root() {
+    if [ "$(id -u)" -eq 0 ]; then
+        "$@"
+    elif command -v sudo >/dev/null 2>&1; then
+        sudo "$@"
+    else
+        echo "error: '$*' needs root; run as root or install sudo" >&2
+        return 1
+    fi
+}
+
+vyx_install_missing() {
+    local missing=()
+    local pkg
+    for pkg in "${VYX_PACKAGES[@]}"; do
+        if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$pkg")
+        fi
+    done
+    if [ "${#missing[@]}" -eq 0 ]; then
+        return 0
+    fi
+    echo "Installing missing packages: ${missing[*]}"
+    vyx_as_root env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+    vyx_as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+vyx_build() {
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    cmake --build build -j"$(nproc)"
+}

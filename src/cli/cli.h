@@ -1,0 +1,34 @@
+#pragma once
+
+#include "model/messages.h"
+
+#include <QCommandLineParser>
+#include <QStringList>
+
+namespace vyx::cli {
+
+// Exit statuses of every command.
+enum Status { Success = 0, Failed = 1, BadUsage = 2 };
+
+// Messages go to standard error; a confirmation is answered No and an input
+// cancelled, since nobody is there to answer.
+class StderrMessages : public Messages
+{
+public:
+    void information(const QString& text) override;
+    void error(const QString& text) override;
+    void warning(const QString& text) override;
+    bool confirm(const QString& text) override;
+    std::optional<QString> textInput(const QString& caption, const QString& prompt) override;
+};
+
+// Parses a command's arguments; on failure prints the problem and the usage.
+bool parseCommand(QCommandLineParser& parser, const QStringList& arguments, int positionals);
+void printError(const QString& text);
+void printLine(const QString& text);
+
+int runInfo(const QStringList& arguments);
+int runDump(const QStringList& arguments);
+int runBuild(const QStringList& arguments);
+
+} // namespace vyx::cli

@@ -1,0 +1,139 @@
+// info, dump and build: the page file seen from the command line.
+#include "cli/cli.h"
+#include "model/definitions.h"
+#include "model/page.h"
+#include "model/pagefile.h"
+#include "model/pagejson.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <QSaveFile>
+
+namespace vyx::cli {
+
+namespace {
+
+// Reads and checks a page file; prints why it cannot be used.
+bool loadIntact(const QString& path, QByteArray& data)
+{
+    const LoadResult result = readPageFile(path, data);
+    if (result.status == LoadStatus::ReadError) {
+        printError(QStringLiteral("%1: %2").arg(path, result.error));
+        return false;
+    }
+    if (result.status == LoadStatus::Corrupted || !isIntactPageFile(data)) {
+        printError(QStringLiteral("%1: %2").arg(path, PAGE_FILE_CORRUPTED));
+        return false;
+    }
+    return true;
+}
+
+QString describe(const PageItem& item)
+{
+    const QString place = QStringLiteral("at %1,%2 size %3x%4")
+                              .arg(item.left)
+                              .arg(item.top)
+                              .arg(item.width())
+                              .arg(item.height());
+    if (item.isText()) {
+        return QStringLiteral("%1  text \"%2\" %3 size class %4 colour %5")
+            .arg(item.name(), QString::fromUtf8(item.text()), place)
+            .arg(QChar(item.hint[0]))
+            .arg(QChar(item.hint[1]));
+    }
+    const QString kind = item.isGraphic() ? QStringLiteral("option") : QStringLiteral("attributes");
+    return QStringLiteral("%1  id %2 %3 %4 %5 %6")
+        .arg(item.name())
+        .arg(item.tag)
+        .arg(instrumentName(int(item.tag)), place, kind, QString::fromLatin1(item.hint));
+}
+
+} // namespace
+
+int runInfo(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Checks a page file's digest and lists its items."));
+    parser.addPositionalArgument(QStringLiteral("FILE.dat"), QStringLiteral("page file"));
+    if (!parseCommand(parser, arguments, 1))
+        return parser.isSet(QStringLiteral("help")) ? Success : BadUsage;
+    const QString path = parser.positionalArguments().first();
+    QByteArray data;
+    if (!loadIntact(path, data))
+        return Failed;
+
+    StderrMessages messages;
+    Page page;
+    DecodePageFile(data, page, messages);
+    printLine(QStringLiteral("%1: %2 bytes, digest %3, %4 field(s), %5 text(s)")
+                  .arg(path)
+                  .arg(data.size())
+                  .arg(QString::fromLatin1(data.right(DIGEST_BYTES).toHex().toUpper()))
+                  .arg(page.count(ItemKind::Field))
+                  .arg(page.count(ItemKind::Text)));
+    for (const auto& item : page.items())
+        printLine(describe(*item));
+    return Success;
+}
+
+int runDump(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Writes a page file as JSON to standard output."));
+    parser.addPositionalArgument(QStringLiteral("FILE.dat"), QStringLiteral("page file"));
+    if (!parseCommand(parser, arguments, 1))
+        return parser.isSet(QStringLiteral("help")) ? Success : BadUsage;
+    QByteArray data;
+    if (!loadIntact(parser.positionalArguments().first(), data))
+        return Failed;
+    StderrMessages messages;
+    const QJsonObject json = pageRecordsToJson(readPageRecords(data, messages));
+    std::fputs(QJsonDocument(json).toJson(QJsonDocument::Indented).constData(), stdout);
+    std::fflush(stdout);
+    return Success;
+}
+
+int runBuild(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Encodes a JSON page into a page file."));
+    parser.addPositionalArgument(QStringLiteral("PAGE.json"), QStringLiteral("JSON page"));
+    const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
+                                    QStringLiteral("page file to write"), QStringLiteral("FILE.dat"));
+    parser.addOption(output);
+    if (!parseCommand(parser, arguments, 1))
+        return parser.isSet(QStringLiteral("help")) ? Success : BadUsage;
+    if (!parser.isSet(output)) {
+        printError(QStringLiteral("build needs -o FILE.dat"));
+        return BadUsage;
+    }
+    const QString jsonPath = parser.positionalArguments().first();
+    QFile file(jsonPath);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > 1024 * 1024) {
+        printError(QStringLiteral("%1: %2").arg(jsonPath, file.isOpen() ? QStringLiteral("too large")
+                                                                         : file.errorString()));
+        return BadUsage;
+    }
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
+    if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
+        printError(QStringLiteral("%1: not a JSON page object: %2")
+                       .arg(jsonPath, parseError.errorString()));
+        return BadUsage;
+    }
+    Page page;
+    QString error;
+    if (!buildPageFromJson(document.object(), page, &error)) {
+        printError(QStringLiteral("%1: %2").arg(jsonPath, error));
+        return BadUsage;
+    }
+    QByteArray stream;
+    if (!writePageFile(parser.value(output), page, stream, &error)) {
+        printError(QStringLiteral("%1: %2").arg(parser.value(output), error));
+        return Failed;
+    }
+    return Success;
+}
+
+} // namespace vyx::cli

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace vyx {
+
+// Everything that would show a message box goes through here: the designer
+// answers with modal boxes, the command line writes to standard error and the
+// tests record and answer.
+class Messages
+{
+public:
+    virtual ~Messages() = default;
+
+    virtual void information(const QString& text) = 0;
+    virtual void error(const QString& text) = 0;
+    virtual void warning(const QString& text) = 0;
+    // Title "Confirmation", Yes and No, No the default. True means Yes.
+    virtual bool confirm(const QString& text) = 0;
+    // Empty optional when cancelled.
+    virtual std::optional<QString> textInput(const QString& caption, const QString& prompt) = 0;
+};
+
+// How a caught error is shown: kind, fixed phrase, the error's own text.
+inline QString caughtErrorText(const QString& kind, const QString& message)
+{
+    return kind + QStringLiteral(" error raised, with message : ") + message;
+}
+
+} // namespace vyx

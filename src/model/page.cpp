@@ -1,0 +1,168 @@
+#include "model/page.h"
+
+#include "model/definitions.h"
+
+#include <algorithm>
+
+namespace vyx {
+
+QString itemName(ItemKind kind, int number)
+{
+    return QStringLiteral("%1%2")
+        .arg(kind == ItemKind::Text ? QStringLiteral("VT") : QStringLiteral("VF"))
+        .arg(number, 2, 10, QLatin1Char('0'));
+}
+
+QString PageItem::name() const
+{
+    return itemName(kind, number);
+}
+
+bool PageItem::isGraphic() const
+{
+    return kind == ItemKind::Field && tag >= 0 && tag <= 255 && InstrumentIsGraphic(quint8(tag));
+}
+
+Page::Page(QObject* parent) : QObject(parent) {}
+
+Page::~Page() = default;
+
+PageItem* Page::find(const QString& name) const
+{
+    for (const auto& item : m_items) {
+        if (item->name() == name)
+            return item.get();
+    }
+    return nullptr;
+}
+
+PageItem* Page::find(ItemKind kind, int number) const
+{
+    for (const auto& item : m_items) {
+        if (item->kind == kind && item->number == number)
+            return item.get();
+    }
+    return nullptr;
+}
+
+int Page::count(ItemKind kind) const
+{
+    return int(std::count_if(m_items.begin(), m_items.end(),
+                             [kind](const auto& item) { return item->kind == kind; }));
+}
+
+int Page::firstFree(ItemKind kind) const
+{
+    const int limit = kind == ItemKind::Text ? MAX_TEXT_ITEMS : MAX_FIELD_ITEMS;
+    for (int number = 1; number <= limit; ++number) {
+        if (!find(kind, number))
+            return number;
+    }
+    return 0;
+}
+
+int Page::VFFindFirstEmpty() const
+{
+    return firstFree(ItemKind::Field);
+}
+
+int Page::VTFindFirstEmpty() const
+{
+    return firstFree(ItemKind::Text);
+}
+
+bool Page::IsFirst(int id) const
+{
+    return std::none_of(m_items.begin(), m_items.end(),
+                        [id](const auto& item) { return item->tag == id; });
+}
+
+PageItem* Page::addItem(NewItem item, int number)
+{
+    const int limit = item.kind == ItemKind::Text ? MAX_TEXT_ITEMS : MAX_FIELD_ITEMS;
+    if (number < 0 || number > limit || (number > 0 && find(item.kind, number)))
+        return nullptr;
+    if (number == 0)
+        number = firstFree(item.kind);
+    if (number == 0)
+        return nullptr;
+
+    auto placed = std::make_unique<PageItem>();
+    placed->kind = item.kind;
+    placed->number = number;
+    placed->tag = item.kind == ItemKind::Text ? -1 : item.tag;
+    placed->left = item.pos.x();
+    placed->top = item.pos.y();
+    placed->hint = std::move(item.hint);
+    placed->picture = std::move(item.picture);
+    PageItem* raw = placed.get();
+    m_items.push_back(std::move(placed));
+    emit itemAdded(raw);
+    return raw;
+}
+
+std::vector<std::unique_ptr<PageItem>>::iterator Page::position(PageItem* item)
+{
+    return std::find_if(m_items.begin(), m_items.end(),
+                        [item](const auto& own) { return own.get() == item; });
+}
+
+void Page::removeItem(PageItem* item)
+{
+    const auto it = position(item);
+    if (it == m_items.end())
+        return;
+    if (m_selected == item)
+        setSelected(nullptr);
+    emit itemAboutToBeRemoved(item);
+    m_items.erase(it);
+}
+
+void Page::ClearPage()
+{
+    setSelected(nullptr);
+    while (!m_items.empty())
+        removeItem(m_items.back().get());
+    setModified(false);
+}
+
+void Page::bringToFront(PageItem* item)
+{
+    const auto it = position(item);
+    if (it == m_items.end())
+        return;
+    std::rotate(it, it + 1, m_items.end());
+    emit stackingChanged();
+}
+
+void Page::sendToBack(PageItem* item)
+{
+    const auto it = position(item);
+    if (it == m_items.end())
+        return;
+    std::rotate(m_items.begin(), it, it + 1);
+    emit stackingChanged();
+}
+
+void Page::notifyChanged(PageItem* item)
+{
+    emit itemChanged(item);
+}
+
+void Page::setSelected(PageItem* item)
+{
+    if (m_selected == item)
+        return;
+    m_selected = item;
+    emit selectionChanged(item);
+}
+
+void Page::setModified(bool modified)
+{
+    if (m_modified == modified)
+        return;
+    m_modified = modified;
+    emit modifiedChanged(modified);
+}
+
+} // namespace vyx

@@ -1,0 +1,50 @@
+#include "support/recordingmessages.h"
+
+namespace vyx::test {
+
+void RecordingMessages::information(const QString& text)
+{
+    entries.append({Information, text});
+}
+
+void RecordingMessages::error(const QString& text)
+{
+    entries.append({Error, text});
+}
+
+void RecordingMessages::warning(const QString& text)
+{
+    entries.append({Warning, text});
+}
+
+bool RecordingMessages::confirm(const QString& text)
+{
+    entries.append({Confirmation, text});
+    return confirmAnswers.isEmpty() ? false : confirmAnswers.takeFirst();
+}
+
+std::optional<QString> RecordingMessages::textInput(const QString& caption, const QString& prompt)
+{
+    entries.append({TextInput, caption + QLatin1Char('|') + prompt});
+    return inputAnswers.isEmpty() ? std::nullopt : inputAnswers.takeFirst();
+}
+
+QStringList RecordingMessages::texts() const
+{
+    QStringList result;
+    for (const Entry& entry : entries)
+        result << entry.text;
+    return result;
+}
+
+QStringList RecordingMessages::texts(Kind kind) const
+{
+    QStringList result;
+    for (const Entry& entry : entries) {
+        if (entry.kind == kind)
+            result << entry.text;
+    }
+    return result;
+}
+
+} // namespace vyx::test

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "model/messages.h"
+
+#include <QList>
+#include <QStringList>
+
+namespace vyx::test {
+
+// Records every message; confirmations and inputs are answered from queues
+// (No and cancel once they run out).
+class RecordingMessages : public Messages
+{
+public:
+    enum Kind { Information, Error, Warning, Confirmation, TextInput };
+    struct Entry
+    {
+        Kind kind;
+        QString text;
+    };
+
+    void information(const QString& text) override;
+    void error(const QString& text) override;
+    void warning(const QString& text) override;
+    bool confirm(const QString& text) override;
+    std::optional<QString> textInput(const QString& caption, const QString& prompt) override;
+
+    QList<bool> confirmAnswers;
+    QList<std::optional<QString>> inputAnswers;
+    QList<Entry> entries;
+
+    QStringList texts() const;
+    QStringList texts(Kind kind) const;
+    void clear() { entries.clear(); }
+};
+
+} // namespace vyx::test

@@ -1,0 +1,39 @@
+#include "support/testenv.h"
+
+#include <QDir>
+
+namespace vyx::test {
+
+TestHome::TestHome()
+    : m_oldHome(qgetenv("HOME")), m_oldConfig(qgetenv("XDG_CONFIG_HOME"))
+{
+    QDir(m_dir.path()).mkpath(QStringLiteral(".config"));
+    qputenv("HOME", m_dir.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", configDir().toLocal8Bit());
+}
+
+TestHome::~TestHome()
+{
+    qputenv("HOME", m_oldHome);
+    if (m_oldConfig.isEmpty())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", m_oldConfig);
+}
+
+QString TestHome::configDir() const
+{
+    return m_dir.path() + QStringLiteral("/.config");
+}
+
+QString TestHome::documentsDir() const
+{
+    return m_dir.path() + QStringLiteral("/Documents");
+}
+
+QString builtProgram(const QString& relativePath)
+{
+    return QString::fromLocal8Bit(qgetenv("VYX_BUILD_DIR")) + QLatin1Char('/') + relativePath;
+}
+
+} // namespace vyx::test

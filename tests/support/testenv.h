@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+
+namespace vyx::test {
+
+// A private HOME and XDG_CONFIG_HOME for the life of the object, so a test never
+// reads or writes a real user's documents or settings.
+class TestHome
+{
+public:
+    TestHome();
+    ~TestHome();
+
+    QString path() const { return m_dir.path(); }
+    QString configDir() const;
+    QString documentsDir() const;
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_oldHome;
+    QByteArray m_oldConfig;
+};
+
+// A built program of the project, from the build tree the test runs in.
+QString builtProgram(const QString& relativePath);
+
+} // namespace vyx::test
