@@ -1,0 +1,64 @@
+#include "app/settings.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace vyx {
+
+const QString AUTOSEARCH = QStringLiteral("Autosearch");
+
+namespace {
+
+const QString ComPortKey = QStringLiteral("Application/ComPort");
+const QString PortsGroup = QStringLiteral("Ports");
+
+} // namespace
+
+Settings::Settings() : Settings(defaultPath()) {}
+
+Settings::Settings(const QString& path) : m_path(path) {}
+
+QString Settings::defaultPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+           + QStringLiteral("/VyxPages/VyxPages.cfg");
+}
+
+QString Settings::comPort() const
+{
+    const QString port = QSettings(m_path, QSettings::IniFormat).value(ComPortKey).toString();
+    return port.isEmpty() ? AUTOSEARCH : port;
+}
+
+void Settings::setComPort(const QString& port)
+{
+    QDir().mkpath(QFileInfo(m_path).absolutePath());
+    QSettings settings(m_path, QSettings::IniFormat);
+    settings.setValue(ComPortKey, port);
+    settings.sync();
+}
+
+bool Settings::hasPortMapping() const
+{
+    return QSettings(m_path, QSettings::IniFormat).childGroups().contains(PortsGroup);
+}
+
+QMap<int, QString> Settings::portMapping() const
+{
+    static const QRegularExpression name(QStringLiteral("^COM([1-9][0-9]?|100)$"));
+    QSettings settings(m_path, QSettings::IniFormat);
+    settings.beginGroup(PortsGroup);
+    QMap<int, QString> mapping;
+    for (const QString& key : settings.childKeys()) {
+        const QRegularExpressionMatch match = name.match(key);
+        const QString device = settings.value(key).toString();
+        if (match.hasMatch() && !device.isEmpty())
+            mapping.insert(match.captured(1).toInt(), device);
+    }
+    return mapping;
+}
+
+} // namespace vyx
