@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace vyx {
+
+class Page;
+
+// Size of the exported picture: the 240 x 320 page inside the page panel's 2-px frame.
+constexpr int PREVIEW_PANEL_WIDTH = 244;
+constexpr int PREVIEW_PANEL_HEIGHT = 324;
+
+// The page as the designer shows it: white ground, every item's picture in
+// stacking order; free texts let what is under them show through their ground.
+QImage composePage(const Page& page);
+// The 244 x 324 picture of the bitmap export: the page at the top left, the
+// 4-pixel strips right of and below it filled with the page background.
+QImage pagePicture(const Page& page);
+// Writes pagePicture as a 24-bit BMP under exactly `path`; false with the reason.
+bool SaveToBmp(const Page& page, const QString& path, QString* error);
+
+} // namespace vyx
