@@ -19,8 +19,8 @@ double startOnce(const QString& program, const QTemporaryDir& home)
     environment.insert(QStringLiteral("HOME"), home.path());
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/.config"));
     environment.insert(QStringLiteral("VYX_REPORT_SHOWN"), QStringLiteral("1"));
-    if (!environment.contains(QStringLiteral("DISPLAY"))
-        && !environment.contains(QStringLiteral("QT_QPA_PLATFORM")))
+    if (!environment.contains(QStringLiteral("DISPLAY")) &&
+        !environment.contains(QStringLiteral("QT_QPA_PLATFORM")))
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     process.setProcessEnvironment(environment);
 
@@ -43,9 +43,9 @@ double startOnce(const QString& program, const QTemporaryDir& home)
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    const QString program = argc > 1 ? QString::fromLocal8Bit(argv[1])
-                                     : QCoreApplication::applicationDirPath()
-                                           + QStringLiteral("/../src/app/vyxpages");
+    const QString program =
+        argc > 1 ? QString::fromLocal8Bit(argv[1])
+                 : QCoreApplication::applicationDirPath() + QStringLiteral("/../src/app/vyxpages");
     QTemporaryDir home;
     std::vector<double> times;
     for (int run = 0; run < Runs; ++run) {

@@ -65,10 +65,10 @@ QImage decorativeStrip()
 
     // A thermal: rising rings drawn faintly behind the wing.
     painter.setBrush(Qt::NoBrush);
-    for (int ring = 0; ring < 6; ++ring) {
-        painter.setPen(QPen(QColor(255, 255, 255, 26 + ring * 6), 1.2));
-        const double w = 60 + ring * 14;
-        painter.drawEllipse(QRectF(95 - w / 2, 250 - ring * 26, w, w * 0.28));
+    for (int ring = 0; ring < 5; ++ring) {
+        painter.setPen(QPen(QColor(255, 255, 255, 14 + ring * 7), 1.0));
+        const double w = 44 + ring * 22;
+        painter.drawEllipse(QRectF(95 - w / 2, 262 - ring * 30, w, w * 0.22));
     }
     drawWing(painter, QPointF(98, 118), 92, QColor(255, 255, 255, 235));
 

@@ -8,7 +8,8 @@
 
 namespace vyx {
 
-const QString MY_DOCUMENTS_NOT_FOUND = QStringLiteral("Could not find MyDocuments folder location.");
+const QString MY_DOCUMENTS_NOT_FOUND =
+    QStringLiteral("Could not find MyDocuments folder location.");
 
 std::optional<QString> GetMyDocuments()
 {

@@ -16,7 +16,8 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(vyx::VERSION);
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Velmora VyxPages: page designer and uploader"));
+    parser.setApplicationDescription(
+        QStringLiteral("Velmora VyxPages: page designer and uploader"));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A page file to open."),

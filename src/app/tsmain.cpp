@@ -43,18 +43,16 @@ const QString WriteErrorKind = QStringLiteral("Write");
 
 QString writeFailure(const QString& fileName, const QString& reason)
 {
-    return caughtErrorText(WriteErrorKind, QStringLiteral("Could not write %1: %2")
-                                               .arg(QDir::toNativeSeparators(fileName), reason));
+    return caughtErrorText(
+        WriteErrorKind,
+        QStringLiteral("Could not write %1: %2").arg(QDir::toNativeSeparators(fileName), reason));
 }
 
 } // namespace
 
 TSMain::TSMain(Messages& messages, FileDialogs& dialogs, Settings settings,
                DocumentsLocator documents, QWidget* parent)
-    : QWidget(parent),
-      m_messages(messages),
-      m_dialogs(dialogs),
-      Ini(std::move(settings)),
+    : QWidget(parent), m_messages(messages), m_dialogs(dialogs), Ini(std::move(settings)),
       m_documents(std::move(documents))
 {
     FormCreate();
@@ -215,8 +213,8 @@ void TSMain::loadPageFile(const QString& path)
 
 void TSMain::pnsaveClick()
 {
-    const QString proposal =
-        QStringLiteral("PG-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmm"));
+    const QString proposal = QStringLiteral("PG-") +
+                             QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmm"));
     const std::optional<SaveChoice> choice = m_dialogs.savePage(PgDir, proposal);
     if (!choice)
         return;

@@ -76,9 +76,9 @@ void TSMain::buildWindow()
     setObjectName(QStringLiteral("SMain"));
     setWindowTitle(QStringLiteral("Velmora VyxPages"));
     // Single border, system menu and minimise only: the layout is fixed.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(CLIENT_WIDTH, CLIENT_HEIGHT);
     setFont(windowFont());
     setAutoFillBackground(true);
@@ -147,13 +147,18 @@ void TSMain::buildDesignerTab()
 
     buildPropertyPanel();
 
-    pnopen = panelButton(QStringLiteral("pnopen"), QStringLiteral("Open"), tabpage, {251, 272, 177, 21});
-    pnsave = panelButton(QStringLiteral("pnsave"), QStringLiteral("Save"), tabpage, {251, 296, 177, 21});
-    pnclear = panelButton(QStringLiteral("pnclear"), QStringLiteral("Clear"), tabpage, {251, 328, 177, 21});
-    pnopen->setToolTip(QStringLiteral("Open a page file (%1)")
-                           .arg(QKeySequence(QKeySequence::Open).toString(QKeySequence::NativeText)));
-    pnsave->setToolTip(QStringLiteral("Save the page as a page file or a bitmap (%1)")
-                           .arg(QKeySequence(QKeySequence::Save).toString(QKeySequence::NativeText)));
+    pnopen =
+        panelButton(QStringLiteral("pnopen"), QStringLiteral("Open"), tabpage, {251, 272, 177, 21});
+    pnsave =
+        panelButton(QStringLiteral("pnsave"), QStringLiteral("Save"), tabpage, {251, 296, 177, 21});
+    pnclear = panelButton(QStringLiteral("pnclear"), QStringLiteral("Clear"), tabpage,
+                          {251, 328, 177, 21});
+    pnopen->setToolTip(
+        QStringLiteral("Open a page file (%1)")
+            .arg(QKeySequence(QKeySequence::Open).toString(QKeySequence::NativeText)));
+    pnsave->setToolTip(
+        QStringLiteral("Save the page as a page file or a bitmap (%1)")
+            .arg(QKeySequence(QKeySequence::Save).toString(QKeySequence::NativeText)));
     connect(pnopen, &PanelButton::clicked, this, &TSMain::pnopenClick);
     connect(pnsave, &PanelButton::clicked, this, &TSMain::pnsaveClick);
     connect(pnclear, &PanelButton::clicked, this, &TSMain::pnclearClick);
@@ -195,25 +200,25 @@ void TSMain::buildPropertyPanel()
     chkreverse->adjustSize();
     chkreverse->setEnabled(false);
 
-    rgborder = new RadioGroup(QStringLiteral("Border"),
-                              {QStringLiteral("None"), QStringLiteral("Squared"), QStringLiteral("Rounded")},
-                              1, tabpage);
+    rgborder = new RadioGroup(
+        QStringLiteral("Border"),
+        {QStringLiteral("None"), QStringLiteral("Squared"), QStringLiteral("Rounded")}, 1, tabpage);
     rgborder->setObjectName(QStringLiteral("rgborder"));
     rgborder->setGeometry(250, 143, 89, 80);
     rgborder->setItemIndex(2);
     rgborder->setEnabled(false);
 
-    rglabel = new RadioGroup(QStringLiteral("Label"),
-                             {QStringLiteral("None"), QStringLiteral("Left"), QStringLiteral("Top")}, 1,
-                             tabpage);
+    rglabel = new RadioGroup(
+        QStringLiteral("Label"),
+        {QStringLiteral("None"), QStringLiteral("Left"), QStringLiteral("Top")}, 1, tabpage);
     rglabel->setObjectName(QStringLiteral("rglabel"));
     rglabel->setGeometry(346, 143, 72, 78);
     rglabel->setItemIndex(2);
     rglabel->setEnabled(false);
 
-    rgsize = new RadioGroup(QStringLiteral("Size"),
-                            {QStringLiteral("Normal"), QStringLiteral("48 px"), QStringLiteral("72 px")},
-                            3, tabpage);
+    rgsize = new RadioGroup(
+        QStringLiteral("Size"),
+        {QStringLiteral("Normal"), QStringLiteral("48 px"), QStringLiteral("72 px")}, 3, tabpage);
     rgsize->setObjectName(QStringLiteral("rgsize"));
     rgsize->setGeometry(251, 223, 178, 40);
     rgsize->setItemIndex(0);
@@ -223,8 +228,10 @@ void TSMain::buildPropertyPanel()
 void TSMain::buildUploaderTab()
 {
     pncom = panelButton(QStringLiteral("pncom"), QStringLiteral("Set COM"), tabcon, {8, 8, 72, 21});
-    pnpage = panelButton(QStringLiteral("pnpage"), QStringLiteral("Set page"), tabcon, {168, 8, 72, 21});
-    pnupdate = panelButton(QStringLiteral("pnupdate"), QStringLiteral("Start"), tabcon, {328, 8, 72, 21});
+    pnpage =
+        panelButton(QStringLiteral("pnpage"), QStringLiteral("Set page"), tabcon, {168, 8, 72, 21});
+    pnupdate =
+        panelButton(QStringLiteral("pnupdate"), QStringLiteral("Start"), tabcon, {328, 8, 72, 21});
     connect(pncom, &PanelButton::clicked, this, &TSMain::pncomClick);
     connect(pnpage, &PanelButton::clicked, this, &TSMain::pnpageClick);
 

@@ -43,8 +43,9 @@ std::optional<SaveChoice> QtFileDialogs::savePage(const QString& folder, const Q
     dialog.selectFile(name);
     // A name typed without an extension gets the one of the chosen type, so a
     // bitmap is never saved under ".dat".
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                     [&dialog](const QString& filter) { dialog.setDefaultSuffix(suffixOf(filter)); });
+    QObject::connect(
+        &dialog, &QFileDialog::filterSelected, &dialog,
+        [&dialog](const QString& filter) { dialog.setDefaultSuffix(suffixOf(filter)); });
     const std::optional<QString> path = chosenFile(dialog);
     if (!path)
         return std::nullopt;
@@ -80,15 +81,15 @@ void BoxMessages::warning(const QString& text)
 bool BoxMessages::confirm(const QString& text)
 {
     return QMessageBox::question(m_parent, QStringLiteral("Confirmation"), text,
-                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-           == QMessageBox::Yes;
+                                 QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::Yes;
 }
 
 std::optional<QString> BoxMessages::textInput(const QString& caption, const QString& prompt)
 {
     bool ok = false;
-    const QString text = QInputDialog::getText(m_parent, caption, prompt, QLineEdit::Normal,
-                                               QString(), &ok);
+    const QString text =
+        QInputDialog::getText(m_parent, caption, prompt, QLineEdit::Normal, QString(), &ok);
     if (!ok)
         return std::nullopt;
     return text;

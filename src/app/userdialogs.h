@@ -9,7 +9,11 @@ class QWidget;
 
 namespace vyx {
 
-enum class SaveType { PageFile, PageBitmap };
+enum class SaveType
+{
+    PageFile,
+    PageBitmap
+};
 
 struct SaveChoice
 {

@@ -15,8 +15,8 @@ QString windowFamily()
             QStringLiteral("/usr/share/fonts/truetype/liberation/"),
         };
         for (const QString& folder : folders) {
-            const int id = QFontDatabase::addApplicationFont(folder
-                                                             + QStringLiteral("LiberationSans-Regular.ttf"));
+            const int id = QFontDatabase::addApplicationFont(
+                folder + QStringLiteral("LiberationSans-Regular.ttf"));
             if (id < 0)
                 continue;
             // The bold face joins the same family, for bold captions.

@@ -57,6 +57,7 @@ struct Section
 
 const std::vector<Section>& paletteSections()
 {
+    // clang-format off
     static const std::vector<Section> sections = {
         {"Time", 360, 2,
          {{"Real time clock", {"img43"}},
@@ -139,6 +140,7 @@ const std::vector<Section>& paletteSections()
           {"Thermal assist", {"gra600"}},
           {"Map", {"gra150"}}}},
     };
+    // clang-format on
     return sections;
 }
 
@@ -223,9 +225,9 @@ void PaletteSample::mousePressEvent(QMouseEvent* event)
 
 void PaletteSample::mouseMoveEvent(QMouseEvent* event)
 {
-    if (m_pressedAt && (event->buttons() & Qt::LeftButton)
-        && (event->position().toPoint() - *m_pressedAt).manhattanLength()
-               >= QApplication::startDragDistance()) {
+    if (m_pressedAt && (event->buttons() & Qt::LeftButton) &&
+        (event->position().toPoint() - *m_pressedAt).manhattanLength() >=
+            QApplication::startDragDistance()) {
         startDrag();
         return;
     }
@@ -300,7 +302,8 @@ Palette::Palette(QWidget* parent) : QScrollArea(parent)
             const QPoint at = layout.place(size);
             int x = at.x();
             if (caption)
-                caption->setGeometry(at.x(), at.y(), qMax(captionWidth, size.width()), CaptionHeight);
+                caption->setGeometry(at.x(), at.y(), qMax(captionWidth, size.width()),
+                                     CaptionHeight);
             for (PaletteSample* sample : pictures) {
                 sample->move(x, at.y() + (caption ? CaptionHeight : 0));
                 x += sample->width() + PictureGap;

@@ -73,11 +73,8 @@ void RollOutHeader::leaveEvent(QEvent* event)
 }
 
 RollOut::RollOut(const QString& caption, int expandedHeight, QWidget* parent)
-    : QWidget(parent),
-      m_header(new RollOutHeader(caption, this)),
-      m_body(new QWidget(this)),
-      m_animation(new QVariantAnimation(this)),
-      m_expandedHeight(expandedHeight)
+    : QWidget(parent), m_header(new RollOutHeader(caption, this)), m_body(new QWidget(this)),
+      m_animation(new QVariantAnimation(this)), m_expandedHeight(expandedHeight)
 {
     setFixedHeight(HEADER_HEIGHT);
     m_animation->setDuration(AnimationMs);

@@ -38,7 +38,8 @@ namespace {
 
 void writeComPort(const TestHome& home, const QString& value)
 {
-    QSettings ini(home.configDir() + QStringLiteral("/VyxPages/VyxPages.cfg"), QSettings::IniFormat);
+    QSettings ini(home.configDir() + QStringLiteral("/VyxPages/VyxPages.cfg"),
+                  QSettings::IniFormat);
     ini.setValue(QStringLiteral("Application/ComPort"), value);
 }
 
@@ -69,7 +70,8 @@ void TestMainWindow::startCreatesFoldersAndReadsPort_data()
     QTest::newRow("no settings file") << false << QString() << QStringLiteral("Autosearch");
     QTest::newRow("empty value") << true << QString() << QStringLiteral("Autosearch");
     QTest::newRow("a port") << true << QStringLiteral("COM3") << QStringLiteral("COM3");
-    QTest::newRow("no such port") << true << QStringLiteral("COM101") << QStringLiteral("Autosearch");
+    QTest::newRow("no such port") << true << QStringLiteral("COM101")
+                                  << QStringLiteral("Autosearch");
 }
 
 void TestMainWindow::startCreatesFoldersAndReadsPort()
@@ -150,8 +152,8 @@ void TestMainWindow::windowAtStart()
     QCOMPARE(page->contentsRect(), QRect(2, 2, 240, 320));
 
     // The property panel offers nothing to edit before an item is selected.
-    for (const char* name : {"SEXPos", "SEYPos", "SEwdt", "SEhgt", "chkreverse", "rgborder",
-                             "rglabel", "rgsize"})
+    for (const char* name :
+         {"SEXPos", "SEYPos", "SEwdt", "SEhgt", "chkreverse", "rgborder", "rglabel", "rgsize"})
         QVERIFY2(!f.control<QWidget>(QLatin1String(name))->isEnabled(), name);
     QCOMPARE(f.control<QSpinBox>(QStringLiteral("SEwdt"))->value(), 120);
     QCOMPARE(f.control<QSpinBox>(QStringLiteral("SEYPos"))->maximum(), 320);
@@ -238,8 +240,7 @@ void TestMainWindow::close()
     QCOMPARE(f.window->close(), closes);
 
     QCOMPARE(f.window->isVisible(), !closes);
-    QCOMPARE(f.messages.texts(),
-             asked ? QStringList{CLOSE_CONFIRMATION} : QStringList());
+    QCOMPARE(f.messages.texts(), asked ? QStringList{CLOSE_CONFIRMATION} : QStringList());
     QCOMPARE(page.items().size(), closes ? 0u : 1u);
     if (!closes)
         QCOMPARE(f.window->Modified(), modified);

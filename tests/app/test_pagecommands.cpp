@@ -44,8 +44,8 @@ QList<ItemSummary> summary(const Page& page)
 {
     QList<ItemSummary> items;
     for (const auto& item : page.items())
-        items.append({item->kind, item->tag, item->left, item->top, item->hint,
-                      item->picture.size()});
+        items.append(
+            {item->kind, item->tag, item->left, item->top, item->hint, item->picture.size()});
     return items;
 }
 

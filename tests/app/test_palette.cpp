@@ -30,11 +30,16 @@ void TestPalette::sectionsInOrderAllCollapsed()
     const std::vector<RollOut*>& sections = f.window->samplePalette()->sections();
 
     const QList<QPair<QString, int>> expected = {
-        {"Time", 360},       {"AHRS", 237},
-        {"Free text", 120},  {"Altimeters", 495},
-        {"Distance", 236},   {"Efficiency", 283},
-        {"Variometer", 241}, {"Speed", 246},
-        {"Navigation", 232}, {"Graphical navigation", 469},
+        {"Time", 360},
+        {"AHRS", 237},
+        {"Free text", 120},
+        {"Altimeters", 495},
+        {"Distance", 236},
+        {"Efficiency", 283},
+        {"Variometer", 241},
+        {"Speed", 246},
+        {"Navigation", 232},
+        {"Graphical navigation", 469},
         {"Status, info and map", 460},
     };
     QCOMPARE(int(sections.size()), expected.size());
@@ -90,11 +95,11 @@ void TestPalette::samples_data()
         int w;
         int h;
     } graphics[] = {
-        {"gra050", 6, 82},    {"gra010", 72, 177},  {"gra060", 142, 84},  {"gra000", 46, 183},
-        {"gra020", 50, 183},  {"gra090", 21, 21},   {"gra070", 213, 149}, {"gra030", 240, 25},
-        {"gra040", 151, 137}, {"gra031", 160, 25},  {"gra100", 38, 10},   {"gra101", 10, 38},
-        {"gra110", 23, 9},    {"gra111", 9, 23},    {"gra120", 30, 10},   {"gra121", 10, 34},
-        {"gra130", 15, 17},   {"gra140", 8, 15},    {"gra180", 69, 15},   {"gra600", 42, 42},
+        {"gra050", 6, 82},    {"gra010", 72, 177}, {"gra060", 142, 84},  {"gra000", 46, 183},
+        {"gra020", 50, 183},  {"gra090", 21, 21},  {"gra070", 213, 149}, {"gra030", 240, 25},
+        {"gra040", 151, 137}, {"gra031", 160, 25}, {"gra100", 38, 10},   {"gra101", 10, 38},
+        {"gra110", 23, 9},    {"gra111", 9, 23},   {"gra120", 30, 10},   {"gra121", 10, 34},
+        {"gra130", 15, 17},   {"gra140", 8, 15},   {"gra180", 69, 15},   {"gra600", 42, 42},
         {"gra150", 168, 168},
     };
     for (const auto& g : graphics) {
@@ -160,10 +165,11 @@ void TestPalette::samplesFitTheirOpenSection()
         const QRect open(0, 0, 244, section->expandedHeight() - RollOut::HEADER_HEIGHT);
         for (const QWidget* child : section->body()->findChildren<QWidget*>()) {
             QVERIFY2(open.contains(child->geometry()),
-                     qPrintable(section->caption() + QLatin1Char('/') + child->objectName()
-                                + QLatin1Char(' ') + (qobject_cast<const QLabel*>(child)
-                                                          ? qobject_cast<const QLabel*>(child)->text()
-                                                          : QString())));
+                     qPrintable(section->caption() + QLatin1Char('/') + child->objectName() +
+                                QLatin1Char(' ') +
+                                (qobject_cast<const QLabel*>(child)
+                                     ? qobject_cast<const QLabel*>(child)->text()
+                                     : QString())));
         }
     }
 }

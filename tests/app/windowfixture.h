@@ -26,8 +26,7 @@ struct WindowFixture
         return QTest::qWaitForWindowExposed(window.get());
     }
 
-    template<typename T>
-    T* control(const QString& name) const
+    template <typename T> T* control(const QString& name) const
     {
         return window->findChild<T*>(name);
     }
