@@ -20,6 +20,8 @@ const Command Commands[] = {
     {"info", "info FILE.dat                  check the digest and list the items", vyx::cli::runInfo},
     {"dump", "dump FILE.dat                  write the page as JSON", vyx::cli::runDump},
     {"build", "build PAGE.json -o FILE.dat    encode a JSON page into a page file", vyx::cli::runBuild},
+    {"export", "export FILE.dat -o OUT.bmp     write the page preview as a bitmap (.bmp or .png)",
+     vyx::cli::runExport},
 };
 
 // Outside a desktop session XDG_RUNTIME_DIR is often unset, which Qt warns about
