@@ -177,7 +177,7 @@ public:
         if (spans(size)) {
             const int top = *std::max_element(m_bottoms.begin(), m_bottoms.end());
             std::fill(m_bottoms.begin(), m_bottoms.end(), top + size.height() + EntryGap);
-            return {Margin + qMax(0, (LayoutWidth - Margin - size.width()) / 2), top};
+            return {Margin, top};
         }
         const auto lowest = std::min_element(m_bottoms.begin(), m_bottoms.end());
         const int column = int(lowest - m_bottoms.begin());
