@@ -6,6 +6,7 @@
 #include "render/pixelart.h"
 
 #include <QHash>
+#include <algorithm>
 #include <QPainter>
 
 namespace vyx {
@@ -165,20 +166,24 @@ QImage drawGlyphSheet()
     return toSixteenGreys(sheet);
 }
 
+bool allDigits(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+}
+
 QImage makePalettePicture(const QString& name)
 {
-    bool ok = false;
+    if (!allDigits(QStringView(name).mid(3)))
+        return {};
     if (name.size() == 6 && name.startsWith(QLatin1String("gra"))) {
-        const int id = name.mid(3, 2).toInt(&ok);
-        bool optionOk = false;
-        const int option = name.mid(5, 1).toInt(&optionOk);
-        if (!ok || !optionOk || graphicPictureSize(id, option).isEmpty())
-            return {};
-        return drawGraphicPicture(id, option, graphicPictureSize(id, option));
+        const int id = name.mid(3, 2).toInt();
+        const int option = name.mid(5, 1).toInt();
+        const QSize size = graphicPictureSize(id, option);
+        return size.isEmpty() ? QImage() : drawGraphicPicture(id, option, size);
     }
     if (name.size() == 5 && name.startsWith(QLatin1String("img"))) {
-        const int id = name.mid(3, 2).toInt(&ok);
-        const int row = ok ? findInstrument(id) : -1;
+        const int id = name.mid(3, 2).toInt();
+        const int row = findInstrument(id);
         if (row < 0 || InstrumentIsGraphic(quint8(id)))
             return {};
         const TInstruments& r = INSTRUMENTS[std::size_t(row)];
