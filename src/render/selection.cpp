@@ -3,7 +3,6 @@
 #include "model/page.h"
 #include "render/decor.h"
 
-
 namespace vyx {
 
 void markItem(PageItem& item, bool selected)

@@ -148,10 +148,10 @@ void TestArtwork::numericSamplesAreDefaultFields()
         Draw(expected, row.ID, row.FON, row.WID, row.REV, row.BOR, row.LBL);
         const QImage sample = palettePicture(numericName(row.ID));
         QCOMPARE(sample, expected);
-        const QSize size = row.ID == DIS_RTC                 ? QSize(89, 44)
-                           : row.FON == 7                    ? QSize(73, 45)
-                           : row.ID >= 36 && row.ID <= 38    ? QSize(46, 44)
-                                                             : QSize(69, 44);
+        const QSize size = row.ID == DIS_RTC              ? QSize(89, 44)
+                           : row.FON == 7                 ? QSize(73, 45)
+                           : row.ID >= 36 && row.ID <= 38 ? QSize(46, 44)
+                                                          : QSize(69, 44);
         QCOMPARE(sample.size(), size);
     }
 }

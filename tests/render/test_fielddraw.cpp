@@ -91,26 +91,42 @@ void TestFieldDraw::geometry_data()
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QPoint>("digitOrigin");
 
-    QTest::newRow("standard field") << Attributes{23, 6, 4, 0, 2, 2} << QSize(69, 44) << QPoint(12, 17);
+    QTest::newRow("standard field")
+        << Attributes{23, 6, 4, 0, 2, 2} << QSize(69, 44) << QPoint(12, 17);
     QTest::newRow("24-px font") << Attributes{26, 7, 4, 0, 2, 2} << QSize(73, 45) << QPoint(3, 17);
-    QTest::newRow("efficiency, 3 cells") << Attributes{36, 6, 3, 0, 2, 2} << QSize(46, 44) << QPoint(3, 17);
-    QTest::newRow("real-time clock") << Attributes{43, 6, 8, 0, 2, 2} << QSize(89, 44) << QPoint(3, 17);
-    QTest::newRow("left caption keeps 69") << Attributes{23, 6, 4, 0, 1, 1} << QSize(69, 30) << QPoint(12, 3);
-    QTest::newRow("no frame, no 69 rule") << Attributes{23, 6, 4, 0, 0, 2} << QSize(53, 38) << QPoint(0, 14);
-    QTest::newRow("no caption, no 69 rule") << Attributes{23, 6, 4, 0, 2, 0} << QSize(59, 30) << QPoint(3, 3);
+    QTest::newRow("efficiency, 3 cells")
+        << Attributes{36, 6, 3, 0, 2, 2} << QSize(46, 44) << QPoint(3, 17);
+    QTest::newRow("real-time clock")
+        << Attributes{43, 6, 8, 0, 2, 2} << QSize(89, 44) << QPoint(3, 17);
+    QTest::newRow("left caption keeps 69")
+        << Attributes{23, 6, 4, 0, 1, 1} << QSize(69, 30) << QPoint(12, 3);
+    QTest::newRow("no frame, no 69 rule")
+        << Attributes{23, 6, 4, 0, 0, 2} << QSize(53, 38) << QPoint(0, 14);
+    QTest::newRow("no caption, no 69 rule")
+        << Attributes{23, 6, 4, 0, 2, 0} << QSize(59, 30) << QPoint(3, 3);
     QTest::newRow("48 px") << Attributes{23, 3, 4, 0, 2, 2} << QSize(146, 56) << QPoint(3, 17);
-    QTest::newRow("72 px, left caption") << Attributes{23, 4, 4, 1, 1, 1} << QSize(212, 60) << QPoint(12, 3);
-    QTest::newRow("efficiency 48 px, left") << Attributes{36, 3, 3, 1, 2, 1} << QSize(138, 42) << QPoint(23, 3);
+    QTest::newRow("72 px, left caption")
+        << Attributes{23, 4, 4, 1, 1, 1} << QSize(212, 60) << QPoint(12, 3);
+    QTest::newRow("efficiency 48 px, left")
+        << Attributes{36, 3, 3, 1, 2, 1} << QSize(138, 42) << QPoint(23, 3);
     QTest::newRow("wind") << Attributes{8, 6, 4, 0, 2, 2} << QSize(69, 44) << QPoint(13, 17);
-    QTest::newRow("wind, left caption") << Attributes{8, 6, 4, 0, 2, 1} << QSize(69, 30) << QPoint(22, 3);
+    QTest::newRow("wind, left caption")
+        << Attributes{8, 6, 4, 0, 2, 1} << QSize(69, 30) << QPoint(22, 3);
     QTest::newRow("clock bare") << Attributes{43, 6, 8, 0, 0, 0} << QSize(83, 24) << QPoint(0, 0);
-    QTest::newRow("72 px, 8 cells") << Attributes{23, 4, 8, 0, 0, 0} << QSize(168, 54) << QPoint(0, 0);
-    QTest::newRow("72 px, 3 cells") << Attributes{23, 4, 3, 0, 0, 0} << QSize(168, 54) << QPoint(0, 0);
-    QTest::newRow("48 px, 8 cells") << Attributes{23, 3, 8, 0, 0, 0} << QSize(224, 36) << QPoint(0, 0);
-    QTest::newRow("24-px font, 8 cells") << Attributes{23, 7, 8, 0, 0, 0} << QSize(120, 25) << QPoint(0, 0);
-    QTest::newRow("24-px font, 3 cells") << Attributes{23, 7, 3, 0, 0, 0} << QSize(60, 25) << QPoint(0, 0);
-    QTest::newRow("unknown font takes the last row") << Attributes{23, 9, 4, 0, 0, 0} << QSize(53, 24) << QPoint(0, 0);
-    QTest::newRow("unknown label adds no room") << Attributes{23, 6, 4, 0, 0, 7} << QSize(53, 24) << QPoint(0, 0);
+    QTest::newRow("72 px, 8 cells")
+        << Attributes{23, 4, 8, 0, 0, 0} << QSize(168, 54) << QPoint(0, 0);
+    QTest::newRow("72 px, 3 cells")
+        << Attributes{23, 4, 3, 0, 0, 0} << QSize(168, 54) << QPoint(0, 0);
+    QTest::newRow("48 px, 8 cells")
+        << Attributes{23, 3, 8, 0, 0, 0} << QSize(224, 36) << QPoint(0, 0);
+    QTest::newRow("24-px font, 8 cells")
+        << Attributes{23, 7, 8, 0, 0, 0} << QSize(120, 25) << QPoint(0, 0);
+    QTest::newRow("24-px font, 3 cells")
+        << Attributes{23, 7, 3, 0, 0, 0} << QSize(60, 25) << QPoint(0, 0);
+    QTest::newRow("unknown font takes the last row")
+        << Attributes{23, 9, 4, 0, 0, 0} << QSize(53, 24) << QPoint(0, 0);
+    QTest::newRow("unknown label adds no room")
+        << Attributes{23, 6, 4, 0, 0, 7} << QSize(53, 24) << QPoint(0, 0);
 }
 
 void TestFieldDraw::geometry()
@@ -137,28 +153,27 @@ void TestFieldDraw::digitCells_data()
         return cells;
     };
 
-    QTest::newRow("standard field") << Attributes{23, 6, 4, 0, 2, 2}
-                                    << row(19, Digit23, {14, 26, 38, 50}) << QList<Cell>{};
-    QTest::newRow("standard field reversed") << Attributes{23, 6, 4, 1, 2, 2}
-                                             << row(19, Digit23Reverse, {14, 26, 38, 50})
-                                             << QList<Cell>{};
-    QTest::newRow("left caption, squared") << Attributes{23, 6, 4, 0, 1, 1}
-                                           << row(5, Digit23, {14, 26, 38, 50}) << QList<Cell>{};
+    QTest::newRow("standard field")
+        << Attributes{23, 6, 4, 0, 2, 2} << row(19, Digit23, {14, 26, 38, 50}) << QList<Cell>{};
+    QTest::newRow("standard field reversed")
+        << Attributes{23, 6, 4, 1, 2, 2} << row(19, Digit23Reverse, {14, 26, 38, 50})
+        << QList<Cell>{};
+    QTest::newRow("left caption, squared")
+        << Attributes{23, 6, 4, 0, 1, 1} << row(5, Digit23, {14, 26, 38, 50}) << QList<Cell>{};
     QTest::newRow("three cells") << Attributes{23, 6, 3, 0, 0, 0} << row(2, Digit23, {2, 14, 26})
                                  << QList<Cell>{};
-    QTest::newRow("24-px font, overlapping cells") << Attributes{26, 7, 4, 0, 2, 2}
-                                                   << row(19, Digit24, {47})
-                                                   << QList<Cell>{};
-    QTest::newRow("24-px font reversed") << Attributes{26, 7, 4, 1, 2, 2}
-                                         << row(19, Digit24Reverse, {47}) << QList<Cell>{};
-    QTest::newRow("24-px font, three cells") << Attributes{26, 7, 3, 0, 0, 0}
-                                             << row(2, Digit24, {30}) << row(2, Digit24, {44});
+    QTest::newRow("24-px font, overlapping cells")
+        << Attributes{26, 7, 4, 0, 2, 2} << row(19, Digit24, {47}) << QList<Cell>{};
+    QTest::newRow("24-px font reversed")
+        << Attributes{26, 7, 4, 1, 2, 2} << row(19, Digit24Reverse, {47}) << QList<Cell>{};
+    QTest::newRow("24-px font, three cells")
+        << Attributes{26, 7, 3, 0, 0, 0} << row(2, Digit24, {30}) << row(2, Digit24, {44});
 
     QList<Cell> clock = row(19, Digit23, {5, 17, 35, 47, 65, 77}) + row(24, Colon, {29, 59});
     QTest::newRow("clock") << Attributes{43, 6, 8, 0, 2, 2} << clock << QList<Cell>{};
     QList<Cell> bareClock = row(2, Digit23, {2, 14, 32, 44, 62, 74}) + row(7, Colon, {26, 56});
-    QTest::newRow("bare clock, clipped") << Attributes{43, 6, 8, 0, 0, 0} << bareClock
-                                         << QList<Cell>{};
+    QTest::newRow("bare clock, clipped")
+        << Attributes{43, 6, 8, 0, 0, 0} << bareClock << QList<Cell>{};
     QList<Cell> chrono = row(19, Digit23, {14, 26, 44, 56}) + row(24, Colon, {38});
     QTest::newRow("chrono mm:ss") << Attributes{44, 6, 4, 0, 2, 2} << chrono
                                   << row(19, Digit23, {62});
@@ -177,8 +192,8 @@ void TestFieldDraw::digitCells_data()
         << Attributes{8, 6, 4, 1, 2, 2} << windReversed + row(17, Digit23, {38, 50})
         << QList<Cell>{};
     QList<Cell> windLeft{{WindArrow, {22, 3}}};
-    QTest::newRow("wind, left caption") << Attributes{8, 6, 4, 0, 2, 1}
-                                        << windLeft + row(3, Digit23, {47, 59}) << QList<Cell>{};
+    QTest::newRow("wind, left caption")
+        << Attributes{8, 6, 4, 0, 2, 1} << windLeft + row(3, Digit23, {47, 59}) << QList<Cell>{};
 
     QTest::newRow("instant efficiency, top caption")
         << Attributes{36, 6, 3, 0, 2, 2}
@@ -255,7 +270,8 @@ void TestFieldDraw::textDigits()
     const QImage picture = drawn(a);
     const QRgb ground = a.reverse ? Black : White;
     const QRgb ink = a.reverse ? White : Black;
-    const QImage expected = textReference(picture.size(), ground, ink, cell, baseline, origin, text);
+    const QImage expected =
+        textReference(picture.size(), ground, ink, cell, baseline, origin, text);
     QVERIFY(sameRegion(picture, expected, digitArea));
     QVERIFY(coloursIn(picture, digitArea).contains(ink));
 }
@@ -269,12 +285,12 @@ void TestFieldDraw::captions_data()
 
     QTest::newRow("word on top") << Attributes{23, 6, 4, 0, 2, 2} << QStringList{"VARIO"}
                                  << QList<QPoint>{{2, 0}} << QRect(1, 3, 67, 14);
-    QTest::newRow("word on top, reversed") << Attributes{25, 6, 4, 1, 2, 2}
-                                           << QStringList{"V NETTO"} << QList<QPoint>{{2, 0}}
-                                           << QRect(1, 3, 67, 14);
-    QTest::newRow("word on top without frame") << Attributes{56, 6, 4, 0, 0, 2}
-                                               << QStringList{"HEADING"} << QList<QPoint>{{2, 0}}
-                                               << QRect(1, 1, 51, 15);
+    QTest::newRow("word on top, reversed")
+        << Attributes{25, 6, 4, 1, 2, 2} << QStringList{"V NETTO"} << QList<QPoint>{{2, 0}}
+        << QRect(1, 3, 67, 14);
+    QTest::newRow("word on top without frame")
+        << Attributes{56, 6, 4, 0, 0, 2} << QStringList{"HEADING"} << QList<QPoint>{{2, 0}}
+        << QRect(1, 1, 51, 15);
     QTest::newRow("letters on the left") << Attributes{23, 6, 4, 0, 1, 1} << QStringList{"V", "S"}
                                          << QList<QPoint>{{1, 0}, {1, 12}} << QRect(1, 1, 12, 28);
     QTest::newRow("letters on the left, reversed")
@@ -282,12 +298,12 @@ void TestFieldDraw::captions_data()
         << QRect(1, 3, 12, 24);
     QTest::newRow("wind on top") << Attributes{8, 6, 4, 0, 2, 2} << QStringList{"WIND"}
                                  << QList<QPoint>{{2, 0}} << QRect(1, 3, 67, 14);
-    QTest::newRow("wind has no letters") << Attributes{8, 6, 4, 0, 2, 1} << QStringList{}
-                                         << QList<QPoint>{} << QRect(1, 3, 20, 24);
-    QTest::newRow("no caption") << Attributes{23, 6, 4, 0, 2, 0} << QStringList{}
-                                << QList<QPoint>{} << QRect(1, 3, 57, 2);
-    QTest::newRow("an id without a caption") << Attributes{15, 6, 4, 0, 2, 2} << QStringList{}
-                                             << QList<QPoint>{} << QRect(1, 3, 67, 14);
+    QTest::newRow("wind has no letters")
+        << Attributes{8, 6, 4, 0, 2, 1} << QStringList{} << QList<QPoint>{} << QRect(1, 3, 20, 24);
+    QTest::newRow("no caption") << Attributes{23, 6, 4, 0, 2, 0} << QStringList{} << QList<QPoint>{}
+                                << QRect(1, 3, 57, 2);
+    QTest::newRow("an id without a caption")
+        << Attributes{15, 6, 4, 0, 2, 2} << QStringList{} << QList<QPoint>{} << QRect(1, 3, 67, 14);
 }
 
 void TestFieldDraw::captions()
@@ -314,7 +330,8 @@ void TestFieldDraw::hardPixelsOnly_data()
 {
     QTest::addColumn<Attributes>("a");
     for (const TInstruments& row : INSTRUMENTS) {
-        QTest::addRow("%d default", row.ID) << Attributes{row.ID, row.FON, row.WID, row.REV, row.BOR, row.LBL};
+        QTest::addRow("%d default", row.ID)
+            << Attributes{row.ID, row.FON, row.WID, row.REV, row.BOR, row.LBL};
         QTest::addRow("%d 72 px reversed", row.ID) << Attributes{row.ID, 4, 4, 1, 2, 1};
         QTest::addRow("%d 48 px", row.ID) << Attributes{row.ID, 3, row.WID, 0, 0, 2};
     }

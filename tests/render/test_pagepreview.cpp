@@ -281,17 +281,17 @@ void TestPagePreview::cliExportRefuses_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("unwritten");
     QTest::newRow("no output") << QStringList{"export", "page.dat"} << 2 << "";
-    QTest::newRow("unknown picture type") << QStringList{"export", "page.dat", "-o", "page.gif"} << 2
-                                          << "page.gif";
+    QTest::newRow("unknown picture type")
+        << QStringList{"export", "page.dat", "-o", "page.gif"} << 2 << "page.gif";
     QTest::newRow("no extension") << QStringList{"export", "page.dat", "-o", "page"} << 2 << "page";
     QTest::newRow("two pages") << QStringList{"export", "page.dat", "bad.dat", "-o", "x.bmp"} << 2
                                << "x.bmp";
-    QTest::newRow("corrupted page file") << QStringList{"export", "bad.dat", "-o", "bad.bmp"} << 1
-                                         << "bad.bmp";
-    QTest::newRow("missing page file") << QStringList{"export", "none.dat", "-o", "none.bmp"} << 1
-                                       << "none.bmp";
-    QTest::newRow("unwritable output") << QStringList{"export", "page.dat", "-o", "no/dir.bmp"} << 1
-                                       << "no/dir.bmp";
+    QTest::newRow("corrupted page file")
+        << QStringList{"export", "bad.dat", "-o", "bad.bmp"} << 1 << "bad.bmp";
+    QTest::newRow("missing page file")
+        << QStringList{"export", "none.dat", "-o", "none.bmp"} << 1 << "none.bmp";
+    QTest::newRow("unwritable output")
+        << QStringList{"export", "page.dat", "-o", "no/dir.bmp"} << 1 << "no/dir.bmp";
 }
 
 void TestPagePreview::cliExportRefuses()
