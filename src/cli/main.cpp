@@ -1,7 +1,11 @@
 // vyxpages-cli: the designer's page, render and device code without a window.
 #include "cli/cli.h"
 
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
+
+#include <unistd.h>
 
 namespace {
 
@@ -20,6 +24,20 @@ const Command Commands[] = {
      vyx::cli::runExport},
 };
 
+// Outside a desktop session XDG_RUNTIME_DIR is often unset, which Qt warns about
+// on every run; a private folder of our own keeps standard error for our messages.
+void ensureRuntimeDir()
+{
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        return;
+    const QString dir = QDir::tempPath() + QStringLiteral("/vyxpages-runtime-%1").arg(getuid());
+    if (QDir().mkpath(dir)) {
+        QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                       | QFileDevice::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", dir.toLocal8Bit());
+    }
+}
+
 void printUsage()
 {
     vyx::cli::printLine(QStringLiteral("Usage: vyxpages-cli COMMAND [ARGUMENTS]\n\nCommands:"));
@@ -35,6 +53,7 @@ int main(int argc, char* argv[])
     // Headless: drawing pages needs a GUI application but no display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    ensureRuntimeDir();
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("vyxpages-cli"));
     QGuiApplication::setApplicationVersion(QStringLiteral("1.2.0"));

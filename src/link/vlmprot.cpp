@@ -1,6 +1,11 @@
 #include "link/vlmprot.h"
 
+#include "link/nmea.h"
+#include "link/seriallink.h"
+
 namespace vyx {
+
+std::atomic<bool> Abort{false};
 
 namespace {
 
@@ -15,7 +20,115 @@ int hexValue(char c)
     return -1;
 }
 
+bool isHexText(QByteArrayView hex)
+{
+    if (hex.size() % 2 != 0)
+        return false;
+    for (const char c : hex) {
+        if (hexValue(c) < 0)
+            return false;
+    }
+    return true;
+}
+
+QByteArray memoryWriteBody(quint8 Bank, quint8 Block, qint32 Addr, QByteArrayView data)
+{
+    QByteArray body("PVLMWMM,");
+    body.append(QByteArray::number(Bank)).append(',');
+    body.append(QByteArray::number(Block)).append(',');
+    body.append(QByteArray::number(Addr)).append(',');
+    body.append(QByteArray::number(data.size() / 2)).append(',');
+    body.append(data);
+    return body;
+}
+
 } // namespace
+
+QByteArray identityQuery()
+{
+    return BuildSentence("PVLMVID");
+}
+
+int ParseIdentityReply(QByteArrayView line, DeviceIdentity& identity)
+{
+    if (!ChkValidNMEA(line))
+        return PROT_NO_ANSWER;
+    const NMEADataArray fields = ParseNMEA(line);
+    const auto field = [&fields](int n) { return n < fields.size() ? fields[n] : QByteArray(); };
+    if (field(1).isEmpty())
+        return PROT_NO_ANSWER;
+    // The model text follows an eight-character prefix.
+    identity.Model = field(1).mid(8, 13).leftJustified(13, ' ');
+    identity.Version = field(2);
+    identity.SN = field(3);
+    identity.Pilot = field(4);
+    return 0;
+}
+
+int GetId(SerialLink& Ser, DeviceIdentity& identity, quint8& ID)
+{
+    identity = {};
+    if (!Ser.InstanceActive()) {
+        Ser.Flush();
+        return PROT_NO_ANSWER;
+    }
+    Ser.SendString(identityQuery());
+    // A failed send is returned as it is, error left set and no closing flush.
+    if (Ser.LastError() != 0)
+        return Ser.LastError();
+    Ser.Flush();
+    const QByteArray line = Ser.RecvString(REPLY_TIMEOUT_MS);
+    Ser.Flush();
+
+    int result = PROT_NO_ANSWER;
+    if (Ser.LastError() != 0) {
+        result = Ser.LastError();
+        Ser.SetSynaError(0);
+    } else {
+        DeviceIdentity received;
+        result = ParseIdentityReply(line, received);
+        if (result == 0) {
+            identity = received;
+            ID = 1;
+        }
+    }
+    Ser.Flush();
+    return result;
+}
+
+int WriteMem(SerialLink& Ser, quint8 Bank, quint8 Block, qint32 Addr, QByteArrayView HexString)
+{
+    // Text that is not whole bytes of hex would reach the device as malformed
+    // sentences; it is refused before anything is sent.
+    if (!Ser.InstanceActive() || !isHexText(HexString))
+        return PROT_NO_ANSWER;
+
+    constexpr qsizetype ChunkChars = 2 * WRITE_CHUNK_BYTES;
+    int result = PROT_NO_ANSWER;
+    for (qsizetype done = 0; done < HexString.size(); done += ChunkChars) {
+        if (Abort)
+            return PROT_ABORTED;
+        const QByteArrayView chunk = HexString.sliced(done, qMin(ChunkChars, HexString.size() - done));
+        const qint32 offset = Addr + qint32(done / 2);
+        // Send errors are not looked at: the acknowledgement judges the sentence.
+        Ser.SendString(BuildSentence(memoryWriteBody(Bank, Block, offset, chunk)));
+        Ser.Flush();
+        const QByteArray line = Ser.RecvString(REPLY_TIMEOUT_MS);
+        Ser.Flush();
+        if (Ser.LastError() != 0) {
+            result = Ser.LastError();
+            Ser.SetSynaError(0);
+            break;
+        }
+        if (!ChkValidNMEA(line)) {
+            result = PROT_NO_ANSWER;
+            break;
+        }
+        result = 0;
+    }
+    Ser.Flush();
+    return result;
+}
 
 QByteArray StreamToTextHex(QByteArrayView stream)
 {
@@ -48,8 +161,9 @@ bool TextHexToStream(QByteArrayView hex, QByteArray& stream, qsizetype& pos, QSt
         quint8 value = 0;
         if (!HexToByte(hex.sliced(i, qMin<qsizetype>(2, hex.size() - i)), value, error))
             return false;
+        // A position past the end leaves a gap of zero bytes, never stale memory.
         if (pos >= stream.size())
-            stream.resize(pos + 1);
+            stream.resize(pos + 1, '\0');
         stream[pos++] = char(value);
     }
     return true;

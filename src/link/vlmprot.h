@@ -3,8 +3,50 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <atomic>
 
 namespace vyx {
+
+class SerialLink;
+
+// Results of the two requests: 0 success, otherwise one of these or the serial
+// port's own error number of a failed send or receive.
+constexpr int PROT_NO_ANSWER = 10099;
+constexpr int PROT_ABORTED = -100;
+
+// Longest silence while a reply line is incomplete.
+constexpr int REPLY_TIMEOUT_MS = 3000;
+// Data bytes per memory-write sentence.
+constexpr int WRITE_CHUNK_BYTES = 110;
+
+// Process-wide: set by the operator's Abort, cleared at the start of every
+// connection and search, read by WriteMem before each chunk and by the search
+// before each port. Atomic because the operator's thread sets it while the link
+// thread reads it.
+extern std::atomic<bool> Abort;
+
+// What the instrument says about itself.
+struct DeviceIdentity
+{
+    QByteArray Model; // 13 characters, blank-padded
+    QByteArray Version;
+    QByteArray SN;
+    QByteArray Pilot;
+};
+
+// The identity query, with its CR LF.
+QByteArray identityQuery();
+// Takes an identity reply apart: 0 with `identity` filled, or PROT_NO_ANSWER
+// (bad checksum, missing or empty model field) with `identity` untouched.
+// Missing fields 2 to 4 are empty texts.
+int ParseIdentityReply(QByteArrayView line, DeviceIdentity& identity);
+
+// The identity exchange on an open port. On success `ID` becomes 1; on failure
+// the identity is empty and `ID` untouched.
+int GetId(SerialLink& Ser, DeviceIdentity& identity, quint8& ID);
+// Writes the bytes of HexString from Addr of Block in Bank, one acknowledged
+// sentence of up to 110 bytes at a time; the first failure ends the write.
+int WriteMem(SerialLink& Ser, quint8 Bank, quint8 Block, qint32 Addr, QByteArrayView HexString);
 
 // Hex text: every byte as two uppercase hexadecimal digits, high nibble first.
 

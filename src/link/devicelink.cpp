@@ -1,0 +1,281 @@
+#include "link/devicelink.h"
+
+#include "link/comnames.h"
+#include "link/vlmprot.h"
+#include "model/definitions.h"
+
+#include <QThread>
+
+namespace vyx {
+
+const QString STATUS_CON_TRY = QStringLiteral("Try to connect to port ");
+const QString STATUS_CONNECTED = QStringLiteral("Connected on ");
+const QString STATUS_NO_DEVICE = QStringLiteral("Unable to connect to device...");
+const QString STATUS_DEVICE_RESPONSE_ERROR =
+    QStringLiteral("Device connected but the response is not understood.");
+const QString WAIT = QStringLiteral("PLEASE WAIT. Do not disconnect the device.");
+const QString STATUS_NOT_CON = QStringLiteral("Not connected...");
+const QString VERIFY_REQUEST =
+    QStringLiteral("Please verify the connection cable and set instrument to VyxTools mode.");
+const QString EMPTY_LINE = QStringLiteral(" ");
+const QString STATUS_PAGE_FINISHED = QStringLiteral("Page upload finished.");
+const QString STATUS_ABORT = QStringLiteral("Operation aborted...");
+const QString STATUS_WRITE_FAILURE = QStringLiteral("Failed to write device...");
+const QString NO_PAGE_SELECTED =
+    QStringLiteral("You must select the destination page. Please use set page button to select "
+                   "the destination page ID");
+
+namespace {
+
+const QByteArray AcceptedModels[] = {"VYX BT       ", "VYX SE       "};
+const QString NEW_FIRMWARE =
+    QStringLiteral("NEW VELMORA VYX FIRMWARE AVAILABLE. Please visit Velmora web site.");
+constexpr quint8 PAGE_BANK = 1;
+// Lets a port that has just opened settle before it is spoken to.
+constexpr unsigned long SEARCH_PAUSE_MS = 250;
+
+QString text(const QByteArray& deviceText)
+{
+    return QString::fromUtf8(deviceText);
+}
+
+} // namespace
+
+bool FirmwareOutdated(QByteArrayView version, const QString& firmware)
+{
+    return version.first(qMin<qsizetype>(4, version.size())) < firmware.toUtf8();
+}
+
+DeviceLink::DeviceLink(const Settings& settings, LinkObserver& observer)
+    : m_settings(settings), m_observer(observer), ComPort(settings.comPort())
+{
+    Ser.setStatusHook([this](HookSerialReason reason, qint64 value) { SerOnStatus(reason, value); });
+    FillComs();
+}
+
+void DeviceLink::FillComs()
+{
+    m_comMenu = QStringList{AUTOSEARCH};
+    for (int n = 1; n <= COM_NAME_COUNT; ++n)
+        m_comMenu << comName(n);
+    m_comChecked = int(m_comMenu.indexOf(ComPort, 1));
+    // An unknown stored name is used as "Autosearch"; the file keeps it until
+    // the user picks a port or a search succeeds.
+    if (comNumber(ComPort) == 0) {
+        ComPort = AUTOSEARCH;
+        m_comChecked = 0;
+    }
+}
+
+void DeviceLink::checkComItem(const QString& name)
+{
+    ComPort = name;
+    m_comChecked = int(m_comMenu.indexOf(name));
+}
+
+void DeviceLink::HandlePmComItem(int index)
+{
+    if (index < 0 || index >= m_comMenu.size())
+        return;
+    checkComItem(m_comMenu[index]);
+    m_settings.setComPort(ComPort);
+    log(QStringLiteral("Selected com port: ") + ComPort);
+}
+
+void DeviceLink::useComPort(const QString& name)
+{
+    checkComItem(name);
+}
+
+void DeviceLink::HandlePmPageItem(int index)
+{
+    if (index < 0 || index >= int(PAGES.size()))
+        return;
+    m_pageChecked = index;
+    PageSelected = QString::fromUtf8(PAGES[index].NAME);
+    log(QStringLiteral("Selected page: ") + PageSelected);
+}
+
+bool DeviceLink::CheckModel(QByteArrayView model)
+{
+    for (const QByteArray& accepted : AcceptedModels) {
+        if (model == accepted)
+            return true;
+    }
+    return false;
+}
+
+void DeviceLink::SerOnStatus(HookSerialReason Reason, qint64 Value)
+{
+    // The port hands a sentence over in one write; the count stays in characters.
+    if (Reason == HookSerialReason::HR_WriteCount) {
+        TotalByteWritten += int(Value);
+        m_observer.progressChanged(TotalByteWritten);
+    }
+}
+
+void DeviceLink::setLocked(bool locked)
+{
+    m_locked = locked;
+    m_observer.lockChanged(locked);
+}
+
+int DeviceLink::SearchDevice()
+{
+    log(QStringLiteral("Device discovery..."));
+    FillComs();
+    m_observer.abortVisibleChanged(true);
+    Abort = false;
+    const ComNames names = ComNames::fromSettings(m_settings);
+    for (int n = 1; n <= COM_NAME_COUNT; ++n) {
+        if (Abort) {
+            log(QStringLiteral("Device discovery cancelled."));
+            break;
+        }
+        const QString port = comName(n);
+        m_observer.statusChanged(QStringLiteral("Connection search: ") + port);
+        // A name that does not open costs no pause.
+        if (Ser.Connect(names.device(port))) {
+            Ser.Config();
+            Ser.setDeadlockTimeout(SerialLink::SearchDeadlockTimeout);
+            QThread::msleep(SEARCH_PAUSE_MS);
+            Ser.Purge();
+            Ser.Flush();
+            Ser.SetSynaError(0);
+        }
+        DeviceIdentity identity;
+        quint8 id = 0;
+        if (Ser.InstanceActive() && GetId(Ser, identity, id) == 0) {
+            if (!CheckModel(identity.Model)) {
+                // The port stays open; the caller's StopConnection closes it.
+                log(STATUS_DEVICE_RESPONSE_ERROR);
+                break;
+            }
+            log(QStringLiteral("Device found connected to ") + port);
+            log(QStringLiteral("Model: ") + text(identity.Model) + QStringLiteral(" Ver.:")
+                + text(identity.Version) + QStringLiteral(" SN:") + text(identity.SN));
+            checkComItem(port);
+            m_settings.setComPort(port);
+            Ser.CloseSocket();
+            m_observer.abortVisibleChanged(false);
+            break;
+        }
+        Ser.CloseSocket();
+    }
+    const int result = ComPort == AUTOSEARCH ? -1 : 0;
+    if (result != 0)
+        log(QStringLiteral("Device not found. Please verify the connection cable."));
+    m_observer.statusChanged(QString());
+    m_observer.abortVisibleChanged(false);
+    return result;
+}
+
+void DeviceLink::OpenConnection()
+{
+    CloseConnection();
+    if (Ser.Connect(ComNames::fromSettings(m_settings).device(ComPort)))
+        Ser.Config();
+    Ser.setDeadlockTimeout(SerialLink::ConnectionDeadlockTimeout);
+    log(STATUS_CON_TRY + ComPort);
+    Ser.Purge();
+    Ser.Flush();
+    Ser.SetSynaError(0);
+}
+
+void DeviceLink::CloseConnection()
+{
+    if (Ser.InstanceActive())
+        Ser.CloseSocket();
+}
+
+int DeviceLink::StartConnection()
+{
+    m_observer.logCleared();
+    log(QStringLiteral("Selected com port: ") + ComPort);
+    log(QStringLiteral("Selected page: ") + PageSelected);
+    m_observer.abortVisibleChanged(true);
+    Abort = false;
+    setLocked(true);
+    m_observer.progressVisibleChanged(true);
+
+    if (ComPort == AUTOSEARCH && SearchDevice() != 0) {
+        StopConnection();
+        return 0;
+    }
+    OpenConnection();
+    if (!Ser.InstanceActive()) {
+        log(STATUS_NOT_CON);
+        log(VERIFY_REQUEST);
+        StopConnection();
+        return 0;
+    }
+    m_observer.abortVisibleChanged(true);
+    log(STATUS_CONNECTED + ComPort);
+
+    DeviceIdentity identity;
+    quint8 id = 0;
+    if (GetId(Ser, identity, id) != 0) {
+        log(STATUS_NO_DEVICE);
+        StopConnection();
+        return 0;
+    }
+    if (!CheckModel(identity.Model)) {
+        log(STATUS_DEVICE_RESPONSE_ERROR);
+        StopConnection();
+        return 0;
+    }
+    Ser.Flush();
+    log(QStringLiteral("Model found: ") + text(identity.Model) + QStringLiteral(" Serial number: ")
+        + text(identity.SN) + QStringLiteral(" Version: ") + text(identity.Version));
+    if (FirmwareOutdated(identity.Version, Firmware)) {
+        log(NEW_FIRMWARE);
+        m_observer.firmwareNoticeShown();
+    }
+    log(WAIT);
+    return 1;
+}
+
+void DeviceLink::StopConnection()
+{
+    CloseConnection();
+    m_observer.statusChanged(QString());
+    m_observer.progressChanged(0);
+    m_observer.abortVisibleChanged(false);
+    m_observer.progressVisibleChanged(false);
+    setLocked(false);
+}
+
+DeviceLink::UploadResult DeviceLink::pnupdateClick(const QByteArray& pageStream)
+{
+    log(QStringLiteral("Selected com port: ") + ComPort);
+    if (PageSelected.isEmpty()) {
+        m_observer.pageMissing(NO_PAGE_SELECTED);
+        return UploadResult::NoPageSelected;
+    }
+    log(QStringLiteral("Selected page: ") + PageSelected);
+    if (StartConnection() != 1)
+        return UploadResult::NotConnected;
+
+    TotalByteWritten = 0;
+    // Taken before the first sentence: later edits of the page cannot change it.
+    const QByteArray hex = StreamToTextHex(pageStream);
+    const quint8 block = PAGES[m_pageChecked].ADDR;
+    log(EMPTY_LINE);
+    m_observer.statusChanged(QStringLiteral("Writing..."));
+    const int result = WriteMem(Ser, PAGE_BANK, block, 0, hex);
+
+    UploadResult outcome = UploadResult::Finished;
+    if (result == PROT_ABORTED) {
+        log(STATUS_ABORT);
+        outcome = UploadResult::Aborted;
+    } else if (result != 0) {
+        log(STATUS_WRITE_FAILURE);
+        outcome = UploadResult::WriteFailed;
+    } else {
+        log(STATUS_PAGE_FINISHED);
+    }
+    StopConnection();
+    return outcome;
+}
+
+} // namespace vyx

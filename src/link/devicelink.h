@@ -1,0 +1,117 @@
+#pragma once
+
+#include "app/settings.h"
+#include "link/seriallink.h"
+#include "link/vlmprot.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <atomic>
+
+namespace vyx {
+
+// Log lines of the connection and the upload.
+extern const QString STATUS_CON_TRY;               // "Try to connect to port " + port
+extern const QString STATUS_CONNECTED;             // "Connected on " + port
+extern const QString STATUS_NO_DEVICE;             // "Unable to connect to device..."
+extern const QString STATUS_DEVICE_RESPONSE_ERROR; // "Device connected but the response is not understood."
+extern const QString WAIT;                         // "PLEASE WAIT. Do not disconnect the device."
+extern const QString STATUS_NOT_CON;               // "Not connected..."
+extern const QString VERIFY_REQUEST;               // "Please verify the connection cable and set instrument to VyxTools mode."
+extern const QString EMPTY_LINE;                   // " "
+extern const QString STATUS_PAGE_FINISHED;         // "Page upload finished."
+extern const QString STATUS_ABORT;                 // "Operation aborted..."
+extern const QString STATUS_WRITE_FAILURE;         // "Failed to write device..."
+extern const QString NO_PAGE_SELECTED;             // the warning of a Start without a slot
+
+// What the uploader tab shows, reported in order from the thread that runs the
+// link. A front end overrides what it displays.
+class LinkObserver
+{
+public:
+    virtual ~LinkObserver() = default;
+    virtual void logAppended(const QString& /*line*/) {}
+    virtual void logCleared() {}
+    virtual void statusChanged(const QString& /*text*/) {}
+    virtual void progressChanged(int /*position*/) {}
+    virtual void abortVisibleChanged(bool /*visible*/) {}
+    virtual void progressVisibleChanged(bool /*visible*/) {}
+    virtual void firmwareNoticeShown() {}
+    // Locked: the window may not close, the tabs may not change and the three
+    // uploader buttons are disabled.
+    virtual void lockChanged(bool /*locked*/) {}
+    // Start without a destination page: the warning box.
+    virtual void pageMissing(const QString& /*warning*/) {}
+};
+
+// True when the first four characters of the instrument's version sort strictly
+// before `firmware`, byte by byte; an empty `firmware` never does.
+bool FirmwareOutdated(QByteArrayView version, const QString& firmware);
+
+// The uploader: port choice, search, connection, identification and page
+// upload over one serial port. Plain blocking code meant for a worker thread;
+// only `Abort` and isLocked() may be touched from another thread meanwhile.
+class DeviceLink
+{
+public:
+    enum class UploadResult { NoPageSelected, NotConnected, Finished, Aborted, WriteFailed };
+
+    // Reads ComPort from `settings` and builds the port menu (FillComs).
+    DeviceLink(const Settings& settings, LinkObserver& observer);
+
+    // Port menu: "Autosearch", then COM1 … COM100; normalises ComPort.
+    void FillComs();
+    const QStringList& comMenu() const { return m_comMenu; }
+    // Index into comMenu() of the item with the check mark, -1 when none.
+    int comChecked() const { return m_comChecked; }
+    // The user picks a port: check mark, ComPort, settings file, log line.
+    void HandlePmComItem(int index);
+    // A port for this session only, not stored: "Autosearch", a COM name or a
+    // device path (the command line's --port).
+    void useComPort(const QString& name);
+    QString comPort() const { return ComPort; }
+
+    // The user picks a page slot (index into PAGES): check mark and log line.
+    void HandlePmPageItem(int index);
+    int pageChecked() const { return m_pageChecked; }
+    QString pageSelected() const { return PageSelected; }
+
+    // Newest known instrument firmware, from the versions file.
+    void setFirmware(const QString& firmware) { Firmware = firmware; }
+
+    // Start: connects, identifies and writes `pageStream` into the checked slot.
+    UploadResult pnupdateClick(const QByteArray& pageStream);
+    static void lbabortClick() { Abort = true; }
+
+    static bool CheckModel(QByteArrayView model);
+    int totalByteWritten() const { return TotalByteWritten; }
+    // StClose and CanChange are both !isLocked().
+    bool isLocked() const { return m_locked; }
+
+private:
+    int SearchDevice();
+    void OpenConnection();
+    void CloseConnection();
+    int StartConnection();
+    void StopConnection();
+    void SerOnStatus(HookSerialReason Reason, qint64 Value);
+
+    void log(const QString& line) { m_observer.logAppended(line); }
+    void setLocked(bool locked);
+    void checkComItem(const QString& name);
+
+    Settings m_settings;
+    LinkObserver& m_observer;
+    SerialLink Ser;
+    QString ComPort;
+    QStringList m_comMenu;
+    int m_comChecked = -1;
+    QString PageSelected;
+    int m_pageChecked = -1;
+    QString Firmware;
+    int TotalByteWritten = 0;
+    std::atomic<bool> m_locked{false};
+};
+
+} // namespace vyx

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <optional>
+
+namespace vyx {
+
+// Cuts received bytes into lines that end only at CR LF; a lone CR or LF is part
+// of the line. A line is bounded so that a device that never sends CR LF cannot
+// make the buffer grow without limit.
+class LineReader
+{
+public:
+    static constexpr qsizetype MaxLine = 4096;
+
+    enum class State { Incomplete, Line, Overflow };
+
+    void append(QByteArrayView bytes) { m_buffer.append(bytes); }
+    // How many more bytes may be appended before the next take() must decide.
+    qsizetype room() const { return qMax<qsizetype>(0, MaxLine + 2 - m_buffer.size()); }
+
+    // Line: `line` is the first complete line without its CR LF, removed from the
+    // buffer. Overflow: more than MaxLine characters came without CR LF; the
+    // buffer is emptied.
+    State take(QByteArray& line);
+    void clear() { m_buffer.clear(); }
+
+private:
+    QByteArray m_buffer;
+};
+
+} // namespace vyx

@@ -1,0 +1,140 @@
+#include "link/seriallink.h"
+
+#include <QDeadlineTimer>
+
+#ifdef Q_OS_UNIX
+#include <termios.h>
+#endif
+
+namespace vyx {
+
+SerialLink::SerialLink() = default;
+
+SerialLink::~SerialLink()
+{
+    CloseSocket();
+}
+
+void SerialLink::report(HookSerialReason reason, qint64 value)
+{
+    if (m_hook)
+        m_hook(reason, value);
+}
+
+void SerialLink::failWith(QSerialPort::SerialPortError error)
+{
+    m_lastError = error == QSerialPort::NoError ? QSerialPort::UnknownError : error;
+    if (m_port)
+        m_port->clearError();
+}
+
+bool SerialLink::Connect(const QString& devicePath)
+{
+    CloseSocket();
+    m_reader.clear();
+    if (devicePath.isEmpty()) {
+        failWith(QSerialPort::DeviceNotFoundError);
+        return false;
+    }
+    m_port = std::make_unique<QSerialPort>(devicePath);
+    if (!m_port->open(QIODevice::ReadWrite)) {
+        failWith(m_port->error());
+        m_port.reset();
+        return false;
+    }
+    report(HookSerialReason::HR_Connect, 0);
+    return true;
+}
+
+void SerialLink::Config()
+{
+    if (!InstanceActive())
+        return;
+    m_port->setBaudRate(115200);
+    m_port->setDataBits(QSerialPort::Data8);
+    m_port->setParity(QSerialPort::NoParity);
+    m_port->setStopBits(QSerialPort::OneStop);
+    m_port->setFlowControl(QSerialPort::NoFlowControl);
+    m_port->setDataTerminalReady(true);
+    m_port->setRequestToSend(true);
+    // Configuration failures (DTR and RTS on a pseudo-terminal among them) show
+    // up in the exchange that follows, not here.
+    m_port->clearError();
+}
+
+void SerialLink::Purge()
+{
+    if (InstanceActive())
+        m_port->clear(QSerialPort::AllDirections);
+    m_reader.clear();
+}
+
+void SerialLink::Flush()
+{
+    if (!InstanceActive())
+        return;
+    const QDeadlineTimer deadline(m_deadlockTimeout);
+    while (m_port->bytesToWrite() > 0) {
+        if (!m_port->waitForBytesWritten(int(deadline.remainingTime()))) {
+            failWith(m_port->error() == QSerialPort::NoError ? QSerialPort::TimeoutError
+                                                            : m_port->error());
+            return;
+        }
+    }
+#ifdef Q_OS_UNIX
+    // What the port driver still holds has to leave the wire as well.
+    tcdrain(int(m_port->handle()));
+#endif
+}
+
+void SerialLink::SendString(QByteArrayView text)
+{
+    const qint64 written = InstanceActive() ? m_port->write(text.data(), text.size()) : -1;
+    if (written < 0) {
+        failWith(InstanceActive() ? m_port->error() : QSerialPort::NotOpenError);
+        return;
+    }
+    report(HookSerialReason::HR_WriteCount, written);
+}
+
+QByteArray SerialLink::RecvString(int timeoutMs)
+{
+    QDeadlineTimer silence(timeoutMs);
+    QByteArray line;
+    for (;;) {
+        switch (m_reader.take(line)) {
+        case LineReader::State::Line:
+            return line;
+        case LineReader::State::Overflow:
+            return {};
+        case LineReader::State::Incomplete:
+            break;
+        }
+        if (!InstanceActive()) {
+            failWith(QSerialPort::NotOpenError);
+            return {};
+        }
+        if (m_port->bytesAvailable() == 0
+            && !m_port->waitForReadyRead(int(silence.remainingTime()))) {
+            failWith(m_port->error() == QSerialPort::NoError ? QSerialPort::TimeoutError
+                                                            : m_port->error());
+            return {};
+        }
+        const QByteArray bytes = m_port->read(m_reader.room());
+        if (!bytes.isEmpty()) {
+            m_reader.append(bytes);
+            report(HookSerialReason::HR_ReadCount, bytes.size());
+            silence.setRemainingTime(timeoutMs);
+        }
+    }
+}
+
+void SerialLink::CloseSocket()
+{
+    if (!m_port)
+        return;
+    m_port.reset();
+    report(HookSerialReason::HR_SerialClose, 0);
+}
+
+} // namespace vyx

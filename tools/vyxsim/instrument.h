@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QByteArray>
+#include <QMap>
+#include <QPair>
+#include <QString>
+
+namespace vyx::sim {
+
+// How the simulated instrument answers, and how it misbehaves.
+struct Behaviour
+{
+    QByteArray modelField = "VELMORA VYX BT"; // field 1 of the identity reply as sent
+    QByteArray version = "1.3.0";
+    QByteArray serial = "100042";
+    QByteArray pilot = "PILOT";
+    bool silent = false;
+    bool wrongChecksum = false;
+    bool lowercaseChecksum = false;
+    bool lfOnly = false;
+    bool bangStart = false;           // "!" instead of "$"
+    int noiseBytes = 0;               // garbage without CR LF before every answer
+    int stopAfterWrites = -1;         // memory writes acknowledged before falling silent
+    int vanishAfterWrites = -1;       // memory writes acknowledged before disappearing
+};
+
+// The instrument's side of the sentences: takes one received line and says what
+// to send back; keeps what memory writes wrote, per bank and block.
+class Instrument
+{
+public:
+    // Largest block the simulator keeps; writes beyond it are refused.
+    static constexpr int MaxBlockBytes = 64 * 1024;
+
+    explicit Instrument(Behaviour behaviour) : m_behaviour(std::move(behaviour)) {}
+
+    struct Outcome
+    {
+        QByteArray answer;  // bytes to send, empty for none
+        QString report;     // one line for the simulator's output, empty for none
+        bool vanish = false; // the device disappears instead of answering
+        int bank = -1;      // the block a memory write changed, -1 for none
+        int block = -1;
+    };
+    Outcome receive(const QByteArray& line);
+
+    QByteArray block(int bank, int block) const { return m_blocks.value({bank, block}); }
+
+private:
+    Outcome memoryWrite(const QByteArray& line);
+    QByteArray frame(const QByteArray& body) const;
+
+    Behaviour m_behaviour;
+    QMap<QPair<int, int>, QByteArray> m_blocks;
+    int m_writes = 0;
+};
+
+} // namespace vyx::sim
