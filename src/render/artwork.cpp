@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QPainter>
+#include <algorithm>
 
 namespace vyx {
 
@@ -21,10 +22,10 @@ struct GraphicSize
 };
 
 constexpr GraphicSize GraphicSizes[] = {
-    {0, 0, 46, 183},   {1, 0, 72, 177},  {2, 0, 50, 183},  {3, 0, 240, 25},  {3, 1, 160, 25},
-    {4, 0, 151, 137},  {5, 0, 6, 82},    {6, 0, 142, 84},  {7, 0, 213, 149}, {9, 0, 21, 21},
-    {10, 0, 38, 10},   {10, 1, 10, 38},  {11, 0, 23, 9},   {11, 1, 9, 23},   {12, 0, 30, 10},
-    {12, 1, 10, 34},   {13, 0, 15, 17},  {14, 0, 8, 15},   {18, 0, 69, 15},  {15, 0, 168, 168},
+    {0, 0, 46, 183},  {1, 0, 72, 177}, {2, 0, 50, 183}, {3, 0, 240, 25},  {3, 1, 160, 25},
+    {4, 0, 151, 137}, {5, 0, 6, 82},   {6, 0, 142, 84}, {7, 0, 213, 149}, {9, 0, 21, 21},
+    {10, 0, 38, 10},  {10, 1, 10, 38}, {11, 0, 23, 9},  {11, 1, 9, 23},   {12, 0, 30, 10},
+    {12, 1, 10, 34},  {13, 0, 15, 17}, {14, 0, 8, 15},  {18, 0, 69, 15},  {15, 0, 168, 168},
     {60, 0, 42, 42},
 };
 
@@ -48,15 +49,31 @@ void drawZero(QImage& sheet, const QRect& cell, const QRect& ink, double stroke,
 
 void drawColon(QImage& sheet)
 {
+    // clang-format off
     stamp(sheet, GLYPH_COLON.topLeft(),
-          {"....", "....", "....", ".##.", ".##.", ".##.", "....", "....", "....", "....",
-           ".##.", ".##.", ".##.", "....", "...."},
+          {"....",
+           "....",
+           "....",
+           ".##.",
+           ".##.",
+           ".##.",
+           "....",
+           "....",
+           "....",
+           "....",
+           ".##.",
+           ".##.",
+           ".##.",
+           "....",
+           "...."},
           Ink);
+    // clang-format on
 }
 
 void drawWindArrow(QImage& sheet)
 {
     // A bold arrow pointing up and to the right, the way the wind blows.
+    // clang-format off
     stamp(sheet, GLYPH_WIND_ARROW.topLeft(),
           {".....................",
            ".....................",
@@ -80,11 +97,13 @@ void drawWindArrow(QImage& sheet)
            ".....................",
            "....................."},
           Ink);
+    // clang-format on
 }
 
 void drawEfficiencyPictograms(QImage& sheet)
 {
     // A glider seen from the front: instant efficiency.
+    // clang-format off
     stamp(sheet, GLYPH_EFFICIENCY.topLeft(),
           {"..................",
            "........##........",
@@ -97,7 +116,9 @@ void drawEfficiencyPictograms(QImage& sheet)
            "..................",
            ".................."},
           Ink);
+    // clang-format on
     // A waypoint target: efficiency needed to the waypoint.
+    // clang-format off
     stamp(sheet, GLYPH_EFFICIENCY_TO_WP.topLeft(),
           {"...#####...",
            "..#.....#..",
@@ -111,7 +132,9 @@ void drawEfficiencyPictograms(QImage& sheet)
            "..#.....#..",
            "...#####..."},
           Ink);
+    // clang-format on
     // A chequered flag: efficiency needed to the goal.
+    // clang-format off
     stamp(sheet, GLYPH_EFFICIENCY_TO_GOAL.topLeft(),
           {"##########.",
            "##..##..##.",
@@ -125,7 +148,9 @@ void drawEfficiencyPictograms(QImage& sheet)
            "##.........",
            "####......."},
           Ink);
+    // clang-format on
     // The glide slope, second caption cell of every efficiency field.
+    // clang-format off
     stamp(sheet, GLYPH_GLIDE.topLeft(),
           {"#.................",
            "###...............",
@@ -137,6 +162,7 @@ void drawEfficiencyPictograms(QImage& sheet)
            "##################",
            ".................."},
           Ink);
+    // clang-format on
 }
 
 // 16 grey levels: every value a multiple of 17.
@@ -165,20 +191,24 @@ QImage drawGlyphSheet()
     return toSixteenGreys(sheet);
 }
 
+bool allDigits(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+}
+
 QImage makePalettePicture(const QString& name)
 {
-    bool ok = false;
+    if (!allDigits(QStringView(name).mid(3)))
+        return {};
     if (name.size() == 6 && name.startsWith(QLatin1String("gra"))) {
-        const int id = name.mid(3, 2).toInt(&ok);
-        bool optionOk = false;
-        const int option = name.mid(5, 1).toInt(&optionOk);
-        if (!ok || !optionOk || graphicPictureSize(id, option).isEmpty())
-            return {};
-        return drawGraphicPicture(id, option, graphicPictureSize(id, option));
+        const int id = name.mid(3, 2).toInt();
+        const int option = name.mid(5, 1).toInt();
+        const QSize size = graphicPictureSize(id, option);
+        return size.isEmpty() ? QImage() : drawGraphicPicture(id, option, size);
     }
     if (name.size() == 5 && name.startsWith(QLatin1String("img"))) {
-        const int id = name.mid(3, 2).toInt(&ok);
-        const int row = ok ? findInstrument(id) : -1;
+        const int id = name.mid(3, 2).toInt();
+        const int row = findInstrument(id);
         if (row < 0 || InstrumentIsGraphic(quint8(id)))
             return {};
         const TInstruments& r = INSTRUMENTS[std::size_t(row)];

@@ -101,8 +101,8 @@ void DrawBor(QImage& BMP, quint8 BOR, quint8 REV, bool HIGHL)
     if (BOR == 2 && REV == 1) {
         // Knock the corners out of the black field in a 3-2-1 staircase.
         const QRgb c = colour(Qt::white);
-        for (const QPoint p : {QPoint(0, 0), QPoint(1, 0), QPoint(2, 0), QPoint(0, 1),
-                               QPoint(1, 1), QPoint(0, 2)})
+        for (const QPoint p :
+             {QPoint(0, 0), QPoint(1, 0), QPoint(2, 0), QPoint(0, 1), QPoint(1, 1), QPoint(0, 2)})
             plotMirrored(BMP, p.x(), p.y(), c);
     } else if (BOR == 2 && REV == 0) {
         const QRgb c = colour(FRAME_GREY);

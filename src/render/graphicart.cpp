@@ -47,8 +47,9 @@ QPointF polar(QPointF centre, double radius, double degrees)
 void centredText(QPainter& p, int cell, QPointF centre, const QString& text)
 {
     const int width = pageTextWidth(cell, text);
-    drawPageText(p, cell, QPoint(int(std::lround(centre.x() - width / 2.0)),
-                                 int(std::lround(centre.y() - cell / 2.0))),
+    drawPageText(p, cell,
+                 QPoint(int(std::lround(centre.x() - width / 2.0)),
+                        int(std::lround(centre.y() - cell / 2.0))),
                  text);
 }
 
@@ -173,11 +174,13 @@ QImage altimeterRoller(QSize size)
     p.setPen(Qt::white);
     centredText(p, 20, QPointF(12 + (w - 12) / 2.0, middle + 0.5), QStringLiteral("1250"));
     p.setPen(Qt::black);
-    fillPolygon(p, QPolygonF({QPointF(3, middle - 6), QPointF(11, middle), QPointF(3, middle + 6)}));
+    fillPolygon(p,
+                QPolygonF({QPointF(3, middle - 6), QPointF(11, middle), QPointF(3, middle + 6)}));
     return image;
 }
 
-const char* const HeadingLabels[] = {"N", "3", "6", "E", "12", "15", "S", "21", "24", "W", "30", "33"};
+const char* const HeadingLabels[] = {"N", "3",  "6",  "E", "12", "15",
+                                     "S", "21", "24", "W", "30", "33"};
 
 QImage compassRoller(QSize size)
 {
@@ -198,10 +201,10 @@ QImage compassRoller(QSize size)
         const int length = normalized % 30 == 0 ? 8 : normalized % 10 == 0 ? 5 : 3;
         p.drawLine(x, h - 2, x, h - 1 - length);
         if (normalized % 30 == 0)
-            centredText(p, 13, QPointF(x + 0.5, 8.5), QLatin1String(HeadingLabels[normalized / 30]));
+            centredText(p, 13, QPointF(x + 0.5, 8.5),
+                        QLatin1String(HeadingLabels[normalized / 30]));
     }
-    fillPolygon(p, QPolygonF({QPointF(centre - 5, 1), QPointF(centre + 5, 1),
-                              QPointF(centre, 6)}));
+    fillPolygon(p, QPolygonF({QPointF(centre - 5, 1), QPointF(centre + 5, 1), QPointF(centre, 6)}));
     return image;
 }
 
@@ -228,9 +231,9 @@ QImage compassRose(QSize size)
     p.setPen(QPen(Qt::black, 3));
     p.drawLine(polar(centre, 14, bearing), polar(centre, radius - 34, bearing));
     p.setPen(QPen(Qt::black, 0));
-    fillPolygon(p, QPolygonF({polar(centre, radius - 27, bearing),
-                              polar(centre, radius - 37, bearing - 9),
-                              polar(centre, radius - 37, bearing + 9)}));
+    fillPolygon(
+        p, QPolygonF({polar(centre, radius - 27, bearing), polar(centre, radius - 37, bearing - 9),
+                      polar(centre, radius - 37, bearing + 9)}));
     // Lubber mark at the top and the own aircraft in the middle.
     fillPolygon(p, QPolygonF({QPointF(centre.x() - 5, 2), QPointF(centre.x() + 5, 2),
                               QPointF(centre.x(), 9)}));
@@ -278,7 +281,7 @@ QImage plotter(QSize size)
     const int h = size.height();
     // The track flown, circling in two thermals.
     const QPolygonF track({QPointF(12, 132), QPointF(30, 120), QPointF(44, 118), QPointF(54, 104),
-                           QPointF(60, 96),  QPointF(72, 92),  QPointF(90, 84),  QPointF(104, 70),
+                           QPointF(60, 96), QPointF(72, 92), QPointF(90, 84), QPointF(104, 70),
                            QPointF(112, 62), QPointF(128, 58), QPointF(146, 52), QPointF(160, 44)});
     for (const QPointF& thermal : {QPointF(60, 96), QPointF(112, 62)}) {
         ring(image, thermal.x() - 6, thermal.y() - 2, 5.2, 6.4, Ink);
@@ -298,7 +301,8 @@ QImage plotter(QSize size)
     ring(image, waypoint.x(), waypoint.y(), 4.2, 5.4, Ink);
     p.drawLine(waypoint + QPointF(-8, 0), waypoint + QPointF(8, 0));
     p.drawLine(waypoint + QPointF(0, -8), waypoint + QPointF(0, 8));
-    drawPageText(p, 13, QPoint(int(waypoint.x()) - 14, int(waypoint.y()) + 9), QStringLiteral("WP3"));
+    drawPageText(p, 13, QPoint(int(waypoint.x()) - 14, int(waypoint.y()) + 9),
+                 QStringLiteral("WP3"));
     // The aircraft heading up and right, as a solid triangle.
     fillPolygon(p, QPolygonF({aircraft + QPointF(8, -6), aircraft + QPointF(-6, -2),
                               aircraft + QPointF(2, 6)}));
@@ -316,6 +320,7 @@ QImage followMe(QSize size)
 {
     QImage image = blank(size);
     ring(image, size.width() / 2.0, size.height() / 2.0, 8.8, 10.5, Ink);
+    // clang-format off
     stamp(image, {0, 0},
           {".....................",
            ".....................",
@@ -334,6 +339,7 @@ QImage followMe(QSize size)
            "........#####........",
            "........#####........"},
           Ink);
+    // clang-format on
     return image;
 }
 
@@ -353,10 +359,19 @@ QImage gpsAcross()
 {
     QImage image = blank({23, 9});
     // A position fix cross, then the signal strength in rising bars.
+    // clang-format off
     stamp(image, {0, 0},
-          {"....#....", "..#####..", ".#..#..#.", ".#..#..#.", "#########", ".#..#..#.",
-           ".#..#..#.", "..#####..", "....#...."},
+          {"....#....",
+           "..#####..",
+           ".#..#..#.",
+           ".#..#..#.",
+           "#########",
+           ".#..#..#.",
+           ".#..#..#.",
+           "..#####..",
+           "....#...."},
           Ink);
+    // clang-format on
     for (int bar = 0; bar < 4; ++bar) {
         const int height = 3 + bar * 2;
         for (int y = 9 - height; y < 9; ++y) {
@@ -396,6 +411,7 @@ QImage recorder(int option)
 QImage volume(QSize size)
 {
     QImage image = blank(size);
+    // clang-format off
     stamp(image, {0, 0},
           {"...............",
            "...............",
@@ -415,17 +431,32 @@ QImage volume(QSize size)
            "...............",
            "..............."},
           Ink);
+    // clang-format on
     return image;
 }
 
 QImage bluetooth(QSize size)
 {
     QImage image = blank(size);
+    // clang-format off
     stamp(image, {0, 0},
-          {"...#....", "...##...", "...#.#..", "...#..#.", "#..#.#..", ".#.##...", "..##....",
-           "...#....", "..##....", ".#.##...", "#..#.#..", "...#..#.", "...#.#..", "...##...",
+          {"...#....",
+           "...##...",
+           "...#.#..",
+           "...#..#.",
+           "#..#.#..",
+           ".#.##...",
+           "..##....",
+           "...#....",
+           "..##....",
+           ".#.##...",
+           "#..#.#..",
+           "...#..#.",
+           "...#.#..",
+           "...##...",
            "...#...."},
           Ink);
+    // clang-format on
     return image;
 }
 
@@ -433,10 +464,23 @@ QImage waypointInfo(QSize size)
 {
     QImage image = blank(size);
     // A pennant, the name of the next waypoint and the distance to it.
+    // clang-format off
     stamp(image, {0, 1},
-          {"#######", "########", "########", "#######", "######", "#", "#", "#", "#", "#",
-           "#", "#", "#"},
+          {"#######",
+           "########",
+           "########",
+           "#######",
+           "######",
+           "#",
+           "#",
+           "#",
+           "#",
+           "#",
+           "#",
+           "#",
+           "#"},
           Ink);
+    // clang-format on
     Canvas c(image);
     drawPageText(c.painter, 14, QPoint(10, 0), QStringLiteral("WP03"));
     const QString distance = QStringLiteral("7km");
@@ -449,7 +493,8 @@ void halfTone(QImage& image, const QRect& area, const QPointF& centre, double ra
 {
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
-            if ((x + y) % 2 == 0 && std::hypot(x + 0.5 - centre.x(), (y + 0.5 - centre.y()) * 1.4) < radius)
+            if ((x + y) % 2 == 0 &&
+                std::hypot(x + 0.5 - centre.x(), (y + 0.5 - centre.y()) * 1.4) < radius)
                 image.setPixel(x, y, Ink);
 }
 
@@ -465,9 +510,8 @@ QImage map(QSize size)
     for (int level = 0; level < 4; ++level)
         p.drawEllipse(QPointF(48, 46), 36 - level * 9, 28 - level * 7);
     p.setPen(QPen(Qt::black, 2));
-    p.drawPolyline(QPolygonF({QPointF(0, 120), QPointF(30, 110), QPointF(60, 96),
-                              QPointF(84, 94), QPointF(110, 70), QPointF(140, 58),
-                              QPointF(168, 50)}));
+    p.drawPolyline(QPolygonF({QPointF(0, 120), QPointF(30, 110), QPointF(60, 96), QPointF(84, 94),
+                              QPointF(110, 70), QPointF(140, 58), QPointF(168, 50)}));
     p.setPen(QPen(Qt::black, 0));
     for (const QPoint house : {QPoint(118, 76), QPoint(124, 80), QPoint(116, 84), QPoint(126, 72)})
         p.fillRect(QRect(house, QSize(4, 4)), Qt::black);

@@ -3,24 +3,7 @@
 #include "model/page.h"
 #include "render/decor.h"
 
-#include <QPainter>
-
 namespace vyx {
-
-namespace {
-
-void drawDottedOutline(QImage& picture, const QColor& colour)
-{
-    if (picture.isNull())
-        return;
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(colour, 0, Qt::DotLine));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(0, 0, picture.width() - 1, picture.height() - 1);
-}
-
-} // namespace
 
 void markItem(PageItem& item, bool selected)
 {
@@ -31,7 +14,9 @@ void markItem(PageItem& item, bool selected)
         }
         return;
     }
-    drawDottedOutline(item.picture, selected ? QColor(255, 0, 0) : QColor(128, 128, 128));
+    // Graphics and free texts have no frame of their own: a dotted outline,
+    // grey once the selection has moved on.
+    drawDottedEdge(item.picture, selected ? HIGHLIGHT_RED : FRAME_GREY);
 }
 
 void markSelection(Page& page, PageItem* item)
