@@ -30,5 +30,7 @@ void printLine(const QString& text);
 int runInfo(const QStringList& arguments);
 int runDump(const QStringList& arguments);
 int runBuild(const QStringList& arguments);
+int runUpload(const QStringList& arguments);
+int runPorts(const QStringList& arguments);
 
 } // namespace vyx::cli

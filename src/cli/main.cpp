@@ -16,6 +16,9 @@ const Command Commands[] = {
     {"info", "info FILE.dat                  check the digest and list the items", vyx::cli::runInfo},
     {"dump", "dump FILE.dat                  write the page as JSON", vyx::cli::runDump},
     {"build", "build PAGE.json -o FILE.dat    encode a JSON page into a page file", vyx::cli::runBuild},
+    {"upload", "upload FILE.dat --slot N [--port NAME]  write a page file into an instrument's page slot",
+     vyx::cli::runUpload},
+    {"ports", "ports                          print which device each COM name opens", vyx::cli::runPorts},
 };
 
 void printUsage()
