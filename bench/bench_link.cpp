@@ -79,8 +79,8 @@ int main(int argc, char* argv[])
     const QString device = QString::fromLocal8Bit(simulator.readLine()).trimmed();
     const Settings settings = settingsWithPorts(dir, device);
 
-    const double wireMs = (UploadCharacters + Acknowledgements * AcknowledgementCharacters) * 10.0
-                          * 1000.0 / Baud;
+    const double wireMs =
+        (UploadCharacters + Acknowledgements * AcknowledgementCharacters) * 10.0 * 1000.0 / Baud;
     std::printf("page upload at %d baud: wire limit %.1f ms (%d characters out, %d x %d back)\n",
                 Baud, wireMs, UploadCharacters, Acknowledgements, AcknowledgementCharacters);
     double best = 0;

@@ -32,7 +32,10 @@ public:
         m_held.clear();
         m_cleared = true;
     }
-    void pageMissing(const QString& warning) override { printError(QStringLiteral("warning: ") + warning); }
+    void pageMissing(const QString& warning) override
+    {
+        printError(QStringLiteral("warning: ") + warning);
+    }
     // What was never replaced by a clear.
     void printHeld()
     {
@@ -86,8 +89,9 @@ int runUpload(const QStringList& arguments)
     }
     const QString portName = parser.value(port);
     if (parser.isSet(port) && !validPortName(portName)) {
-        printError(QStringLiteral("--port \"%1\" is not Autosearch, COM1 to COM100 or a device path")
-                       .arg(portName));
+        printError(
+            QStringLiteral("--port \"%1\" is not Autosearch, COM1 to COM100 or a device path")
+                .arg(portName));
         return BadUsage;
     }
     const QString path = parser.positionalArguments().first();

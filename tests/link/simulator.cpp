@@ -47,7 +47,8 @@ QStringList Simulator::reports()
 
 QByteArray Simulator::block(int bank, int block) const
 {
-    QFile file(QDir(m_saveDir.path()).filePath(QStringLiteral("bank%1-block%2.bin").arg(bank).arg(block)));
+    QFile file(
+        QDir(m_saveDir.path()).filePath(QStringLiteral("bank%1-block%2.bin").arg(bank).arg(block)));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 

@@ -21,7 +21,7 @@ namespace {
 class RecordingObserver : public LinkObserver
 {
 public:
-    QStringList log;      // since the last clear
+    QStringList log; // since the last clear
     QStringList statuses;
     QList<int> progress;
     QList<bool> locks;
@@ -61,7 +61,10 @@ QStringList sentencesFor(int block)
 {
     QStringList sentences;
     for (int offset = 0; offset < 4112; offset += 110)
-        sentences << QStringLiteral("WMM 1 %1 %2 %3").arg(block).arg(offset).arg(qMin(110, 4112 - offset));
+        sentences << QStringLiteral("WMM 1 %1 %2 %3")
+                         .arg(block)
+                         .arg(offset)
+                         .arg(qMin(110, 4112 - offset));
     return sentences;
 }
 
@@ -200,19 +203,15 @@ void TestDeviceLink::autosearchFindsAndStoresTheInstrument()
     link.HandlePmPageItem(0);
 
     QCOMPARE(link.pnupdateClick(m_stream), DeviceLink::UploadResult::Finished);
-    QCOMPARE(observer.log,
-             (QStringList{"Selected com port: Autosearch",
-                          "Selected page: Page 1 Ravolux flight thermal",
-                          "Device discovery...",
-                          "Device found connected to COM4",
-                          "Model: VYX BT        Ver.:1.2.3 SN:100042",
-                          "Try to connect to port COM4",
-                          "Connected on COM4",
-                          "Model found: VYX BT        Serial number: 100042 Version: 1.2.3",
-                          "NEW VELMORA VYX FIRMWARE AVAILABLE. Please visit Velmora web site.",
-                          "PLEASE WAIT. Do not disconnect the device.",
-                          " ",
-                          "Page upload finished."}));
+    QCOMPARE(
+        observer.log,
+        (QStringList{"Selected com port: Autosearch",
+                     "Selected page: Page 1 Ravolux flight thermal", "Device discovery...",
+                     "Device found connected to COM4", "Model: VYX BT        Ver.:1.2.3 SN:100042",
+                     "Try to connect to port COM4", "Connected on COM4",
+                     "Model found: VYX BT        Serial number: 100042 Version: 1.2.3",
+                     "NEW VELMORA VYX FIRMWARE AVAILABLE. Please visit Velmora web site.",
+                     "PLEASE WAIT. Do not disconnect the device.", " ", "Page upload finished."}));
     QCOMPARE(observer.firmwareNotices, 1);
     QVERIFY(observer.statuses.contains("Connection search: COM3"));
     QVERIFY(!observer.statuses.contains("Connection search: COM5"));
@@ -247,14 +246,12 @@ void TestDeviceLink::chosenPortUploadsWithoutSearch()
     link.HandlePmPageItem(9);
 
     QCOMPARE(link.pnupdateClick(m_stream), DeviceLink::UploadResult::Finished);
-    QCOMPARE(observer.log, (QStringList{"Selected com port: COM5",
-                                        "Selected page: Page 10 Relax",
-                                        "Try to connect to port COM5",
-                                        "Connected on COM5",
-                                        "Model found: VYX SE        Serial number: 100042 Version: 1.30",
-                                        "PLEASE WAIT. Do not disconnect the device.",
-                                        " ",
-                                        "Page upload finished."}));
+    QCOMPARE(
+        observer.log,
+        (QStringList{"Selected com port: COM5", "Selected page: Page 10 Relax",
+                     "Try to connect to port COM5", "Connected on COM5",
+                     "Model found: VYX SE        Serial number: 100042 Version: 1.30",
+                     "PLEASE WAIT. Do not disconnect the device.", " ", "Page upload finished."}));
     QCOMPARE(observer.firmwareNotices, 0);
     QCOMPARE(instrument.reports(), QStringList{"VID"} + sentencesFor(207));
     QCOMPARE(instrument.block(1, 207), m_stream);
@@ -272,8 +269,7 @@ void TestDeviceLink::searchStopsAtAnUnacceptedModel()
     QCOMPARE(link.pnupdateClick(m_stream), DeviceLink::UploadResult::NotConnected);
     QCOMPARE(observer.log, (QStringList{"Selected com port: Autosearch",
                                         "Selected page: Page 1 Ravolux flight thermal",
-                                        "Device discovery...",
-                                        STATUS_DEVICE_RESPONSE_ERROR,
+                                        "Device discovery...", STATUS_DEVICE_RESPONSE_ERROR,
                                         "Device not found. Please verify the connection cable."}));
     QCOMPARE(other.reports(), QStringList{"VID"});
     QCOMPARE(instrument.reports(), QStringList());
@@ -294,9 +290,9 @@ void TestDeviceLink::searchHonoursAbortBeforeTheNextPort()
     link.HandlePmPageItem(0);
 
     QCOMPARE(link.pnupdateClick(m_stream), DeviceLink::UploadResult::NotConnected);
-    QCOMPARE(observer.log.mid(2), (QStringList{"Device discovery...",
-                                               "Device discovery cancelled.",
-                                               "Device not found. Please verify the connection cable."}));
+    QCOMPARE(observer.log.mid(2),
+             (QStringList{"Device discovery...", "Device discovery cancelled.",
+                          "Device not found. Please verify the connection cable."}));
     QVERIFY(!observer.statuses.contains("Connection search: COM3"));
     QCOMPARE(observer.locks, (QList<bool>{true, false}));
 }
@@ -326,7 +322,7 @@ void TestDeviceLink::connectionFailure_data()
     QTest::newRow("silence") << QStringList{"--silent"} << int(Result::NotConnected)
                              << connected + QStringList{STATUS_NO_DEVICE};
     QTest::newRow("LF-only ending") << QStringList{"--lf-only"} << int(Result::NotConnected)
-                                   << connected + QStringList{STATUS_NO_DEVICE};
+                                    << connected + QStringList{STATUS_NO_DEVICE};
 }
 
 void TestDeviceLink::connectionFailure()
@@ -337,7 +333,8 @@ void TestDeviceLink::connectionFailure()
     std::unique_ptr<Simulator> simulator;
     if (!arguments.isEmpty())
         simulator = std::make_unique<Simulator>(arguments);
-    writePortMapping({{1, simulator ? simulator->devicePath() : QStringLiteral("/nonexistent/tty")}});
+    writePortMapping(
+        {{1, simulator ? simulator->devicePath() : QStringLiteral("/nonexistent/tty")}});
     Settings settings;
     settings.setComPort(QStringLiteral("COM1"));
     RecordingObserver observer;
@@ -365,7 +362,8 @@ void TestDeviceLink::abortWhileIdentifyingWritesNothing()
     link.HandlePmPageItem(0);
 
     QCOMPARE(link.pnupdateClick(m_stream), DeviceLink::UploadResult::Aborted);
-    QCOMPARE(observer.log.mid(observer.log.size() - 3), (QStringList{WAIT, EMPTY_LINE, STATUS_ABORT}));
+    QCOMPARE(observer.log.mid(observer.log.size() - 3),
+             (QStringList{WAIT, EMPTY_LINE, STATUS_ABORT}));
     QCOMPARE(instrument.reports(), QStringList{"VID"});
     QCOMPARE(instrument.savedBlocks(), QStringList());
 }

@@ -32,7 +32,8 @@ Run runCli(const QStringList& arguments)
     if (!process.waitForFinished(30000))
         return run;
     run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = QString::fromLocal8Bit(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    run.out =
+        QString::fromLocal8Bit(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
     run.err = QString::fromLocal8Bit(process.readAllStandardError());
     return run;
 }
@@ -78,14 +79,12 @@ void TestLinkCli::uploadWritesTheSlotsBlock()
     const Run run = runCli({"upload", m_pageFile, "--slot", "3", "--port", "COM5"});
     QCOMPARE(run.status, 0);
     // The log as it finally reads: the lines before its clear are not repeated.
-    QCOMPARE(run.out, (QStringList{"Selected com port: COM5",
-                                   "Selected page: Page 3 Ravolux start thermal",
-                                   "Try to connect to port COM5",
-                                   "Connected on COM5",
-                                   "Model found: VYX BT        Serial number: 100042 Version: 1.3.0",
-                                   "PLEASE WAIT. Do not disconnect the device.",
-                                   " ",
-                                   "Page upload finished."}));
+    QCOMPARE(
+        run.out,
+        (QStringList{"Selected com port: COM5", "Selected page: Page 3 Ravolux start thermal",
+                     "Try to connect to port COM5", "Connected on COM5",
+                     "Model found: VYX BT        Serial number: 100042 Version: 1.3.0",
+                     "PLEASE WAIT. Do not disconnect the device.", " ", "Page upload finished."}));
     QCOMPARE(instrument.savedBlocks(), QStringList{"bank1-block203.bin"});
     QCOMPARE(instrument.block(1, 203), m_stream);
     // A port given on the command line is not the user's stored choice.
@@ -95,7 +94,8 @@ void TestLinkCli::uploadWritesTheSlotsBlock()
 void TestLinkCli::uploadToADevicePath()
 {
     Simulator instrument;
-    const Run run = runCli({"upload", m_pageFile, "--slot", "12", "--port", instrument.devicePath()});
+    const Run run =
+        runCli({"upload", m_pageFile, "--slot", "12", "--port", instrument.devicePath()});
     QCOMPARE(run.status, 0);
     QCOMPARE(run.out.first(), QStringLiteral("Selected com port: ") + instrument.devicePath());
     QCOMPARE(instrument.block(1, 199), m_stream);
@@ -115,11 +115,13 @@ void TestLinkCli::refusedUpload_data()
         << QStringList{"PAGE", "--slot", "1", "--port", "COM101"} << 2 << QString();
     QTest::newRow("relative device name")
         << QStringList{"PAGE", "--slot", "1", "--port", "ttyUSB0"} << 2 << QString();
-    QTest::newRow("missing file") << QStringList{"/nonexistent.dat", "--slot", "1"} << 1 << QString();
+    QTest::newRow("missing file") << QStringList{"/nonexistent.dat", "--slot", "1"} << 1
+                                  << QString();
     QTest::newRow("corrupted file") << QStringList{"CORRUPT", "--slot", "1"} << 1 << QString();
     QTest::newRow("no instrument")
         << QStringList{"PAGE", "--slot", "1", "--port", "COM9"} << 1
-        << QStringLiteral("Please verify the connection cable and set instrument to VyxTools mode.");
+        << QStringLiteral(
+               "Please verify the connection cable and set instrument to VyxTools mode.");
 }
 
 void TestLinkCli::refusedUpload()

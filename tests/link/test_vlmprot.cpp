@@ -17,8 +17,8 @@ constexpr int AnyPortError = -1;
 
 bool hasHexLetter(const QByteArray& checksum)
 {
-    return checksum.contains('A') || checksum.contains('B') || checksum.contains('C')
-           || checksum.contains('D') || checksum.contains('E') || checksum.contains('F');
+    return checksum.contains('A') || checksum.contains('B') || checksum.contains('C') ||
+           checksum.contains('D') || checksum.contains('E') || checksum.contains('F');
 }
 
 // A pilot text that makes the simulator's default identity reply carry a hex
@@ -80,8 +80,8 @@ void TestVlmProt::identity_data()
     QVERIFY(!pilot.isEmpty());
 
     QTest::newRow("accepted model") << QStringList() << 0 << QByteArray("VYX BT       ");
-    QTest::newRow("other model")
-        << QStringList{"--model", "VELMORA VYX XC"} << 0 << QByteArray("VYX XC       ");
+    QTest::newRow("other model") << QStringList{"--model", "VELMORA VYX XC"} << 0
+                                 << QByteArray("VYX XC       ");
     QTest::newRow("bang start") << QStringList{"--bang"} << 0 << QByteArray("VYX BT       ");
     QTest::newRow("noise before start")
         << QStringList{"--noise", "300"} << 0 << QByteArray("VYX BT       ");
@@ -91,13 +91,13 @@ void TestVlmProt::identity_data()
         << QStringList{"--model", ""} << PROT_NO_ANSWER << QByteArray();
     QTest::newRow("wrong checksum")
         << QStringList{"--wrong-checksum"} << PROT_NO_ANSWER << QByteArray();
-    QTest::newRow("lowercase checksum") << QStringList{"--lowercase-checksum", "--pilot", pilot}
-                                        << PROT_NO_ANSWER << QByteArray();
+    QTest::newRow("lowercase checksum")
+        << QStringList{"--lowercase-checksum", "--pilot", pilot} << PROT_NO_ANSWER << QByteArray();
     QTest::newRow("line longer than allowed")
         << QStringList{"--noise", "5000"} << PROT_NO_ANSWER << QByteArray();
     // Never complete, so it waits out the reply time-out; silence is the same case here.
-    QTest::newRow("LF-only ending") << QStringList{"--lf-only"} << int(QSerialPort::TimeoutError)
-                                   << QByteArray();
+    QTest::newRow("LF-only ending")
+        << QStringList{"--lf-only"} << int(QSerialPort::TimeoutError) << QByteArray();
 }
 
 void TestVlmProt::identity()
@@ -140,8 +140,9 @@ void TestVlmProt::writeChunks_data()
     QTest::newRow("one byte") << 1 << QStringList{"WMM 1 7 100 1"};
     QTest::newRow("exactly one chunk") << 110 << QStringList{"WMM 1 7 100 110"};
     QTest::newRow("one byte more") << 111 << QStringList{"WMM 1 7 100 110", "WMM 1 7 210 1"};
-    QTest::newRow("three chunks")
-        << 300 << QStringList{"WMM 1 7 100 110", "WMM 1 7 210 110", "WMM 1 7 320 80"};
+    QTest::newRow("three chunks") << 300
+                                  << QStringList{"WMM 1 7 100 110", "WMM 1 7 210 110",
+                                                 "WMM 1 7 320 80"};
 }
 
 void TestVlmProt::writeChunks()
@@ -169,8 +170,8 @@ void TestVlmProt::writeChunks()
     int characters = 0;
     for (qsizetype done = 0; done < hex.size(); done += 220) {
         const QByteArray chunk = hex.mid(done, 220);
-        characters += int(BuildSentence("PVLMWMM,1,7," + QByteArray::number(100 + done / 2) + ","
-                                        + QByteArray::number(chunk.size() / 2) + "," + chunk)
+        characters += int(BuildSentence("PVLMWMM,1,7," + QByteArray::number(100 + done / 2) + "," +
+                                        QByteArray::number(chunk.size() / 2) + "," + chunk)
                               .size());
     }
     QCOMPARE(written, characters);
@@ -202,11 +203,9 @@ void TestVlmProt::writeStopsAtTheFirstFailure_data()
     QTest::addColumn<QStringList>("sentences");
     QTest::addColumn<int>("keptBytes");
     QTest::newRow("wrong checksum acknowledgement")
-        << QStringList{"--wrong-checksum"} << PROT_NO_ANSWER << QStringList{"WMM 1 7 0 110"}
-        << 110;
-    QTest::newRow("device disappears")
-        << QStringList{"--vanish-after", "1"} << AnyPortError << QStringList{"WMM 1 7 0 110", "VANISH"}
-        << 110;
+        << QStringList{"--wrong-checksum"} << PROT_NO_ANSWER << QStringList{"WMM 1 7 0 110"} << 110;
+    QTest::newRow("device disappears") << QStringList{"--vanish-after", "1"} << AnyPortError
+                                       << QStringList{"WMM 1 7 0 110", "VANISH"} << 110;
     // Waits out the reply time-out.
     QTest::newRow("acknowledgements stop")
         << QStringList{"--stop-after", "1"} << int(QSerialPort::TimeoutError)
