@@ -1,5 +1,7 @@
 #include "cli/cli.h"
 
+#include "model/pagefile.h"
+
 #include <cstdio>
 
 namespace vyx::cli {
@@ -56,6 +58,20 @@ bool parseCommand(QCommandLineParser& parser, const QStringList& arguments, int 
     if (parser.positionalArguments().size() != positionals) {
         printError(QStringLiteral("expected %1 argument(s)").arg(positionals));
         printError(parser.helpText());
+        return false;
+    }
+    return true;
+}
+
+bool loadIntact(const QString& path, QByteArray& data)
+{
+    const LoadResult result = readPageFile(path, data);
+    if (result.status == LoadStatus::ReadError) {
+        printError(QStringLiteral("%1: %2").arg(path, result.error));
+        return false;
+    }
+    if (result.status == LoadStatus::Corrupted || !isIntactPageFile(data)) {
+        printError(QStringLiteral("%1: %2").arg(path, PAGE_FILE_CORRUPTED));
         return false;
     }
     return true;

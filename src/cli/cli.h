@@ -26,10 +26,13 @@ public:
 bool parseCommand(QCommandLineParser& parser, const QStringList& arguments, int positionals);
 void printError(const QString& text);
 void printLine(const QString& text);
+// Reads and checks a page file; prints why it cannot be used.
+bool loadIntact(const QString& path, QByteArray& data);
 
 int runInfo(const QStringList& arguments);
 int runDump(const QStringList& arguments);
 int runBuild(const QStringList& arguments);
+int runExport(const QStringList& arguments);
 int runUpload(const QStringList& arguments);
 int runPorts(const QStringList& arguments);
 

@@ -4,7 +4,6 @@
 #include "link/comnames.h"
 #include "link/devicelink.h"
 #include "model/definitions.h"
-#include "model/pagefile.h"
 
 #include <QThread>
 #include <csignal>
@@ -94,17 +93,9 @@ int runUpload(const QStringList& arguments)
                 .arg(portName));
         return BadUsage;
     }
-    const QString path = parser.positionalArguments().first();
     QByteArray pageStream;
-    const LoadResult loaded = readPageFile(path, pageStream);
-    if (loaded.status == LoadStatus::ReadError) {
-        printError(QStringLiteral("%1: %2").arg(path, loaded.error));
+    if (!loadIntact(parser.positionalArguments().first(), pageStream))
         return Failed;
-    }
-    if (loaded.status == LoadStatus::Corrupted || !isIntactPageFile(pageStream)) {
-        printError(QStringLiteral("%1: %2").arg(path, PAGE_FILE_CORRUPTED));
-        return Failed;
-    }
 
     // The link's blocking port work runs on a thread of its own, as in the designer.
     PrintingObserver observer;

@@ -14,21 +14,6 @@ namespace vyx::cli {
 
 namespace {
 
-// Reads and checks a page file; prints why it cannot be used.
-bool loadIntact(const QString& path, QByteArray& data)
-{
-    const LoadResult result = readPageFile(path, data);
-    if (result.status == LoadStatus::ReadError) {
-        printError(QStringLiteral("%1: %2").arg(path, result.error));
-        return false;
-    }
-    if (result.status == LoadStatus::Corrupted || !isIntactPageFile(data)) {
-        printError(QStringLiteral("%1: %2").arg(path, PAGE_FILE_CORRUPTED));
-        return false;
-    }
-    return true;
-}
-
 QString describe(const PageItem& item)
 {
     const QString place = QStringLiteral("at %1,%2 size %3x%4")

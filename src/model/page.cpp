@@ -73,14 +73,18 @@ int Page::VTFindFirstEmpty() const
 
 bool Page::IsFirst(int id) const
 {
-    return std::none_of(m_items.begin(), m_items.end(),
-                        [id](const auto& item) { return item->tag == id; });
+    // Free texts carry Tag -1 and never count.
+    return std::none_of(m_items.begin(), m_items.end(), [id](const auto& item) {
+        return item->kind == ItemKind::Field && item->tag == id;
+    });
 }
 
 PageItem* Page::addItem(NewItem item, int number)
 {
     const int limit = item.kind == ItemKind::Text ? MAX_TEXT_ITEMS : MAX_FIELD_ITEMS;
     if (number < 0 || number > limit || (number > 0 && find(item.kind, number)))
+        return nullptr;
+    if (item.kind == ItemKind::Field && !IsFirst(int(item.tag)))
         return nullptr;
     if (number == 0)
         number = firstFree(item.kind);

@@ -75,7 +75,8 @@ public:
     bool IsFirst(int id) const;
 
     // Puts the item on top of the stack under the first free number, or under
-    // `number` when it is given and free. Returns nullptr when no number is free.
+    // `number` when it is given and free. Returns nullptr when no number is free
+    // or a field of the same instrument id is already on the page.
     PageItem* addItem(NewItem item, int number = 0);
     void removeItem(PageItem* item);
     // Removes every item; no selection, not modified.

@@ -52,10 +52,13 @@ namespace {
 class ItemReader
 {
 public:
-    ItemReader(const QJsonObject& object, QString name, QStringList allowedKeys)
-        : m_object(object), m_name(std::move(name))
+    ItemReader(const QJsonObject& object, QString name) : m_object(object), m_name(std::move(name))
     {
-        for (auto it = object.begin(); it != object.end(); ++it) {
+    }
+
+    void rejectUnknownKeys(const QStringList& allowedKeys)
+    {
+        for (auto it = m_object.begin(); it != m_object.end(); ++it) {
             if (!allowedKeys.contains(it.key()))
                 fail(QStringLiteral("unknown key \"%1\"").arg(it.key()));
         }
@@ -132,13 +135,13 @@ void requireInsidePage(ItemReader& reader, const PageItem& item, bool xFree, boo
 
 bool buildField(const QJsonValue& value, int index, Page& page, QString* error)
 {
-    ItemReader reader(value.toObject(), QStringLiteral("field %1").arg(index + 1),
-                      {"id", "instrument", "x", "y", "option", "width", "height", "font",
-                       "cells", "reverse", "border", "label"});
+    ItemReader reader(value.toObject(), QStringLiteral("field %1").arg(index + 1));
     reader.require(value.isObject(), QStringLiteral("must be an object"));
     const int id = reader.integer("id");
     if (reader.error().isEmpty())
         reader.rename(QStringLiteral("field %1 (id %2)").arg(index + 1).arg(id));
+    reader.rejectUnknownKeys({"id", "instrument", "x", "y", "option", "width", "height", "font",
+                              "cells", "reverse", "border", "label"});
     reader.require(page.IsFirst(id), QStringLiteral("a second item of instrument id %1").arg(id));
 
     const bool graphic = id >= 0 && id <= 255 && InstrumentIsGraphic(quint8(id));
@@ -205,12 +208,12 @@ bool buildField(const QJsonValue& value, int index, Page& page, QString* error)
 
 bool buildText(const QJsonValue& value, int index, Page& page, QString* error)
 {
-    ItemReader reader(value.toObject(), QStringLiteral("text %1").arg(index + 1),
-                      {"number", "x", "y", "size", "color", "text"});
+    ItemReader reader(value.toObject(), QStringLiteral("text %1").arg(index + 1));
     reader.require(value.isObject(), QStringLiteral("must be an object"));
     const int number = reader.integer("number", page.VTFindFirstEmpty());
     if (reader.error().isEmpty() && reader.object().contains("number"))
         reader.rename(QStringLiteral("text %1 (number %2)").arg(index + 1).arg(number));
+    reader.rejectUnknownKeys({"number", "x", "y", "size", "color", "text"});
     reader.require(number >= 1 && number <= MAX_TEXT_ITEMS,
                    QStringLiteral("number must be 1 .. %1").arg(MAX_TEXT_ITEMS));
     reader.require(!page.find(ItemKind::Text, number),

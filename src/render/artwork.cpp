@@ -2,6 +2,11 @@
 
 #include "model/definitions.h"
 #include "render/fielddraw.h"
+#include "render/graphicart.h"
+#include "render/pixelart.h"
+
+#include <QHash>
+#include <QPainter>
 
 namespace vyx {
 
@@ -23,15 +28,172 @@ constexpr GraphicSize GraphicSizes[] = {
     {60, 0, 42, 42},
 };
 
+const QRgb Ink = qRgb(0, 0, 0);
+const QRgb Ground = qRgb(255, 255, 255);
+
+// The device font's figure 0: an upright ring with round ends, ink within `ink`.
+void drawZero(QImage& sheet, const QRect& cell, const QRect& ink, double stroke, bool reverse)
+{
+    const QRgb ground = reverse ? Ink : Ground;
+    const QRgb glyph = reverse ? Ground : Ink;
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+        for (int x = cell.left(); x <= cell.right(); ++x)
+            sheet.setPixel(x, y, ground);
+    const QRectF outer = QRectF(ink).translated(cell.topLeft());
+    const double radius = outer.width() / 2.0;
+    roundedBox(sheet, outer, radius, glyph);
+    const QRectF inner = outer.adjusted(stroke, stroke + 0.5, -stroke, -stroke - 0.5);
+    roundedBox(sheet, inner, qMax(0.0, radius - stroke), ground);
+}
+
+void drawColon(QImage& sheet)
+{
+    stamp(sheet, GLYPH_COLON.topLeft(),
+          {"....", "....", "....", ".##.", ".##.", ".##.", "....", "....", "....", "....",
+           ".##.", ".##.", ".##.", "....", "...."},
+          Ink);
+}
+
+void drawWindArrow(QImage& sheet)
+{
+    // A bold arrow pointing up and to the right, the way the wind blows.
+    stamp(sheet, GLYPH_WIND_ARROW.topLeft(),
+          {".....................",
+           ".....................",
+           "..........#########..",
+           "...........########..",
+           "............#######..",
+           "...........########..",
+           "..........#########..",
+           ".........#####.####..",
+           "........#####...###..",
+           ".......#####.....##..",
+           "......#####.......#..",
+           ".....#####...........",
+           "....#####............",
+           "...#####.............",
+           "..#####..............",
+           "..####...............",
+           "..###................",
+           "..##.................",
+           ".....................",
+           ".....................",
+           "....................."},
+          Ink);
+}
+
+void drawEfficiencyPictograms(QImage& sheet)
+{
+    // A glider seen from the front: instant efficiency.
+    stamp(sheet, GLYPH_EFFICIENCY.topLeft(),
+          {"..................",
+           "........##........",
+           "........##........",
+           "........##........",
+           "##.....####.....##",
+           ".######.##.######.",
+           "......######......",
+           "........##........",
+           "..................",
+           ".................."},
+          Ink);
+    // A waypoint target: efficiency needed to the waypoint.
+    stamp(sheet, GLYPH_EFFICIENCY_TO_WP.topLeft(),
+          {"...#####...",
+           "..#.....#..",
+           ".#.......#.",
+           "#....#....#",
+           "#...###...#",
+           "#..#####..#",
+           "#...###...#",
+           "#....#....#",
+           ".#.......#.",
+           "..#.....#..",
+           "...#####..."},
+          Ink);
+    // A chequered flag: efficiency needed to the goal.
+    stamp(sheet, GLYPH_EFFICIENCY_TO_GOAL.topLeft(),
+          {"##########.",
+           "##..##..##.",
+           "##..##..##.",
+           "###..##..#.",
+           "###..##..#.",
+           "##########.",
+           "##.........",
+           "##.........",
+           "##.........",
+           "##.........",
+           "####......."},
+          Ink);
+    // The glide slope, second caption cell of every efficiency field.
+    stamp(sheet, GLYPH_GLIDE.topLeft(),
+          {"#.................",
+           "###...............",
+           "#..###............",
+           "#.....###.........",
+           "#........###......",
+           "#...........###...",
+           "#..............##.",
+           "##################",
+           ".................."},
+          Ink);
+}
+
+// 16 grey levels: every value a multiple of 17.
+QImage toSixteenGreys(const QImage& image)
+{
+    QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
+    for (int y = 0; y < grey.height(); ++y) {
+        uchar* line = grey.scanLine(y);
+        for (int x = 0; x < grey.width(); ++x)
+            line[x] = uchar((line[x] + 8) / 17 * 17);
+    }
+    return grey;
+}
+
+QImage drawGlyphSheet()
+{
+    QImage sheet(240, 320, QImage::Format_RGB32);
+    sheet.fill(Ground);
+    drawZero(sheet, GLYPH_DIGIT23, QRect(1, 2, 8, 19), 2, false);
+    drawZero(sheet, GLYPH_DIGIT23_REVERSE, QRect(1, 2, 8, 19), 2, true);
+    drawZero(sheet, GLYPH_DIGIT24, QRect(2, 2, 11, 20), 3, false);
+    drawZero(sheet, GLYPH_DIGIT24_REVERSE, QRect(2, 2, 11, 20), 3, true);
+    drawColon(sheet);
+    drawWindArrow(sheet);
+    drawEfficiencyPictograms(sheet);
+    return toSixteenGreys(sheet);
+}
+
+QImage makePalettePicture(const QString& name)
+{
+    bool ok = false;
+    if (name.size() == 6 && name.startsWith(QLatin1String("gra"))) {
+        const int id = name.mid(3, 2).toInt(&ok);
+        bool optionOk = false;
+        const int option = name.mid(5, 1).toInt(&optionOk);
+        if (!ok || !optionOk || graphicPictureSize(id, option).isEmpty())
+            return {};
+        return drawGraphicPicture(id, option, graphicPictureSize(id, option));
+    }
+    if (name.size() == 5 && name.startsWith(QLatin1String("img"))) {
+        const int id = name.mid(3, 2).toInt(&ok);
+        const int row = ok ? findInstrument(id) : -1;
+        if (row < 0 || InstrumentIsGraphic(quint8(id)))
+            return {};
+        const TInstruments& r = INSTRUMENTS[std::size_t(row)];
+        QImage picture;
+        Draw(picture, r.ID, r.FON, r.WID, r.REV, r.BOR, r.LBL);
+        return picture;
+    }
+    return {};
+}
+
 } // namespace
 
 const QImage& glyphSheet()
 {
-    static const QImage sheet = [] {
-        QImage image(240, 320, QImage::Format_Grayscale8);
-        image.fill(Qt::white);
-        return image;
-    }();
+    static const QImage sheet = drawGlyphSheet();
     return sheet;
 }
 
@@ -46,28 +208,16 @@ QSize graphicPictureSize(int id, int option)
 
 QImage palettePicture(const QString& name)
 {
-    bool ok = false;
-    if (name.size() == 6 && name.startsWith(QLatin1String("gra"))) {
-        const int id = name.mid(3, 2).toInt(&ok);
-        const int option = name.mid(5, 1).toInt();
-        const QSize size = graphicPictureSize(id, option);
-        if (!ok || size.isEmpty())
-            return {};
-        QImage picture(size, QImage::Format_RGB32);
-        picture.fill(Qt::white);
-        return picture;
-    }
-    if (name.size() == 5 && name.startsWith(QLatin1String("img"))) {
-        const int id = name.mid(3, 2).toInt(&ok);
-        const int row = findInstrument(id);
-        if (!ok || row < 0 || InstrumentIsGraphic(quint8(id)))
-            return {};
-        const TInstruments& r = INSTRUMENTS[std::size_t(row)];
-        QImage picture;
-        Draw(picture, r.ID, r.FON, r.WID, r.REV, r.BOR, r.LBL);
-        return picture;
-    }
-    return {};
+    // The designer asks for every picture at start-up and again for each placed
+    // graphic; drawing each once keeps both quick.
+    static QHash<QString, QImage> cache;
+    const auto found = cache.constFind(name);
+    if (found != cache.constEnd())
+        return *found;
+    QImage picture = makePalettePicture(name);
+    if (!picture.isNull())
+        cache.insert(name, picture);
+    return picture;
 }
 
 } // namespace vyx

@@ -1,6 +1,8 @@
 #include "render/pagefonts.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
+#include <QPainter>
 #include <QStringList>
 #include <cmath>
 
@@ -9,10 +11,15 @@ namespace vyx {
 namespace {
 
 // Liberation Sans: 2048 units per em, Windows ascent + descent 2288, ascent 1854.
-constexpr double UnitsPerEm = 2048.0;
-constexpr double CellUnits = 2288.0;
-constexpr double AscentUnits = 1854.0;
+constexpr int UnitsPerEm = 2048;
+constexpr int CellUnits = 2288;
+constexpr int AscentUnits = 1854;
 
+// Rounds a * b / c to the nearest integer, halves away from zero, without floats.
+int scaled(int a, int b, int c)
+{
+    return int(std::lround(double(a) * b / c));
+}
 
 QString pageFamily()
 {
@@ -41,7 +48,7 @@ QFont pageFont(int cellHeight)
     QFont font(pageFamily());
     font.setBold(true);
     font.setFixedPitch(true);
-    font.setPixelSize(qMax(1, int(std::lround(cellHeight * UnitsPerEm / CellUnits))));
+    font.setPixelSize(qMax(1, scaled(cellHeight, UnitsPerEm, CellUnits)));
     font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::PreferMatch));
     font.setHintingPreference(QFont::PreferFullHinting);
     font.setKerning(false);
@@ -50,12 +57,29 @@ QFont pageFont(int cellHeight)
 
 int cellHeightOf(const QFont& font)
 {
-    return int(std::lround(font.pixelSize() * CellUnits / UnitsPerEm));
+    const int pixelSize = font.pixelSize();
+    int cell = qMax(1, scaled(pixelSize, CellUnits, UnitsPerEm));
+    while (cell > 1 && scaled(cell - 1, UnitsPerEm, CellUnits) == pixelSize)
+        --cell;
+    while (scaled(cell, UnitsPerEm, CellUnits) < pixelSize)
+        ++cell;
+    return cell;
 }
 
 int baselineOf(int cellHeight)
 {
-    return int(std::lround(cellHeight * AscentUnits / CellUnits));
+    return scaled(cellHeight, AscentUnits, CellUnits);
+}
+
+void drawPageText(QPainter& painter, int cellHeight, QPoint topLeft, const QString& text)
+{
+    painter.setFont(pageFont(cellHeight));
+    painter.drawText(topLeft + QPoint(0, baselineOf(cellHeight)), text);
+}
+
+int pageTextWidth(int cellHeight, const QString& text)
+{
+    return QFontMetrics(pageFont(cellHeight)).horizontalAdvance(text);
 }
 
 } // namespace vyx

@@ -1,15 +1,30 @@
 #pragma once
 
 #include <QFont>
+#include <QPoint>
+#include <QString>
+
+class QPainter;
 
 namespace vyx {
+
+// Cell height of texts whose size code has no height of its own (the canvas
+// would keep whatever height it had).
+constexpr int DEFAULT_CELL_HEIGHT = 18;
 
 // "Arial" bold at a character cell height in pixels, with hard pixels: Liberation
 // Sans Bold (metric-compatible) loaded from its file, the system's Arial otherwise.
 QFont pageFont(int cellHeight);
-// The cell height that pageFont was asked for.
+// A cell height for which pageFont gives this font (the smallest one: some pixel
+// sizes stand for two cell heights, e.g. 52 and 53).
 int cellHeightOf(const QFont& font);
 // Baseline offset below the cell top.
 int baselineOf(int cellHeight);
+
+// Draws `text` in pageFont(cellHeight) with its character cell's top-left at
+// `topLeft`, in the painter's pen colour.
+void drawPageText(QPainter& painter, int cellHeight, QPoint topLeft, const QString& text);
+// Width of `text` as drawPageText draws it, measured with the same font.
+int pageTextWidth(int cellHeight, const QString& text);
 
 } // namespace vyx

@@ -2,6 +2,7 @@
 
 #include "model/page.h"
 
+#include <QImageWriter>
 #include <QPainter>
 #include <QSaveFile>
 
@@ -10,25 +11,30 @@ namespace vyx {
 namespace {
 
 const QColor PageBackground = Qt::white;
+const QRgb TransparentGround = qRgb(255, 255, 255);
 
-// Free-text pictures carry a white ground that must not hide what is under it.
+void fail(QString* error, const QString& reason)
+{
+    if (error)
+        *error = reason;
+}
+
+} // namespace
+
 QImage withTransparentGround(const QImage& picture)
 {
+    // The ground is the white fill, not whatever pixel a selection outline may
+    // have put in a corner.
     QImage image = picture.convertToFormat(QImage::Format_ARGB32);
-    if (image.isNull())
-        return image;
-    const QRgb ground = image.pixel(0, image.height() - 1);
     for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {
-            if (line[x] == ground)
+            if (line[x] == TransparentGround)
                 line[x] = qRgba(0, 0, 0, 0);
         }
     }
     return image;
 }
-
-} // namespace
 
 QImage composePage(const Page& page)
 {
@@ -54,16 +60,31 @@ QImage pagePicture(const Page& page)
     return image;
 }
 
-bool SaveToBmp(const Page& page, const QString& path, QString* error)
+bool savePagePicture(const Page& page, const QString& path, const char* format, QString* error)
 {
-    const QImage picture = pagePicture(page).convertToFormat(QImage::Format_RGB888);
+    // 32-bit pixels: the BMP writer makes them 24-bit, never a 4-bit palette.
+    const QImage picture = pagePicture(page);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, "BMP") || !file.commit()) {
-        if (error)
-            *error = file.errorString();
+    if (!file.open(QIODevice::WriteOnly)) {
+        fail(error, file.errorString());
+        return false;
+    }
+    QImageWriter writer(&file, format);
+    if (!writer.write(picture)) {
+        fail(error, QStringLiteral("cannot write the picture: %1").arg(writer.errorString()));
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        fail(error, file.errorString());
         return false;
     }
     return true;
+}
+
+bool SaveToBmp(const Page& page, const QString& path, QString* error)
+{
+    return savePagePicture(page, path, "BMP", error);
 }
 
 } // namespace vyx

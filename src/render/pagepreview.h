@@ -11,12 +11,18 @@ class Page;
 constexpr int PREVIEW_PANEL_WIDTH = 244;
 constexpr int PREVIEW_PANEL_HEIGHT = 324;
 
+// A free text's picture as the page shows it: its white ground transparent, so
+// the page and the items under it show through everywhere but the letters.
+QImage withTransparentGround(const QImage& picture);
 // The page as the designer shows it: white ground, every item's picture in
 // stacking order; free texts let what is under them show through their ground.
 QImage composePage(const Page& page);
 // The 244 x 324 picture of the bitmap export: the page at the top left, the
 // 4-pixel strips right of and below it filled with the page background.
 QImage pagePicture(const Page& page);
+// Writes pagePicture in `format` ("BMP": 24-bit, "PNG") under exactly `path`,
+// replacing the file only when the whole picture was written; false with the reason.
+bool savePagePicture(const Page& page, const QString& path, const char* format, QString* error);
 // Writes pagePicture as a 24-bit BMP under exactly `path`; false with the reason.
 bool SaveToBmp(const Page& page, const QString& path, QString* error);
 

@@ -1,0 +1,313 @@
+#include "app/tsmain.h"
+
+#include "app/appinfo.h"
+#include "app/panelbutton.h"
+#include "app/userdialogs.h"
+#include "editor/radiogroup.h"
+#include "model/definitions.h"
+#include "model/messages.h"
+#include "model/pagefile.h"
+#include "render/pagepreview.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QSaveFile>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QTabWidget>
+
+namespace vyx {
+
+const QString CLOSE_CONFIRMATION = QStringLiteral(
+    "The page was not saved. If you continue with application close you will lose any change. "
+    "Do you want continue?");
+const QString OPEN_CONFIRMATION = QStringLiteral(
+    "The page was not saved. If you continue with page load you will lose any change. Do you "
+    "want continue?");
+const QString CLEAR_CONFIRMATION = QStringLiteral(
+    "The page was not saved. If you continue with page clear you will lose any change. Do you "
+    "want continue?");
+
+namespace {
+
+const QString WriteErrorKind = QStringLiteral("Write");
+
+QString writeFailure(const QString& fileName, const QString& reason)
+{
+    return caughtErrorText(WriteErrorKind, QStringLiteral("Could not write %1: %2")
+                                               .arg(QDir::toNativeSeparators(fileName), reason));
+}
+
+} // namespace
+
+TSMain::TSMain(Messages& messages, FileDialogs& dialogs, Settings settings,
+               DocumentsLocator documents, QWidget* parent)
+    : QWidget(parent),
+      m_messages(messages),
+      m_dialogs(dialogs),
+      Ini(std::move(settings)),
+      m_documents(std::move(documents))
+{
+    FormCreate();
+}
+
+TSMain::~TSMain() = default;
+
+void TSMain::FormCreate()
+{
+    buildWindow();
+    PageSelected.clear();
+    ComPort = Ini.comPort();
+
+    FComPopup = new QMenu(pncom);
+    FComPopup->setObjectName(QStringLiteral("FComPopup"));
+    m_comChoice = new QActionGroup(FComPopup);
+    connect(m_comChoice, &QActionGroup::triggered, this, &TSMain::HandlePmComItem);
+    FillComs();
+
+    FPagePopup = new QMenu(pnpage);
+    FPagePopup->setObjectName(QStringLiteral("FPagePopup"));
+    m_pageChoice = new QActionGroup(FPagePopup);
+    for (const TPages& slot : PAGES) {
+        QAction* item = FPagePopup->addAction(QString::fromLatin1(slot.NAME));
+        item->setCheckable(true);
+        m_pageChoice->addAction(item);
+    }
+    connect(m_pageChoice, &QActionGroup::triggered, this, &TSMain::HandlePmPageItem);
+
+    // The property panel shows nothing once nothing is selected (after a clear
+    // or a deletion), so no control offers to edit an item that has gone.
+    connect(&m_page, &Page::selectionChanged, this, [this](PageItem* selected) {
+        if (!selected)
+            ResetFields();
+    });
+    PageStream.clear();
+}
+
+void TSMain::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_shown)
+        return;
+    m_shown = true;
+    if (const QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+    FormShow();
+}
+
+void TSMain::FormShow()
+{
+    lbversion->setText(versionCaption());
+    lbversion->adjustSize();
+    CanChange = true;
+    m_page.setModified(false);
+    StClose = true;
+
+    const std::optional<QString> documents = m_documents();
+    if (!documents) {
+        m_messages.error(MY_DOCUMENTS_NOT_FOUND);
+        return;
+    }
+    const AppFolders folders = foldersUnder(*documents);
+    HomeDir = folders.HomeDir;
+    PgDir = folders.PgDir;
+    for (const QString& failure : createFolders(folders))
+        m_messages.error(failure);
+}
+
+void TSMain::closeEvent(QCloseEvent* event)
+{
+    if (FormClose())
+        event->accept();
+    else
+        event->ignore();
+}
+
+bool TSMain::FormClose()
+{
+    if (!StClose)
+        return false;
+    if (m_page.isModified() && !m_messages.confirm(CLOSE_CONFIRMATION))
+        return false;
+    ClearPage();
+    return true;
+}
+
+void TSMain::PageControl1Changing(QObject*, bool& allow)
+{
+    allow = CanChange;
+}
+
+void TSMain::PageControl1Change(int index)
+{
+    bool allow = true;
+    PageControl1Changing(PageControl1, allow);
+    if (!allow) {
+        // The tab widget has no veto of its own: the switch is undone before
+        // anything is painted.
+        const QSignalBlocker blocker(PageControl1);
+        PageControl1->setCurrentIndex(m_shownTab);
+        return;
+    }
+    m_shownTab = index;
+}
+
+void TSMain::setConnectionActive(bool active)
+{
+    StClose = !active;
+    CanChange = !active;
+    for (PanelButton* button : {pncom, pnpage, pnupdate})
+        button->setEnabled(!active);
+}
+
+void TSMain::log(const QString& line)
+{
+    Memo1->appendPlainText(line);
+}
+
+void TSMain::ClearPage()
+{
+    m_page.ClearPage();
+}
+
+void TSMain::ResetFields()
+{
+    lbname->clear();
+    for (QSpinBox* spin : {SEXPos, SEYPos, SEwdt, SEhgt}) {
+        const QSignalBlocker blocker(spin);
+        spin->setValue(0);
+    }
+    for (QLabel* fixed : {LBXFixed, LBYFixed, LBWFixed, LBHFixed})
+        fixed->clear();
+    for (QWidget* control : std::initializer_list<QWidget*>{chkreverse, rgborder, rglabel, rgsize,
+                                                            SEXPos, SEYPos, SEwdt, SEhgt})
+        control->setEnabled(false);
+}
+
+void TSMain::showCursorPosition(QPoint pagePoint)
+{
+    lbxpos->setText(QString::number(pagePoint.x()));
+    lbypos->setText(QString::number(pagePoint.y()));
+}
+
+void TSMain::pnopenClick()
+{
+    if (m_page.isModified() && !m_messages.confirm(OPEN_CONFIRMATION))
+        return;
+    const std::optional<QString> fileName = m_dialogs.openPage(PgDir);
+    if (fileName)
+        loadPageFile(*fileName);
+}
+
+void TSMain::loadPageFile(const QString& path)
+{
+    openPageFile(path, m_page, PageStream, m_messages);
+}
+
+void TSMain::pnsaveClick()
+{
+    const QString proposal =
+        QStringLiteral("PG-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmm"));
+    const std::optional<SaveChoice> choice = m_dialogs.savePage(PgDir, proposal);
+    if (!choice)
+        return;
+    if (choice->type == SaveType::PageBitmap)
+        SaveToBmp(choice->path);
+    else
+        SaveToDat(choice->path);
+}
+
+void TSMain::SaveToDat(const QString& fileName)
+{
+    QString error;
+    if (!writePageFile(fileName, m_page, PageStream, &error)) {
+        m_messages.error(writeFailure(fileName, error));
+        return;
+    }
+    m_page.setModified(false);
+}
+
+void TSMain::SaveToBmp(const QString& fileName)
+{
+    QString error;
+    if (!vyx::SaveToBmp(m_page, fileName, &error))
+        m_messages.error(writeFailure(fileName, error));
+}
+
+void TSMain::pnclearClick()
+{
+    if (m_page.isModified() && !m_messages.confirm(CLEAR_CONFIRMATION))
+        return;
+    ClearPage();
+}
+
+void TSMain::FillComs()
+{
+    FComPopup->clear();
+    QAction* autosearch = FComPopup->addAction(AUTOSEARCH);
+    autosearch->setCheckable(true);
+    m_comChoice->addAction(autosearch);
+    bool known = false;
+    for (int n = 1; n <= 100; ++n) {
+        QAction* item = FComPopup->addAction(QStringLiteral("COM%1").arg(n));
+        item->setCheckable(true);
+        m_comChoice->addAction(item);
+        if (item->text() == ComPort) {
+            item->setChecked(true);
+            known = true;
+        }
+    }
+    if (!known) {
+        ComPort = AUTOSEARCH;
+        autosearch->setChecked(true);
+    }
+}
+
+void TSMain::pncomClick()
+{
+    FComPopup->popup(pncom->mapToGlobal(QPoint(0, pncom->height())));
+}
+
+void TSMain::HandlePmComItem(QAction* item)
+{
+    ComPort = item->text();
+    Ini.setComPort(ComPort);
+    log(QStringLiteral("Selected com port: ") + ComPort);
+}
+
+void TSMain::pnpageClick()
+{
+    FPagePopup->popup(pnpage->mapToGlobal(QPoint(0, pnpage->height())));
+}
+
+void TSMain::HandlePmPageItem(QAction* item)
+{
+    PageSelected = item->text();
+    log(QStringLiteral("Selected page: ") + PageSelected);
+}
+
+void TSMain::MenuItem5Click()
+{
+    const std::optional<QString> fileName = m_dialogs.saveLog(PgDir);
+    if (!fileName)
+        return;
+    QString text = Memo1->toPlainText();
+#ifdef Q_OS_WIN
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+#endif
+    QSaveFile file(*fileName);
+    const QByteArray bytes = text.toUtf8();
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        m_messages.error(writeFailure(*fileName, file.errorString()));
+}
+
+} // namespace vyx

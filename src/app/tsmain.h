@@ -1,0 +1,168 @@
+#pragma once
+
+#include "app/folders.h"
+#include "app/settings.h"
+#include "model/page.h"
+
+#include <QByteArray>
+#include <QWidget>
+#include <functional>
+
+class QActionGroup;
+class QCheckBox;
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QProgressBar;
+class QSpinBox;
+class QTabWidget;
+
+namespace vyx {
+
+class FileDialogs;
+class Messages;
+class PageCanvas;
+class Palette;
+class PanelButton;
+class RadioGroup;
+
+extern const QString CLOSE_CONFIRMATION;
+extern const QString OPEN_CONFIRMATION;
+extern const QString CLEAR_CONFIRMATION;
+
+// The designer's one window: page designer and page uploader tabs, the palette,
+// the page model it owns, the settings file and the program's folders.
+// Messages and file dialogs come from outside, so tests can answer them.
+class TSMain : public QWidget
+{
+    Q_OBJECT
+public:
+    using DocumentsLocator = std::function<std::optional<QString>()>;
+
+    static constexpr int CLIENT_WIDTH = 898;
+    static constexpr int CLIENT_HEIGHT = 473;
+
+    TSMain(Messages& messages, FileDialogs& dialogs, Settings settings = Settings(),
+           DocumentsLocator documents = GetMyDocuments, QWidget* parent = nullptr);
+    ~TSMain() override;
+
+    Page& page() { return m_page; }
+    bool Modified() const { return m_page.isModified(); }
+    const QByteArray& pageStream() const { return PageStream; }
+    QString comPort() const { return ComPort; }
+    QString pageSelected() const { return PageSelected; }
+    QString homeDir() const { return HomeDir; }
+    QString pgDir() const { return PgDir; }
+    bool canClose() const { return StClose; }
+    bool canChangeTab() const { return CanChange; }
+    Palette* samplePalette() const { return m_palette; }
+
+    // While a device connection runs the window cannot close, the tabs cannot
+    // switch and no second device operation can start.
+    void setConnectionActive(bool active);
+
+    // Loads a page file as "Open" does after its confirmation and dialog.
+    void loadPageFile(const QString& path);
+
+    // Appends a line to the uploader log.
+    void log(const QString& line);
+
+    void ClearPage();
+    void ResetFields();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void FormCreate();
+    void FormShow();
+    bool FormClose();
+    void PageControl1Changing(QObject* sender, bool& allow);
+    void PageControl1Change(int index);
+
+    void pnopenClick();
+    void pnsaveClick();
+    void pnclearClick();
+    void SaveToDat(const QString& fileName);
+    void SaveToBmp(const QString& fileName);
+
+    void FillComs();
+    void pncomClick();
+    void HandlePmComItem(QAction* item);
+    void pnpageClick();
+    void HandlePmPageItem(QAction* item);
+    void MenuItem5Click();
+
+    void buildWindow();
+    void buildDesignerTab();
+    void buildPropertyPanel();
+    void buildUploaderTab();
+    void buildShortcuts();
+    void showCursorPosition(QPoint pagePoint);
+
+    Messages& m_messages;
+    FileDialogs& m_dialogs;
+    Settings Ini;
+    DocumentsLocator m_documents;
+    Page m_page;
+    bool m_shown = false;
+    int m_shownTab = 0;
+
+    // Program state, named as the rest of the program knows it.
+    QByteArray PageStream;
+    QString ComPort;
+    QString PageSelected;
+    QString HomeDir;
+    QString PgDir;
+    bool StClose = true;
+    bool CanChange = true;
+
+    // Left pane.
+    QLabel* Image1 = nullptr;
+    QLabel* lbnewfirmware = nullptr;
+    QLabel* Image2 = nullptr;
+    QLabel* lbversion = nullptr;
+    QTabWidget* PageControl1 = nullptr;
+    QWidget* tabpage = nullptr;
+    QWidget* tabcon = nullptr;
+    Palette* m_palette = nullptr;
+
+    // "Page designer" tab.
+    PageCanvas* VyxPage = nullptr;
+    QLabel* lbxpos = nullptr;
+    QLabel* lbypos = nullptr;
+    QLabel* lbname = nullptr;
+    QSpinBox* SEXPos = nullptr;
+    QSpinBox* SEYPos = nullptr;
+    QSpinBox* SEwdt = nullptr;
+    QSpinBox* SEhgt = nullptr;
+    QLabel* LBXFixed = nullptr;
+    QLabel* LBYFixed = nullptr;
+    QLabel* LBWFixed = nullptr;
+    QLabel* LBHFixed = nullptr;
+    QCheckBox* chkreverse = nullptr;
+    RadioGroup* rgborder = nullptr;
+    RadioGroup* rglabel = nullptr;
+    RadioGroup* rgsize = nullptr;
+    PanelButton* pnopen = nullptr;
+    PanelButton* pnsave = nullptr;
+    PanelButton* pnclear = nullptr;
+
+    // "Page uploader" tab.
+    PanelButton* pncom = nullptr;
+    PanelButton* pnpage = nullptr;
+    PanelButton* pnupdate = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    QLabel* lbprogress = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
+    QLabel* lbabort = nullptr;
+
+    QMenu* FComPopup = nullptr;
+    QActionGroup* m_comChoice = nullptr;
+    QMenu* FPagePopup = nullptr;
+    QActionGroup* m_pageChoice = nullptr;
+    QMenu* PopupMenu2 = nullptr;
+};
+
+} // namespace vyx

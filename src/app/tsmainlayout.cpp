@@ -1,0 +1,280 @@
+// Building the window's controls at their places; the handlers are in tsmain.cpp.
+#include "app/brandart.h"
+#include "app/panelbutton.h"
+#include "app/tsmain.h"
+#include "app/windowfont.h"
+#include "editor/pagecanvas.h"
+#include "editor/palette.h"
+#include "editor/radiogroup.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCheckBox>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QShortcut>
+#include <QSpinBox>
+#include <QTabWidget>
+
+namespace vyx {
+
+namespace {
+
+const QString NoticeText = QStringLiteral(
+    "Drag an instrument or a text from the palette onto the page, or double-click it. Click an "
+    "item to select it, drag it to move it and set its attributes above. Save the page as a page "
+    "file to upload it to your Vyx on the \"Page uploader\" tab, or as a bitmap to share it.");
+
+QLabel* label(const QString& name, const QString& caption, QWidget* parent, QPoint at)
+{
+    auto* control = new QLabel(caption, parent);
+    control->setObjectName(name);
+    control->move(at);
+    control->adjustSize();
+    return control;
+}
+
+QWidget* whitePane(QWidget* parent, const QRect& geometry)
+{
+    auto* pane = new QWidget(parent);
+    pane->setGeometry(geometry);
+    pane->setAutoFillBackground(true);
+    QPalette colours = pane->palette();
+    colours.setColor(QPalette::Window, Qt::white);
+    pane->setPalette(colours);
+    return pane;
+}
+
+QSpinBox* spinEdit(const QString& name, const QString& caption, QWidget* parent, int y, int minimum,
+                   int maximum)
+{
+    label(name + QStringLiteral("Label"), caption, parent, {250, y + 3});
+    auto* spin = new QSpinBox(parent);
+    spin->setObjectName(name);
+    spin->setRange(minimum, maximum);
+    spin->setGeometry(309, y, 56, 21);
+    spin->setEnabled(false);
+    return spin;
+}
+
+PanelButton* panelButton(const QString& name, const QString& caption, QWidget* parent,
+                         const QRect& geometry)
+{
+    auto* button = new PanelButton(caption, parent);
+    button->setObjectName(name);
+    button->setGeometry(geometry);
+    return button;
+}
+
+} // namespace
+
+void TSMain::buildWindow()
+{
+    setObjectName(QStringLiteral("SMain"));
+    setWindowTitle(QStringLiteral("Velmora VyxPages"));
+    // Single border, system menu and minimise only: the layout is fixed.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(CLIENT_WIDTH, CLIENT_HEIGHT);
+    setFont(windowFont());
+    setAutoFillBackground(true);
+    QPalette colours = QWidget::palette();
+    colours.setColor(QPalette::Window, Qt::white);
+    setPalette(colours);
+
+    QWidget* left = whitePane(this, {1, 1, 636, 471});
+    Image1 = new QLabel(left);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(0, 0, 190, 470);
+    Image1->setPixmap(QPixmap::fromImage(decorativeStrip()));
+
+    lbnewfirmware = label(QStringLiteral("lbnewfirmware"),
+                          QStringLiteral("New Vyx firmware available!"), left, {19, 10});
+    QFont bold = lbnewfirmware->font();
+    bold.setBold(true);
+    lbnewfirmware->setFont(bold);
+    lbnewfirmware->setStyleSheet(QStringLiteral("color: white"));
+    lbnewfirmware->adjustSize();
+    lbnewfirmware->hide();
+
+    QWidget* header = whitePane(left, {190, 0, 446, 48});
+    Image2 = new QLabel(header);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->setGeometry(0, 0, 446, 48);
+    Image2->setPixmap(QPixmap::fromImage(productLogo()));
+    lbversion = label(QStringLiteral("lbversion"), QStringLiteral("Ver.:"), header, {200, 32});
+    lbversion->setStyleSheet(QStringLiteral("color: #606060"));
+
+    PageControl1 = new QTabWidget(left);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->setGeometry(190, 48, 446, 423);
+    tabpage = whitePane(nullptr, {});
+    tabpage->setObjectName(QStringLiteral("tabpage"));
+    tabcon = whitePane(nullptr, {});
+    tabcon->setObjectName(QStringLiteral("tabcon"));
+    PageControl1->addTab(tabpage, QStringLiteral("Page designer"));
+    PageControl1->addTab(tabcon, QStringLiteral("Page uploader"));
+    PageControl1->setCurrentWidget(tabpage);
+    connect(PageControl1, &QTabWidget::currentChanged, this, &TSMain::PageControl1Change);
+
+    buildDesignerTab();
+    buildUploaderTab();
+
+    QWidget* palettePane = whitePane(this, {637, 1, 260, 471});
+    m_palette = new Palette(palettePane);
+    m_palette->setGeometry(0, 0, 260, 471);
+
+    buildShortcuts();
+}
+
+void TSMain::buildDesignerTab()
+{
+    VyxPage = new PageCanvas(m_page, tabpage);
+    VyxPage->move(0, 0);
+    connect(VyxPage, &PageCanvas::cursorMoved, this, &TSMain::showCursorPosition);
+
+    label(QStringLiteral("Label15"), QStringLiteral("Cursor position:"), tabpage, {0, 328});
+    label(QStringLiteral("Label21"), QStringLiteral("X:"), tabpage, {88, 328});
+    lbxpos = label(QStringLiteral("lbxpos"), QStringLiteral("0"), tabpage, {102, 328});
+    lbxpos->setFixedWidth(28);
+    label(QStringLiteral("Label16"), QStringLiteral("Y:"), tabpage, {134, 328});
+    lbypos = label(QStringLiteral("lbypos"), QStringLiteral("0"), tabpage, {148, 328});
+    lbypos->setFixedWidth(28);
+
+    buildPropertyPanel();
+
+    pnopen = panelButton(QStringLiteral("pnopen"), QStringLiteral("Open"), tabpage, {251, 272, 177, 21});
+    pnsave = panelButton(QStringLiteral("pnsave"), QStringLiteral("Save"), tabpage, {251, 296, 177, 21});
+    pnclear = panelButton(QStringLiteral("pnclear"), QStringLiteral("Clear"), tabpage, {251, 328, 177, 21});
+    pnopen->setToolTip(QStringLiteral("Open a page file (%1)")
+                           .arg(QKeySequence(QKeySequence::Open).toString(QKeySequence::NativeText)));
+    pnsave->setToolTip(QStringLiteral("Save the page as a page file or a bitmap (%1)")
+                           .arg(QKeySequence(QKeySequence::Save).toString(QKeySequence::NativeText)));
+    connect(pnopen, &PanelButton::clicked, this, &TSMain::pnopenClick);
+    connect(pnsave, &PanelButton::clicked, this, &TSMain::pnsaveClick);
+    connect(pnclear, &PanelButton::clicked, this, &TSMain::pnclearClick);
+
+    auto* notice = new QLabel(NoticeText, tabpage);
+    notice->setObjectName(QStringLiteral("Label9"));
+    notice->setGeometry(1, 352, 427, 42);
+    notice->setWordWrap(true);
+    notice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    notice->setFont(windowFont(9));
+    notice->setStyleSheet(QStringLiteral("color: #505050"));
+}
+
+void TSMain::buildPropertyPanel()
+{
+    label(QStringLiteral("Label17"), QStringLiteral("Field name:"), tabpage, {250, 0});
+    lbname = label(QStringLiteral("lbname"), QString(), tabpage, {320, 0});
+    lbname->setFixedWidth(108);
+
+    SEXPos = spinEdit(QStringLiteral("SEXPos"), QStringLiteral("Position X"), tabpage, 24, 0, MAXX);
+    SEYPos = spinEdit(QStringLiteral("SEYPos"), QStringLiteral("Position Y"), tabpage, 48, 0, MAXY);
+    SEwdt = spinEdit(QStringLiteral("SEwdt"), QStringLiteral("Width"), tabpage, 72, 120, 240);
+    SEhgt = spinEdit(QStringLiteral("SEhgt"), QStringLiteral("Height"), tabpage, 96, 120, 240);
+    SEwdt->setValue(120);
+    SEhgt->setValue(120);
+    const auto fixedLabel = [this](const QString& name, int y) {
+        QLabel* fixed = label(name, QString(), tabpage, {368, y + 3});
+        fixed->setFixedWidth(60);
+        return fixed;
+    };
+    LBXFixed = fixedLabel(QStringLiteral("LBXFixed"), 24);
+    LBYFixed = fixedLabel(QStringLiteral("LBYFixed"), 48);
+    LBWFixed = fixedLabel(QStringLiteral("LBWFixed"), 72);
+    LBHFixed = fixedLabel(QStringLiteral("LBHFixed"), 96);
+
+    chkreverse = new QCheckBox(QStringLiteral("Reverse color"), tabpage);
+    chkreverse->setObjectName(QStringLiteral("chkreverse"));
+    chkreverse->move(253, 120);
+    chkreverse->adjustSize();
+    chkreverse->setEnabled(false);
+
+    rgborder = new RadioGroup(QStringLiteral("Border"),
+                              {QStringLiteral("None"), QStringLiteral("Squared"), QStringLiteral("Rounded")},
+                              1, tabpage);
+    rgborder->setObjectName(QStringLiteral("rgborder"));
+    rgborder->setGeometry(250, 143, 89, 80);
+    rgborder->setItemIndex(2);
+    rgborder->setEnabled(false);
+
+    rglabel = new RadioGroup(QStringLiteral("Label"),
+                             {QStringLiteral("None"), QStringLiteral("Left"), QStringLiteral("Top")}, 1,
+                             tabpage);
+    rglabel->setObjectName(QStringLiteral("rglabel"));
+    rglabel->setGeometry(346, 143, 72, 78);
+    rglabel->setItemIndex(2);
+    rglabel->setEnabled(false);
+
+    rgsize = new RadioGroup(QStringLiteral("Size"),
+                            {QStringLiteral("Normal"), QStringLiteral("48 px"), QStringLiteral("72 px")},
+                            3, tabpage);
+    rgsize->setObjectName(QStringLiteral("rgsize"));
+    rgsize->setGeometry(251, 223, 178, 40);
+    rgsize->setItemIndex(0);
+    rgsize->setEnabled(false);
+}
+
+void TSMain::buildUploaderTab()
+{
+    pncom = panelButton(QStringLiteral("pncom"), QStringLiteral("Set COM"), tabcon, {8, 8, 72, 21});
+    pnpage = panelButton(QStringLiteral("pnpage"), QStringLiteral("Set page"), tabcon, {168, 8, 72, 21});
+    pnupdate = panelButton(QStringLiteral("pnupdate"), QStringLiteral("Start"), tabcon, {328, 8, 72, 21});
+    connect(pncom, &PanelButton::clicked, this, &TSMain::pncomClick);
+    connect(pnpage, &PanelButton::clicked, this, &TSMain::pnpageClick);
+
+    Memo1 = new QPlainTextEdit(tabcon);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setGeometry(8, 40, 419, 288);
+    Memo1->setReadOnly(true);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
+    PopupMenu2 = new QMenu(Memo1);
+    PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
+    QAction* saveLog = PopupMenu2->addAction(QStringLiteral("Save log"));
+    saveLog->setObjectName(QStringLiteral("MenuItem5"));
+    connect(saveLog, &QAction::triggered, this, &TSMain::MenuItem5Click);
+    connect(Memo1, &QWidget::customContextMenuRequested, this,
+            [this](QPoint at) { PopupMenu2->popup(Memo1->mapToGlobal(at)); });
+
+    lbprogress = new QLabel(tabcon);
+    lbprogress->setObjectName(QStringLiteral("lbprogress"));
+    lbprogress->setGeometry(8, 344, 419, 16);
+
+    ProgressBar1 = new QProgressBar(tabcon);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setGeometry(8, 362, 384, 14);
+    ProgressBar1->setRange(0, 9326);
+    ProgressBar1->setValue(0);
+    ProgressBar1->setTextVisible(false);
+    ProgressBar1->hide();
+
+    lbabort = label(QStringLiteral("lbabort"), QStringLiteral("Abort"), tabcon, {400, 360});
+    lbabort->setToolTip(QStringLiteral("Click here to abort current operation"));
+    lbabort->setCursor(Qt::PointingHandCursor);
+    lbabort->setStyleSheet(QStringLiteral("color: #c00000; text-decoration: underline"));
+    lbabort->hide();
+}
+
+void TSMain::buildShortcuts()
+{
+    // Open and Save belong to the designer tab; the uploader tab may hold a
+    // running connection.
+    const auto onDesigner = [this](void (TSMain::*command)()) {
+        return [this, command] {
+            if (PageControl1->currentWidget() == tabpage)
+                (this->*command)();
+        };
+    };
+    connect(new QShortcut(QKeySequence::Open, this), &QShortcut::activated, this,
+            onDesigner(&TSMain::pnopenClick));
+    connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this,
+            onDesigner(&TSMain::pnsaveClick));
+}
+
+} // namespace vyx

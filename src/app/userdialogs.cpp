@@ -1,0 +1,97 @@
+#include "app/userdialogs.h"
+
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace vyx {
+
+namespace {
+
+const QString PageFilter = QStringLiteral("Velmora Vyx Page (*.dat)");
+const QString BitmapFilter = QStringLiteral("Page bitmap (*.bmp)");
+const QString LogFilter = QStringLiteral("Text file (*.txt)");
+
+std::optional<QString> chosenFile(QFileDialog& dialog)
+{
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().first();
+}
+
+QString suffixOf(const QString& filter)
+{
+    return filter == BitmapFilter ? QStringLiteral("bmp") : QStringLiteral("dat");
+}
+
+} // namespace
+
+std::optional<QString> QtFileDialogs::openPage(const QString& folder)
+{
+    QFileDialog dialog(m_parent, QStringLiteral("Open Velmora Vyx Page"), folder, PageFilter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return chosenFile(dialog);
+}
+
+std::optional<SaveChoice> QtFileDialogs::savePage(const QString& folder, const QString& name)
+{
+    QFileDialog dialog(m_parent, QStringLiteral("Save Velmora Vyx Page"), folder);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters({PageFilter, BitmapFilter});
+    dialog.setDefaultSuffix(suffixOf(PageFilter));
+    dialog.selectFile(name);
+    // A name typed without an extension gets the one of the chosen type, so a
+    // bitmap is never saved under ".dat".
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog](const QString& filter) { dialog.setDefaultSuffix(suffixOf(filter)); });
+    const std::optional<QString> path = chosenFile(dialog);
+    if (!path)
+        return std::nullopt;
+    const SaveType type =
+        dialog.selectedNameFilter() == BitmapFilter ? SaveType::PageBitmap : SaveType::PageFile;
+    return SaveChoice{*path, type};
+}
+
+std::optional<QString> QtFileDialogs::saveLog(const QString& folder)
+{
+    QFileDialog dialog(m_parent, QStringLiteral("Save VyxPagesConfigurator log file"), folder,
+                       LogFilter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("txt"));
+    return chosenFile(dialog);
+}
+
+void BoxMessages::information(const QString& text)
+{
+    QMessageBox::information(m_parent, QStringLiteral("Information"), text);
+}
+
+void BoxMessages::error(const QString& text)
+{
+    QMessageBox::critical(m_parent, QStringLiteral("Error"), text);
+}
+
+void BoxMessages::warning(const QString& text)
+{
+    QMessageBox::warning(m_parent, QStringLiteral("Warning"), text);
+}
+
+bool BoxMessages::confirm(const QString& text)
+{
+    return QMessageBox::question(m_parent, QStringLiteral("Confirmation"), text,
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+           == QMessageBox::Yes;
+}
+
+std::optional<QString> BoxMessages::textInput(const QString& caption, const QString& prompt)
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(m_parent, caption, prompt, QLineEdit::Normal,
+                                               QString(), &ok);
+    if (!ok)
+        return std::nullopt;
+    return text;
+}
+
+} // namespace vyx

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QFont>
+
+namespace vyx {
+
+// The window's "Arial" at 11 px: Liberation Sans (metric-compatible) loaded from
+// its file, the system's Arial when the file is missing.
+QFont windowFont(int pixelSize = 11);
+
+} // namespace vyx

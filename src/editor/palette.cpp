@@ -1,0 +1,331 @@
+#include "editor/palette.h"
+
+#include "editor/rollout.h"
+#include "render/artwork.h"
+#include "render/pagefonts.h"
+
+#include <QApplication>
+#include <QDataStream>
+#include <QDrag>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace vyx {
+
+const QString SAMPLE_MIME_TYPE = QStringLiteral("application/x-vyxpages-sample");
+
+QMimeData* encodeSampleDrag(const SampleDrag& drag)
+{
+    QByteArray data;
+    QDataStream out(&data, QIODevice::WriteOnly);
+    out << drag.name << drag.hotSpot;
+    auto* mime = new QMimeData;
+    mime->setData(SAMPLE_MIME_TYPE, data);
+    return mime;
+}
+
+std::optional<SampleDrag> decodeSampleDrag(const QMimeData* mime)
+{
+    if (!mime || !mime->hasFormat(SAMPLE_MIME_TYPE))
+        return std::nullopt;
+    QDataStream in(mime->data(SAMPLE_MIME_TYPE));
+    SampleDrag drag;
+    in >> drag.name >> drag.hotSpot;
+    if (in.status() != QDataStream::Ok || drag.name.isEmpty())
+        return std::nullopt;
+    return drag;
+}
+
+namespace {
+
+// One caption over one or two pictures (the two options of a status icon).
+struct Entry
+{
+    const char* caption;
+    std::vector<const char*> names;
+};
+
+struct Section
+{
+    const char* caption;
+    int expandedHeight;
+    int columns;
+    std::vector<Entry> entries;
+};
+
+const std::vector<Section>& paletteSections()
+{
+    static const std::vector<Section> sections = {
+        {"Time", 360, 2,
+         {{"Real time clock", {"img43"}},
+          {"Count down", {"img46"}},
+          {"Chrono", {"img44"}},
+          {"Est. time to wp", {"img47"}},
+          {"Est. time to start", {"img45"}},
+          {"Est. time to goal", {"img48"}},
+          {"Start open time", {"img49"}},
+          {"Arrival time wp", {"img50"}},
+          {"Arrival time goal", {"img51"}}}},
+        {"AHRS", 237, 2,
+         {{"Yaw", {"img55"}},
+          {"Pitch", {"img54"}},
+          {"Roll", {"img53"}},
+          {"G-Meter", {"gra050"}},
+          {"G-Meter", {"img52"}}}},
+        {"Free text", 120, 3,
+         {{"", {"txt000"}},
+          {"", {"txt100"}},
+          {"", {"txt200"}},
+          {"", {"txt030"}},
+          {"", {"txt130"}},
+          {"", {"txt230"}}}},
+        {"Altimeters", 495, 2,
+         {{"Graphic altimeter", {"gra010"}},
+          {"Altimeter 1", {"img26"}},
+          {"Altimeter 2", {"img27"}},
+          {"Altimeter 3", {"img28"}},
+          {"Altimeter GPS", {"img29"}},
+          {"Alt. ovr. ground", {"img57"}},
+          {"Vert. CTR dist.", {"img59"}},
+          {"Alt ovr. cur. WP", {"img30"}},
+          {"Alt. over Goal", {"img31"}},
+          {"Altimeter QNE", {"img62"}},
+          {"Alt. Flight Level", {"img63"}}}},
+        {"Distance", 236, 2,
+         {{"Near. to cur. wp", {"img32"}},
+          {"CTR", {"img58"}},
+          {"To current wp", {"img33"}},
+          {"To Goal", {"img34"}},
+          {"To last ther.", {"img35"}},
+          {"Cross track err.", {"img61"}}}},
+        {"Efficiency", 283, 2,
+         {{"Instant efficiency", {"img36"}},
+          {"Req. Eff. to WP", {"img37"}},
+          {"Req. Eff. to Goal", {"img38"}},
+          {"HSI", {"gra060"}}}},
+        {"Variometer", 241, 2,
+         {{"Variometer", {"gra000"}},
+          {"Variometer", {"img23"}},
+          {"Vario integ.", {"img24"}},
+          {"Vario netto", {"img25"}}}},
+        {"Speed", 246, 2,
+         {{"Speed", {"gra020"}},
+          {"Air speed", {"img20"}},
+          {"Ground speed", {"img21"}},
+          {"Speed to start", {"img22"}}}},
+        {"Navigation", 232, 2,
+         {{"GPS Tracking", {"img39"}},
+          {"Bear. last ther.", {"img42"}},
+          {"Bear. wp cent.", {"img40"}},
+          {"Mag. heading", {"img56"}},
+          {"Bear. wp opt.", {"img41"}},
+          {"Follow Me", {"gra090"}}}},
+        {"Graphical navigation", 469, 1,
+         {{"Plotter", {"gra070"}},
+          {"Wide Compass", {"gra030"}},
+          {"Compass", {"gra040"}},
+          {"Narrow Compass", {"gra031"}}}},
+        {"Status, info and map", 460, 3,
+         {{"Battery", {"gra100", "gra101"}},
+          {"GPS", {"gra110", "gra111"}},
+          {"Recorder", {"gra120", "gra121"}},
+          {"Volume", {"gra130"}},
+          {"Bluetooth", {"gra140"}},
+          {"Wind", {"img08"}},
+          {"Pressure in MB", {"img19"}},
+          {"Wp info", {"gra180"}},
+          {"Thermal assist", {"gra600"}},
+          {"Map", {"gra150"}}}},
+    };
+    return sections;
+}
+
+// Samples are laid out for this width so that they fit whether or not the
+// vertical scroll bar takes its share of the pane.
+constexpr int LayoutWidth = 240;
+constexpr int Margin = 2;
+constexpr int CaptionHeight = 14;
+constexpr int PictureGap = 4;
+constexpr int EntryGap = 5;
+
+const QColor TextSampleColours[] = {Qt::black, Qt::black, Qt::black, QColor(192, 192, 192)};
+
+int textSampleHeight(QChar sizeDigit)
+{
+    return sizeDigit == QLatin1Char('2') ? 31 : sizeDigit == QLatin1Char('1') ? 21 : 18;
+}
+
+// Places entries column by column, each in the column that ends highest; an
+// entry wider than a column spans the section below everything placed so far.
+class MasonryLayout
+{
+public:
+    explicit MasonryLayout(int columns)
+        : m_columnWidth((LayoutWidth - Margin) / columns), m_bottoms(std::size_t(columns), Margin)
+    {
+    }
+
+    bool spans(QSize size) const { return size.width() > m_columnWidth - PictureGap; }
+    int columnWidth() const { return m_columnWidth; }
+
+    QPoint place(QSize size)
+    {
+        if (spans(size)) {
+            const int top = *std::max_element(m_bottoms.begin(), m_bottoms.end());
+            std::fill(m_bottoms.begin(), m_bottoms.end(), top + size.height() + EntryGap);
+            return {Margin + qMax(0, (LayoutWidth - Margin - size.width()) / 2), top};
+        }
+        const auto lowest = std::min_element(m_bottoms.begin(), m_bottoms.end());
+        const int column = int(lowest - m_bottoms.begin());
+        const QPoint at(Margin + column * m_columnWidth, *lowest);
+        *lowest += size.height() + EntryGap;
+        return at;
+    }
+
+private:
+    int m_columnWidth;
+    std::vector<int> m_bottoms;
+};
+
+} // namespace
+
+PaletteSample::PaletteSample(const QString& name, QWidget* parent) : QLabel(parent)
+{
+    setObjectName(name);
+    setCursor(Qt::OpenHandCursor);
+    if (name.startsWith(QLatin1String("txt"))) {
+        m_tag = -1;
+        QFont font = pageFont(textSampleHeight(name.at(3)));
+        setFont(font);
+        QPalette colours = palette();
+        colours.setColor(QPalette::WindowText, TextSampleColours[name.at(4).digitValue() & 3]);
+        setPalette(colours);
+        setText(QStringLiteral("Abcd"));
+        adjustSize();
+        return;
+    }
+    m_tag = name.mid(3, 2).toInt();
+    if (name.startsWith(QLatin1String("gra")))
+        m_hint = name.mid(5, 1);
+    m_picture = palettePicture(name);
+    setPixmap(QPixmap::fromImage(m_picture));
+    setFixedSize(m_picture.size());
+}
+
+void PaletteSample::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_pressedAt = event->position().toPoint();
+    QLabel::mousePressEvent(event);
+}
+
+void PaletteSample::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_pressedAt && (event->buttons() & Qt::LeftButton)
+        && (event->position().toPoint() - *m_pressedAt).manhattanLength()
+               >= QApplication::startDragDistance()) {
+        startDrag();
+        return;
+    }
+    QLabel::mouseMoveEvent(event);
+}
+
+void PaletteSample::mouseReleaseEvent(QMouseEvent* event)
+{
+    m_pressedAt.reset();
+    QLabel::mouseReleaseEvent(event);
+}
+
+void PaletteSample::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    m_pressedAt.reset();
+    if (event->button() == Qt::LeftButton)
+        emit doubleClicked(this);
+}
+
+void PaletteSample::startDrag()
+{
+    const QPoint hotSpot = *m_pressedAt;
+    m_pressedAt.reset();
+    emit dragStarted(this);
+    auto* drag = new QDrag(this);
+    drag->setMimeData(encodeSampleDrag({name(), hotSpot}));
+    drag->setPixmap(grab());
+    drag->setHotSpot(hotSpot);
+    const Qt::DropAction action = drag->exec(Qt::CopyAction);
+    emit dragEnded(this, action != Qt::IgnoreAction);
+}
+
+Palette::Palette(QWidget* parent) : QScrollArea(parent)
+{
+    setObjectName(QStringLiteral("palette"));
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setWidgetResizable(true);
+
+    auto* content = new QWidget;
+    content->setAutoFillBackground(true);
+    QPalette white = content->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    content->setPalette(white);
+    setPalette(white);
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    // A hairline between sections keeps the closed headers apart.
+    column->setSpacing(1);
+
+    for (const Section& section : paletteSections()) {
+        auto* rollOut = new RollOut(QString::fromLatin1(section.caption), section.expandedHeight);
+        MasonryLayout layout(section.columns);
+        for (const Entry& entry : section.entries) {
+            QLabel* caption = nullptr;
+            if (*entry.caption)
+                caption = new QLabel(QString::fromLatin1(entry.caption), rollOut->body());
+            std::vector<PaletteSample*> pictures;
+            QSize size(0, 0);
+            for (const char* name : entry.names) {
+                auto* sample = new PaletteSample(QString::fromLatin1(name), rollOut->body());
+                size.rwidth() += (pictures.empty() ? 0 : PictureGap) + sample->width();
+                size.rheight() = qMax(size.height(), sample->height());
+                pictures.push_back(sample);
+                addSample(sample);
+            }
+            if (caption)
+                size.rheight() += CaptionHeight;
+            // A caption may use its column's whole width, whatever its pictures take.
+            const int captionWidth = layout.spans(size) ? size.width() : layout.columnWidth() - 2;
+            const QPoint at = layout.place(size);
+            int x = at.x();
+            if (caption)
+                caption->setGeometry(at.x(), at.y(), qMax(captionWidth, size.width()), CaptionHeight);
+            for (PaletteSample* sample : pictures) {
+                sample->move(x, at.y() + (caption ? CaptionHeight : 0));
+                x += sample->width() + PictureGap;
+            }
+        }
+        column->addWidget(rollOut);
+        m_sections.push_back(rollOut);
+    }
+    column->addStretch(1);
+    setWidget(content);
+}
+
+PaletteSample* Palette::sample(const QString& name) const
+{
+    const auto it = std::find_if(m_samples.begin(), m_samples.end(),
+                                 [&name](const PaletteSample* s) { return s->name() == name; });
+    return it == m_samples.end() ? nullptr : *it;
+}
+
+void Palette::addSample(PaletteSample* sample)
+{
+    m_samples.push_back(sample);
+    connect(sample, &PaletteSample::doubleClicked, this, &Palette::sampleDoubleClicked);
+    connect(sample, &PaletteSample::dragStarted, this, &Palette::sampleDragStarted);
+    connect(sample, &PaletteSample::dragEnded, this, &Palette::sampleDragEnded);
+}
+
+} // namespace vyx

@@ -1,0 +1,48 @@
+#include "editor/radiogroup.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QRadioButton>
+
+namespace vyx {
+
+RadioGroup::RadioGroup(const QString& title, const QStringList& items, int columns,
+                       QWidget* parent)
+    : QGroupBox(title, parent), m_buttons(new QButtonGroup(this))
+{
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(4, 0, 2, 0);
+    grid->setHorizontalSpacing(2);
+    grid->setVerticalSpacing(0);
+    for (int i = 0; i < items.size(); ++i) {
+        auto* button = new QRadioButton(items.at(i), this);
+        m_buttons->addButton(button, i);
+        grid->addWidget(button, i / columns, i % columns);
+    }
+    connect(m_buttons, &QButtonGroup::idClicked, this, &RadioGroup::itemIndexChanged);
+}
+
+int RadioGroup::itemIndex() const
+{
+    return m_buttons->checkedId();
+}
+
+void RadioGroup::setItemIndex(int index)
+{
+    if (QAbstractButton* button = m_buttons->button(index))
+        button->setChecked(true);
+}
+
+int RadioGroup::count() const
+{
+    return int(m_buttons->buttons().size());
+}
+
+QString RadioGroup::itemText(int index) const
+{
+    QAbstractButton* button = m_buttons->button(index);
+    return button ? button->text() : QString();
+}
+
+} // namespace vyx
