@@ -33,5 +33,7 @@ int runInfo(const QStringList& arguments);
 int runDump(const QStringList& arguments);
 int runBuild(const QStringList& arguments);
 int runExport(const QStringList& arguments);
+int runUpload(const QStringList& arguments);
+int runPorts(const QStringList& arguments);
 
 } // namespace vyx::cli

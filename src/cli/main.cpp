@@ -22,6 +22,9 @@ const Command Commands[] = {
     {"build", "build PAGE.json -o FILE.dat    encode a JSON page into a page file", vyx::cli::runBuild},
     {"export", "export FILE.dat -o OUT.bmp     write the page preview as a bitmap (.bmp or .png)",
      vyx::cli::runExport},
+    {"upload", "upload FILE.dat --slot N [--port NAME]  write a page file into an instrument's page slot",
+     vyx::cli::runUpload},
+    {"ports", "ports                          print which device each COM name opens", vyx::cli::runPorts},
 };
 
 // Outside a desktop session XDG_RUNTIME_DIR is often unset, which Qt warns about

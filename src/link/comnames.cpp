@@ -13,8 +13,8 @@ namespace {
 bool isUsbPort(const QSerialPortInfo& info)
 {
     const QString name = info.portName();
-    return name.startsWith(QLatin1String("ttyACM")) || name.startsWith(QLatin1String("ttyUSB"))
-           || name.startsWith(QLatin1String("cu.usb"));
+    return name.startsWith(QLatin1String("ttyACM")) || name.startsWith(QLatin1String("ttyUSB")) ||
+           name.startsWith(QLatin1String("cu.usb"));
 }
 
 QMap<int, QString> presentDevices()

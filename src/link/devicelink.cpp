@@ -49,7 +49,8 @@ bool FirmwareOutdated(QByteArrayView version, const QString& firmware)
 DeviceLink::DeviceLink(const Settings& settings, LinkObserver& observer)
     : m_settings(settings), m_observer(observer), ComPort(settings.comPort())
 {
-    Ser.setStatusHook([this](HookSerialReason reason, qint64 value) { SerOnStatus(reason, value); });
+    Ser.setStatusHook(
+        [this](HookSerialReason reason, qint64 value) { SerOnStatus(reason, value); });
     FillComs();
 }
 
@@ -152,8 +153,8 @@ int DeviceLink::SearchDevice()
                 break;
             }
             log(QStringLiteral("Device found connected to ") + port);
-            log(QStringLiteral("Model: ") + text(identity.Model) + QStringLiteral(" Ver.:")
-                + text(identity.Version) + QStringLiteral(" SN:") + text(identity.SN));
+            log(QStringLiteral("Model: ") + text(identity.Model) + QStringLiteral(" Ver.:") +
+                text(identity.Version) + QStringLiteral(" SN:") + text(identity.SN));
             checkComItem(port);
             m_settings.setComPort(port);
             Ser.CloseSocket();
@@ -225,8 +226,9 @@ int DeviceLink::StartConnection()
         return 0;
     }
     Ser.Flush();
-    log(QStringLiteral("Model found: ") + text(identity.Model) + QStringLiteral(" Serial number: ")
-        + text(identity.SN) + QStringLiteral(" Version: ") + text(identity.Version));
+    log(QStringLiteral("Model found: ") + text(identity.Model) +
+        QStringLiteral(" Serial number: ") + text(identity.SN) + QStringLiteral(" Version: ") +
+        text(identity.Version));
     if (FirmwareOutdated(identity.Version, Firmware)) {
         log(NEW_FIRMWARE);
         m_observer.firmwareNoticeShown();

@@ -11,19 +11,19 @@
 
 namespace vyx {
 
-// Log lines of the connection and the upload.
-extern const QString STATUS_CON_TRY;               // "Try to connect to port " + port
-extern const QString STATUS_CONNECTED;             // "Connected on " + port
-extern const QString STATUS_NO_DEVICE;             // "Unable to connect to device..."
-extern const QString STATUS_DEVICE_RESPONSE_ERROR; // "Device connected but the response is not understood."
-extern const QString WAIT;                         // "PLEASE WAIT. Do not disconnect the device."
-extern const QString STATUS_NOT_CON;               // "Not connected..."
-extern const QString VERIFY_REQUEST;               // "Please verify the connection cable and set instrument to VyxTools mode."
-extern const QString EMPTY_LINE;                   // " "
-extern const QString STATUS_PAGE_FINISHED;         // "Page upload finished."
-extern const QString STATUS_ABORT;                 // "Operation aborted..."
-extern const QString STATUS_WRITE_FAILURE;         // "Failed to write device..."
-extern const QString NO_PAGE_SELECTED;             // the warning of a Start without a slot
+// Log lines and the warning of the connection and the upload, texts exact.
+extern const QString STATUS_CON_TRY;   // followed by the port
+extern const QString STATUS_CONNECTED; // followed by the port
+extern const QString STATUS_NO_DEVICE;
+extern const QString STATUS_DEVICE_RESPONSE_ERROR;
+extern const QString WAIT;
+extern const QString STATUS_NOT_CON;
+extern const QString VERIFY_REQUEST;
+extern const QString EMPTY_LINE;
+extern const QString STATUS_PAGE_FINISHED;
+extern const QString STATUS_ABORT;
+extern const QString STATUS_WRITE_FAILURE;
+extern const QString NO_PAGE_SELECTED; // the warning of a Start without a destination page
 
 // What the uploader tab shows, reported in order from the thread that runs the
 // link. A front end overrides what it displays.
@@ -55,7 +55,14 @@ bool FirmwareOutdated(QByteArrayView version, const QString& firmware);
 class DeviceLink
 {
 public:
-    enum class UploadResult { NoPageSelected, NotConnected, Finished, Aborted, WriteFailed };
+    enum class UploadResult
+    {
+        NoPageSelected,
+        NotConnected,
+        Finished,
+        Aborted,
+        WriteFailed
+    };
 
     // Reads ComPort from `settings` and builds the port menu (FillComs).
     DeviceLink(const Settings& settings, LinkObserver& observer);

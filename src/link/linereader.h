@@ -14,7 +14,12 @@ class LineReader
 public:
     static constexpr qsizetype MaxLine = 4096;
 
-    enum class State { Incomplete, Line, Overflow };
+    enum class State
+    {
+        Incomplete,
+        Line,
+        Overflow
+    };
 
     void append(QByteArrayView bytes) { m_buffer.append(bytes); }
     // How many more bytes may be appended before the next take() must decide.

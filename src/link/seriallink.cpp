@@ -77,7 +77,7 @@ void SerialLink::Flush()
     while (m_port->bytesToWrite() > 0) {
         if (!m_port->waitForBytesWritten(int(deadline.remainingTime()))) {
             failWith(m_port->error() == QSerialPort::NoError ? QSerialPort::TimeoutError
-                                                            : m_port->error());
+                                                             : m_port->error());
             return;
         }
     }
@@ -114,10 +114,10 @@ QByteArray SerialLink::RecvString(int timeoutMs)
             failWith(QSerialPort::NotOpenError);
             return {};
         }
-        if (m_port->bytesAvailable() == 0
-            && !m_port->waitForReadyRead(int(silence.remainingTime()))) {
+        if (m_port->bytesAvailable() == 0 &&
+            !m_port->waitForReadyRead(int(silence.remainingTime()))) {
             failWith(m_port->error() == QSerialPort::NoError ? QSerialPort::TimeoutError
-                                                            : m_port->error());
+                                                             : m_port->error());
             return {};
         }
         const QByteArray bytes = m_port->read(m_reader.room());

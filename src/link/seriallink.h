@@ -11,7 +11,13 @@
 namespace vyx {
 
 // What the status hook reports.
-enum class HookSerialReason { HR_SerialClose, HR_Connect, HR_ReadCount, HR_WriteCount };
+enum class HookSerialReason
+{
+    HR_SerialClose,
+    HR_Connect,
+    HR_ReadCount,
+    HR_WriteCount
+};
 
 // The serial port as the protocol sees it: open by device path, configure,
 // purge, flush, send, receive one CR LF line, and a last-error number (0 = none,

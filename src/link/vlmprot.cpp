@@ -108,7 +108,8 @@ int WriteMem(SerialLink& Ser, quint8 Bank, quint8 Block, qint32 Addr, QByteArray
     for (qsizetype done = 0; done < HexString.size(); done += ChunkChars) {
         if (Abort)
             return PROT_ABORTED;
-        const QByteArrayView chunk = HexString.sliced(done, qMin(ChunkChars, HexString.size() - done));
+        const QByteArrayView chunk =
+            HexString.sliced(done, qMin(ChunkChars, HexString.size() - done));
         const qint32 offset = Addr + qint32(done / 2);
         // Send errors are not looked at: the acknowledgement judges the sentence.
         Ser.SendString(BuildSentence(memoryWriteBody(Bank, Block, offset, chunk)));

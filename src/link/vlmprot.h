@@ -55,7 +55,8 @@ QByteArray StreamToTextHex(QByteArrayView stream);
 // Decodes the pairs of `hex` into `stream` from `pos` on, growing it as needed and
 // advancing `pos`. On a bad pair the bytes before it stay written and the result
 // is false with the conversion error in `error`.
-bool TextHexToStream(QByteArrayView hex, QByteArray& stream, qsizetype& pos, QString* error = nullptr);
+bool TextHexToStream(QByteArrayView hex, QByteArray& stream, qsizetype& pos,
+                     QString* error = nullptr);
 // One two-digit uppercase hex number; false with "<S> is not a Hexformatstring" otherwise.
 bool HexToByte(QByteArrayView S, quint8& value, QString* error = nullptr);
 

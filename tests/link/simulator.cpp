@@ -19,8 +19,11 @@ Simulator::Simulator(const QStringList& arguments)
     m_process.setArguments(arguments + QStringList{QStringLiteral("--save-dir"), m_saveDir.path()});
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_process.start();
-    if (!m_process.waitForStarted(5000))
+    if (!m_process.waitForStarted(5000)) {
+        qWarning("cannot start %s: %s", qPrintable(m_process.program()),
+                 qPrintable(m_process.errorString()));
         return;
+    }
     while (!m_process.canReadLine() && m_process.waitForReadyRead(5000)) {
     }
     m_devicePath = QString::fromLocal8Bit(m_process.readLine()).trimmed();
@@ -44,7 +47,8 @@ QStringList Simulator::reports()
 
 QByteArray Simulator::block(int bank, int block) const
 {
-    QFile file(QDir(m_saveDir.path()).filePath(QStringLiteral("bank%1-block%2.bin").arg(bank).arg(block)));
+    QFile file(
+        QDir(m_saveDir.path()).filePath(QStringLiteral("bank%1-block%2.bin").arg(bank).arg(block)));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
@@ -70,8 +74,8 @@ QByteArray samplePageStream()
 {
     const QByteArray json = R"({
         "fields": [
-            {"id": 23, "x": 10, "y": 280, "font": 6, "cells": 4, "reverse": 0, "border": 2, "label": 2},
-            {"id": 3, "x": 0, "y": 50, "option": 1}
+            {"id": 23, "x": 10, "y": 200, "font": 6, "cells": 4, "reverse": 0, "border": 2, "label": 2},
+            {"id": 3, "y": 50, "option": 1}
         ],
         "texts": [{"number": 1, "x": 5, "y": 7, "size": 1, "color": 3, "text": "AB"}]
     })";

@@ -221,12 +221,11 @@ void TestSentences::lineReader_data()
 {
     QTest::addColumn<QList<QByteArray>>("pieces");
     QTest::addColumn<QList<QByteArray>>("lines");
-    QTest::newRow("whole line")
-        << QList<QByteArray>{"$A*41\r\n"} << QList<QByteArray>{"$A*41"};
+    QTest::newRow("whole line") << QList<QByteArray>{"$A*41\r\n"} << QList<QByteArray>{"$A*41"};
     QTest::newRow("split between CR and LF")
         << QList<QByteArray>{"$A*41\r", "\n"} << QList<QByteArray>{"$A*41"};
-    QTest::newRow("byte by byte")
-        << QList<QByteArray>{"a", "b", "\r", "\n", "c", "\r", "\n"} << QList<QByteArray>{"ab", "c"};
+    QTest::newRow("byte by byte") << QList<QByteArray>{"a", "b", "\r", "\n", "c", "\r", "\n"}
+                                  << QList<QByteArray>{"ab", "c"};
     QTest::newRow("two lines in one piece")
         << QList<QByteArray>{"a\r\nb\r\nc"} << QList<QByteArray>{"a", "b"};
     QTest::newRow("LF alone ends nothing") << QList<QByteArray>{"a\nb\n"} << QList<QByteArray>{};
@@ -234,9 +233,9 @@ void TestSentences::lineReader_data()
     QTest::newRow("CR CR LF keeps a CR")
         << QList<QByteArray>{"a\r\r\n"} << QList<QByteArray>{"a\r"};
     QTest::newRow("empty line") << QList<QByteArray>{"\r\n"} << QList<QByteArray>{""};
-    QTest::newRow("longest line")
-        << QList<QByteArray>{QByteArray(LineReader::MaxLine, 'x'), "\r", "\n"}
-        << QList<QByteArray>{QByteArray(LineReader::MaxLine, 'x')};
+    QTest::newRow("longest line") << QList<QByteArray>{QByteArray(LineReader::MaxLine, 'x'), "\r",
+                                                       "\n"}
+                                  << QList<QByteArray>{QByteArray(LineReader::MaxLine, 'x')};
 }
 
 void TestSentences::lineReader()
@@ -283,18 +282,18 @@ void TestSentences::identityReply_data()
     QTest::newRow("all fields") << QByteArray("PVLMVID,VELMORA VYX BT,1.2.3,42,ME,extra") << 0
                                 << QByteArray("VYX BT       ") << QByteArray("1.2.3")
                                 << QByteArray("42") << QByteArray("ME");
-    QTest::newRow("model of eight characters") << QByteArray("X,VELMORA ,1,2,3") << 0
-                                               << QByteArray(13, ' ') << QByteArray("1")
-                                               << QByteArray("2") << QByteArray("3");
+    QTest::newRow("model of eight characters")
+        << QByteArray("X,VELMORA ,1,2,3") << 0 << QByteArray(13, ' ') << QByteArray("1")
+        << QByteArray("2") << QByteArray("3");
     QTest::newRow("model cut after 21 characters")
         << QByteArray("X,12345678ABCDEFGHIJKLMNOP") << 0 << QByteArray("ABCDEFGHIJKLM")
         << QByteArray() << QByteArray() << QByteArray();
-    QTest::newRow("missing fields are empty") << QByteArray("X,12345678VYX SE") << 0
-                                              << QByteArray("VYX SE       ") << QByteArray()
-                                              << QByteArray() << QByteArray();
-    QTest::newRow("empty model field") << QByteArray("PVLMVID,,1.2,42,ME") << PROT_NO_ANSWER
-                                       << QByteArray() << QByteArray() << QByteArray()
-                                       << QByteArray();
+    QTest::newRow("missing fields are empty")
+        << QByteArray("X,12345678VYX SE") << 0 << QByteArray("VYX SE       ") << QByteArray()
+        << QByteArray() << QByteArray();
+    QTest::newRow("empty model field")
+        << QByteArray("PVLMVID,,1.2,42,ME") << PROT_NO_ANSWER << QByteArray() << QByteArray()
+        << QByteArray() << QByteArray();
     QTest::newRow("no model field") << QByteArray("PVLMVID") << PROT_NO_ANSWER << QByteArray()
                                     << QByteArray() << QByteArray() << QByteArray();
 }
@@ -371,7 +370,8 @@ void TestSentences::comNames_data()
     QTest::newRow("not mapped") << QStringLiteral("COM4") << QString();
     QTest::newRow("leading zero") << QStringLiteral("COM03") << QString();
     QTest::newRow("beyond the menu") << QStringLiteral("COM101") << QString();
-    QTest::newRow("device path as is") << QStringLiteral("/dev/pts/7") << QStringLiteral("/dev/pts/7");
+    QTest::newRow("device path as is")
+        << QStringLiteral("/dev/pts/7") << QStringLiteral("/dev/pts/7");
     QTest::newRow("relative name") << QStringLiteral("ttyUSB0") << QString();
     QTest::newRow("autosearch") << QStringLiteral("Autosearch") << QString();
 }
@@ -380,7 +380,8 @@ void TestSentences::comNames()
 {
     QFETCH(QString, name);
     QFETCH(QString, device);
-    const ComNames names({{3, QStringLiteral("/dev/ttyUSB0")}, {100, QStringLiteral("/dev/ttyS9")}});
+    const ComNames names(
+        {{3, QStringLiteral("/dev/ttyUSB0")}, {100, QStringLiteral("/dev/ttyS9")}});
     QCOMPARE(names.device(name), device);
 }
 

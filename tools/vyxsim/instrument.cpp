@@ -57,8 +57,8 @@ Instrument::Outcome Instrument::receive(const QByteArray& line)
         return {{}, QStringLiteral("BAD CHECKSUM %1").arg(QString::fromLatin1(line.left(40)))};
     const NMEADataArray fields = ParseNMEA(line);
     if (fields[0] == "PVLMVID") {
-        const QByteArray body = "PVLMVID," + m_behaviour.modelField + ',' + m_behaviour.version
-                                + ',' + m_behaviour.serial + ',' + m_behaviour.pilot;
+        const QByteArray body = "PVLMVID," + m_behaviour.modelField + ',' + m_behaviour.version +
+                                ',' + m_behaviour.serial + ',' + m_behaviour.pilot;
         return {m_behaviour.silent ? QByteArray() : frame(body), QStringLiteral("VID")};
     }
     if (fields[0] == "PVLMWMM")
@@ -70,12 +70,11 @@ Instrument::Outcome Instrument::memoryWrite(const QByteArray& line)
 {
     const NMEADataArray fields = ParseNMEA(line);
     qint64 bank = 0, block = 0, addr = 0, length = 0;
-    const bool wellFormed = fields.size() == 6 && readNumber(fields[1], 0, 255, bank)
-                            && readNumber(fields[2], 0, 255, block)
-                            && readNumber(fields[3], 0, MaxBlockBytes - 1, addr)
-                            && readNumber(fields[4], 1, WRITE_CHUNK_BYTES, length)
-                            && fields[5].size() == 2 * length && addr + length <= MaxBlockBytes
-                            && isHexText(fields[5]);
+    const bool wellFormed =
+        fields.size() == 6 && readNumber(fields[1], 0, 255, bank) &&
+        readNumber(fields[2], 0, 255, block) && readNumber(fields[3], 0, MaxBlockBytes - 1, addr) &&
+        readNumber(fields[4], 1, WRITE_CHUNK_BYTES, length) && fields[5].size() == 2 * length &&
+        addr + length <= MaxBlockBytes && isHexText(fields[5]);
     if (!wellFormed)
         return {{}, QStringLiteral("BAD WMM %1").arg(QString::fromLatin1(line.left(40)))};
     const QString report =

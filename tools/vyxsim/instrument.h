@@ -18,10 +18,10 @@ struct Behaviour
     bool wrongChecksum = false;
     bool lowercaseChecksum = false;
     bool lfOnly = false;
-    bool bangStart = false;           // "!" instead of "$"
-    int noiseBytes = 0;               // garbage without CR LF before every answer
-    int stopAfterWrites = -1;         // memory writes acknowledged before falling silent
-    int vanishAfterWrites = -1;       // memory writes acknowledged before disappearing
+    bool bangStart = false;     // "!" instead of "$"
+    int noiseBytes = 0;         // garbage without CR LF before every answer
+    int stopAfterWrites = -1;   // memory writes acknowledged before falling silent
+    int vanishAfterWrites = -1; // memory writes acknowledged before disappearing
 };
 
 // The instrument's side of the sentences: takes one received line and says what
@@ -36,10 +36,10 @@ public:
 
     struct Outcome
     {
-        QByteArray answer;  // bytes to send, empty for none
-        QString report;     // one line for the simulator's output, empty for none
+        QByteArray answer;   // bytes to send, empty for none
+        QString report;      // one line for the simulator's output, empty for none
         bool vanish = false; // the device disappears instead of answering
-        int bank = -1;      // the block a memory write changed, -1 for none
+        int bank = -1;       // the block a memory write changed, -1 for none
         int block = -1;
     };
     Outcome receive(const QByteArray& line);

@@ -50,8 +50,9 @@ bool parseOptions(const QStringList& arguments, Options& options)
                                    QStringLiteral("Field 1 of the identity reply as sent; the "
                                                   "model is read from its ninth character."),
                                    QStringLiteral("TEXT"), QStringLiteral("VELMORA VYX BT"));
-    const QCommandLineOption firmware(QStringLiteral("firmware"), QStringLiteral("Firmware version."),
-                                      QStringLiteral("TEXT"), QStringLiteral("1.3.0"));
+    const QCommandLineOption firmware(QStringLiteral("firmware"),
+                                      QStringLiteral("Firmware version."), QStringLiteral("TEXT"),
+                                      QStringLiteral("1.3.0"));
     const QCommandLineOption serial(QStringLiteral("serial"), QStringLiteral("Serial number."),
                                     QStringLiteral("TEXT"), QStringLiteral("100042"));
     const QCommandLineOption pilot(QStringLiteral("pilot"), QStringLiteral("Pilot text."),
@@ -59,11 +60,13 @@ bool parseOptions(const QStringList& arguments, Options& options)
     const QCommandLineOption silent(QStringLiteral("silent"), QStringLiteral("Never answer."));
     const QCommandLineOption wrong(QStringLiteral("wrong-checksum"),
                                    QStringLiteral("Answer with a wrong checksum."));
-    const QCommandLineOption lower(QStringLiteral("lowercase-checksum"),
-                                   QStringLiteral("Write the checksum's hex letters in lowercase."));
+    const QCommandLineOption lower(
+        QStringLiteral("lowercase-checksum"),
+        QStringLiteral("Write the checksum's hex letters in lowercase."));
     const QCommandLineOption lfOnly(QStringLiteral("lf-only"),
                                     QStringLiteral("End answers with LF alone."));
-    const QCommandLineOption bang(QStringLiteral("bang"), QStringLiteral("Start answers with \"!\"."));
+    const QCommandLineOption bang(QStringLiteral("bang"),
+                                  QStringLiteral("Start answers with \"!\"."));
     const QCommandLineOption noise(QStringLiteral("noise"),
                                    QStringLiteral("Send N garbage bytes before every answer."),
                                    QStringLiteral("N"));
@@ -115,9 +118,9 @@ bool parseOptions(const QStringList& arguments, Options& options)
     b.lfOnly = parser.isSet(lfOnly);
     b.bangStart = parser.isSet(bang);
     options.saveDir = parser.value(saveDir);
-    return number(noise, 0, b.noiseBytes) && number(stopAfter, -1, b.stopAfterWrites)
-           && number(vanishAfter, -1, b.vanishAfterWrites) && number(delay, 0, options.delayMs)
-           && number(baud, 0, options.baud);
+    return number(noise, 0, b.noiseBytes) && number(stopAfter, -1, b.stopAfterWrites) &&
+           number(vanishAfter, -1, b.vanishAfterWrites) && number(delay, 0, options.delayMs) &&
+           number(baud, 0, options.baud);
 }
 
 // Holds bytes back so they pass no faster than the line speed would carry them.
@@ -129,8 +132,8 @@ public:
     {
         if (m_baud <= 0)
             return;
-        m_wireFreeNs = qMax(m_wireFreeNs, m_clock.nsecsElapsed())
-                       + characters * 10 * 1'000'000'000LL / m_baud;
+        m_wireFreeNs =
+            qMax(m_wireFreeNs, m_clock.nsecsElapsed()) + characters * 10 * 1'000'000'000LL / m_baud;
         const qint64 wait = m_wireFreeNs - m_clock.nsecsElapsed();
         if (wait > 0)
             QThread::usleep(quint64(wait / 1000));

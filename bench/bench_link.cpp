@@ -1,0 +1,119 @@
+// Page upload to vyxsim paced at 115200 baud, against the time the wire itself
+// needs; and a search over the 100 COM names with no device present.
+#include "app/settings.h"
+#include "link/devicelink.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <cstdio>
+
+using namespace vyx;
+
+namespace {
+
+constexpr int Baud = 115200;
+constexpr int UploadCharacters = 9313;
+constexpr int Acknowledgements = 38;
+constexpr int AcknowledgementCharacters = 13; // "$PVLMWMM*50" CR LF, as vyxsim sends it
+constexpr int Runs = 3;
+
+// Times the write itself: from "Writing..." to the closing verdict.
+class WriteTimer : public LinkObserver
+{
+public:
+    QElapsedTimer clock;
+    qint64 writeNs = 0;
+    QString verdict;
+    void statusChanged(const QString& text) override
+    {
+        if (text == QLatin1String("Writing..."))
+            clock.start();
+    }
+    void logAppended(const QString& line) override
+    {
+        if (clock.isValid() && line != EMPTY_LINE && writeNs == 0) {
+            writeNs = clock.nsecsElapsed();
+            verdict = line;
+        }
+    }
+};
+
+Settings settingsWithPorts(const QTemporaryDir& dir, const QString& com1Device)
+{
+    const QString path = dir.filePath(QStringLiteral("VyxPages.cfg"));
+    QSettings ini(path, QSettings::IniFormat);
+    ini.setValue(QStringLiteral("Ports/COM1"), com1Device);
+    ini.sync();
+    return Settings(path);
+}
+
+QByteArray pageStream()
+{
+    QByteArray stream;
+    for (int i = 0; i < 4112; ++i)
+        stream.append(char(i * 31 % 256));
+    return stream;
+}
+
+double ms(qint64 ns)
+{
+    return double(ns) / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+
+    QProcess simulator;
+    simulator.start(QStringLiteral(VYXSIM_PATH), {QStringLiteral("--baud"), QString::number(Baud)});
+    if (!simulator.waitForStarted() || !simulator.waitForReadyRead()) {
+        std::fprintf(stderr, "cannot start %s\n", VYXSIM_PATH);
+        return 1;
+    }
+    const QString device = QString::fromLocal8Bit(simulator.readLine()).trimmed();
+    const Settings settings = settingsWithPorts(dir, device);
+
+    const double wireMs =
+        (UploadCharacters + Acknowledgements * AcknowledgementCharacters) * 10.0 * 1000.0 / Baud;
+    std::printf("page upload at %d baud: wire limit %.1f ms (%d characters out, %d x %d back)\n",
+                Baud, wireMs, UploadCharacters, Acknowledgements, AcknowledgementCharacters);
+    double best = 0;
+    for (int run = 1; run <= Runs; ++run) {
+        WriteTimer timer;
+        DeviceLink link(settings, timer);
+        link.useComPort(QStringLiteral("COM1"));
+        link.HandlePmPageItem(0);
+        QElapsedTimer whole;
+        whole.start();
+        link.pnupdateClick(pageStream());
+        const double writeMs = ms(timer.writeNs);
+        std::printf("  run %d: write %.1f ms (%.1f %% over the wire limit), whole upload with "
+                    "identification %.1f ms, %s\n",
+                    run, writeMs, (writeMs / wireMs - 1) * 100, ms(whole.nsecsElapsed()),
+                    qPrintable(timer.verdict));
+        best = run == 1 ? writeMs : qMin(best, writeMs);
+        // Drain the simulator's report lines so its pipe never fills.
+        simulator.readAllStandardOutput();
+    }
+    std::printf("  best write %.1f ms, %.1f %% over the wire limit (aim: within 10 %%)\n", best,
+                (best / wireMs - 1) * 100);
+    simulator.kill();
+    simulator.waitForFinished();
+
+    // No device behind any of the 100 names.
+    const Settings empty = settingsWithPorts(dir, QStringLiteral("/nonexistent/tty"));
+    LinkObserver quiet;
+    DeviceLink link(empty, quiet);
+    link.HandlePmPageItem(0);
+    QElapsedTimer search;
+    search.start();
+    link.pnupdateClick(pageStream());
+    std::printf("search over 100 COM names with no device: %.1f ms\n", ms(search.nsecsElapsed()));
+    return 0;
+}

@@ -1,0 +1,392 @@
+// Port choice, search, connection and page upload as the uploader tab runs
+// them, against vyxsim devices named through a [Ports] mapping.
+#include "app/settings.h"
+#include "link/devicelink.h"
+#include "simulator.h"
+#include "support/testenv.h"
+
+#include <QSettings>
+#include <QTest>
+#include <functional>
+
+using namespace vyx;
+using vyx::test::Simulator;
+using vyx::test::TestHome;
+using vyx::test::writePortMapping;
+
+namespace {
+
+// Everything the uploader tab would show; `onEvent` may act (set Abort) at a
+// chosen moment, as the operator would.
+class RecordingObserver : public LinkObserver
+{
+public:
+    QStringList log; // since the last clear
+    QStringList statuses;
+    QList<int> progress;
+    QList<bool> locks;
+    int firmwareNotices = 0;
+    QStringList warnings;
+    std::function<void(const QString& event)> onEvent;
+
+    void logAppended(const QString& line) override
+    {
+        log << line;
+        notify(line);
+    }
+    void logCleared() override { log.clear(); }
+    void statusChanged(const QString& text) override
+    {
+        statuses << text;
+        notify(text);
+    }
+    void progressChanged(int position) override
+    {
+        progress << position;
+        notify(QStringLiteral("progress %1").arg(position));
+    }
+    void lockChanged(bool locked) override { locks << locked; }
+    void firmwareNoticeShown() override { ++firmwareNotices; }
+    void pageMissing(const QString& warning) override { warnings << warning; }
+
+private:
+    void notify(const QString& event)
+    {
+        if (onEvent)
+            onEvent(event);
+    }
+};
+
+QStringList sentencesFor(int block)
+{
+    QStringList sentences;
+    for (int offset = 0; offset < 4112; offset += 110)
+        sentences << QStringLiteral("WMM 1 %1 %2 %3")
+                         .arg(block)
+                         .arg(offset)
+                         .arg(qMin(110, 4112 - offset));
+    return sentences;
+}
+
+QString storedComPort()
+{
+    return QSettings(Settings::defaultPath(), QSettings::IniFormat)
+        .value(QStringLiteral("Application/ComPort"))
+        .toString();
+}
+
+} // namespace
+
+class TestDeviceLink : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void storedPort_data();
+    void storedPort();
+    void pickedPortIsStoredAndLogged();
+    void lastPickedPageIsTheDestination();
+    void startWithoutPageOnlyWarns();
+    void autosearchFindsAndStoresTheInstrument();
+    void chosenPortUploadsWithoutSearch();
+    void searchStopsAtAnUnacceptedModel();
+    void searchHonoursAbortBeforeTheNextPort();
+    void connectionFailure_data();
+    void connectionFailure();
+    void abortWhileIdentifyingWritesNothing();
+    void abortDuringTheLastChunkHasNoEffect();
+
+private:
+    std::unique_ptr<TestHome> m_home;
+    QByteArray m_stream = test::samplePageStream();
+};
+
+void TestDeviceLink::init()
+{
+    m_home = std::make_unique<TestHome>();
+}
+
+void TestDeviceLink::cleanup()
+{
+    m_home.reset();
+}
+
+void TestDeviceLink::storedPort_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("used");
+    QTest::addColumn<int>("checked");
+    QTest::newRow("COM7") << QStringLiteral("COM7") << QStringLiteral("COM7") << 7;
+    QTest::newRow("COM100") << QStringLiteral("COM100") << QStringLiteral("COM100") << 100;
+    QTest::newRow("Autosearch") << QStringLiteral("Autosearch") << AUTOSEARCH << 0;
+    QTest::newRow("COM101") << QStringLiteral("COM101") << AUTOSEARCH << 0;
+    QTest::newRow("COM0") << QStringLiteral("COM0") << AUTOSEARCH << 0;
+    QTest::newRow("leading zero") << QStringLiteral("COM07") << AUTOSEARCH << 0;
+    QTest::newRow("lowercase") << QStringLiteral("com7") << AUTOSEARCH << 0;
+    QTest::newRow("device path") << QStringLiteral("/dev/ttyUSB0") << AUTOSEARCH << 0;
+}
+
+void TestDeviceLink::storedPort()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, used);
+    QFETCH(int, checked);
+    Settings settings;
+    settings.setComPort(stored);
+    RecordingObserver observer;
+    DeviceLink link(settings, observer);
+    QCOMPARE(link.comMenu().size(), 101);
+    QCOMPARE(link.comMenu().first(), AUTOSEARCH);
+    QCOMPARE(link.comMenu().last(), QStringLiteral("COM100"));
+    QCOMPARE(link.comPort(), used);
+    QCOMPARE(link.comChecked(), checked);
+    // Nothing is written until the user picks a port or a search succeeds.
+    QCOMPARE(storedComPort(), stored);
+    QVERIFY(observer.log.isEmpty());
+}
+
+void TestDeviceLink::pickedPortIsStoredAndLogged()
+{
+    RecordingObserver observer;
+    DeviceLink link(Settings(), observer);
+    link.HandlePmComItem(3);
+    QCOMPARE(link.comPort(), QStringLiteral("COM3"));
+    QCOMPARE(link.comChecked(), 3);
+    QCOMPARE(observer.log, QStringList{"Selected com port: COM3"});
+    QCOMPARE(storedComPort(), QStringLiteral("COM3"));
+
+    link.HandlePmComItem(0);
+    QCOMPARE(storedComPort(), AUTOSEARCH);
+    QCOMPARE(link.comChecked(), 0);
+}
+
+void TestDeviceLink::lastPickedPageIsTheDestination()
+{
+    Simulator simulator;
+    writePortMapping({{2, simulator.devicePath()}});
+    RecordingObserver observer;
+    DeviceLink link(Settings(), observer);
+    link.HandlePmPageItem(11);
+    link.HandlePmPageItem(2);
+    QCOMPARE(observer.log, (QStringList{"Selected page: Page 12 Map",
+                                        "Selected page: Page 3 Ravolux start thermal"}));
+    QCOMPARE(link.pageChecked(), 2);
+    QCOMPARE(link.pageSelected(), QStringLiteral("Page 3 Ravolux start thermal"));
+
+    link.useComPort(QStringLiteral("COM2"));
+    QCOMPARE(link.pnupdateClick(m_stream), DeviceLink::UploadResult::Finished);
+    QCOMPARE(simulator.savedBlocks(), QStringList{"bank1-block203.bin"});
+    QCOMPARE(simulator.block(1, 203), m_stream);
+}
+
+void TestDeviceLink::startWithoutPageOnlyWarns()
+{
+    RecordingObserver observer;
+    DeviceLink link(Settings(), observer);
+    QCOMPARE(link.pnupdateClick(m_stream), DeviceLink::UploadResult::NoPageSelected);
+    QCOMPARE(observer.log, QStringList{"Selected com port: Autosearch"});
+    QCOMPARE(observer.warnings, QStringList{NO_PAGE_SELECTED});
+    QVERIFY(observer.locks.isEmpty());
+}
+
+void TestDeviceLink::autosearchFindsAndStoresTheInstrument()
+{
+    Simulator garbled({"--wrong-checksum"});
+    Simulator instrument({"--firmware", "1.2.3"});
+    writePortMapping({{1, QStringLiteral("/nonexistent/tty")},
+                      {2, garbled.devicePath()},
+                      {4, instrument.devicePath()}});
+    RecordingObserver observer;
+    DeviceLink link(Settings(), observer);
+    link.setFirmware(QStringLiteral("1.3"));
+    link.HandlePmPageItem(0);
+
+    QCOMPARE(link.pnupdateClick(m_stream), DeviceLink::UploadResult::Finished);
+    QCOMPARE(
+        observer.log,
+        (QStringList{"Selected com port: Autosearch",
+                     "Selected page: Page 1 Ravolux flight thermal", "Device discovery...",
+                     "Device found connected to COM4", "Model: VYX BT        Ver.:1.2.3 SN:100042",
+                     "Try to connect to port COM4", "Connected on COM4",
+                     "Model found: VYX BT        Serial number: 100042 Version: 1.2.3",
+                     "NEW VELMORA VYX FIRMWARE AVAILABLE. Please visit Velmora web site.",
+                     "PLEASE WAIT. Do not disconnect the device.", " ", "Page upload finished."}));
+    QCOMPARE(observer.firmwareNotices, 1);
+    QVERIFY(observer.statuses.contains("Connection search: COM3"));
+    QVERIFY(!observer.statuses.contains("Connection search: COM5"));
+    QVERIFY(observer.statuses.contains("Writing..."));
+
+    // The identity query went to the found port twice: by the search and by the connection.
+    QCOMPARE(garbled.reports(), QStringList{"VID"});
+    QCOMPARE(instrument.reports(), QStringList({"VID", "VID"}) + sentencesFor(201));
+    QCOMPARE(instrument.block(1, 201), m_stream);
+    QCOMPARE(link.totalByteWritten(), 9313);
+    QCOMPARE(*std::max_element(observer.progress.begin(), observer.progress.end()), 9313);
+    QCOMPARE(observer.progress.last(), 0);
+    QCOMPARE(observer.locks, (QList<bool>{true, false}));
+    QVERIFY(!link.isLocked());
+
+    QCOMPARE(storedComPort(), QStringLiteral("COM4"));
+    RecordingObserver restarted;
+    DeviceLink later(Settings(), restarted);
+    QCOMPARE(later.comPort(), QStringLiteral("COM4"));
+    QCOMPARE(later.comChecked(), 4);
+}
+
+void TestDeviceLink::chosenPortUploadsWithoutSearch()
+{
+    Simulator instrument({"--model", "VELMORA VYX SE", "--firmware", "1.30"});
+    writePortMapping({{5, instrument.devicePath()}});
+    Settings settings;
+    settings.setComPort(QStringLiteral("COM5"));
+    RecordingObserver observer;
+    DeviceLink link(settings, observer);
+    link.setFirmware(QStringLiteral("1.3"));
+    link.HandlePmPageItem(9);
+
+    QCOMPARE(link.pnupdateClick(m_stream), DeviceLink::UploadResult::Finished);
+    QCOMPARE(
+        observer.log,
+        (QStringList{"Selected com port: COM5", "Selected page: Page 10 Relax",
+                     "Try to connect to port COM5", "Connected on COM5",
+                     "Model found: VYX SE        Serial number: 100042 Version: 1.30",
+                     "PLEASE WAIT. Do not disconnect the device.", " ", "Page upload finished."}));
+    QCOMPARE(observer.firmwareNotices, 0);
+    QCOMPARE(instrument.reports(), QStringList{"VID"} + sentencesFor(207));
+    QCOMPARE(instrument.block(1, 207), m_stream);
+}
+
+void TestDeviceLink::searchStopsAtAnUnacceptedModel()
+{
+    Simulator other({"--model", "VELMORA vyx bt"});
+    Simulator instrument;
+    writePortMapping({{1, other.devicePath()}, {2, instrument.devicePath()}});
+    RecordingObserver observer;
+    DeviceLink link(Settings(), observer);
+    link.HandlePmPageItem(0);
+
+    QCOMPARE(link.pnupdateClick(m_stream), DeviceLink::UploadResult::NotConnected);
+    QCOMPARE(observer.log, (QStringList{"Selected com port: Autosearch",
+                                        "Selected page: Page 1 Ravolux flight thermal",
+                                        "Device discovery...", STATUS_DEVICE_RESPONSE_ERROR,
+                                        "Device not found. Please verify the connection cable."}));
+    QCOMPARE(other.reports(), QStringList{"VID"});
+    QCOMPARE(instrument.reports(), QStringList());
+    QCOMPARE(link.comPort(), AUTOSEARCH);
+    QCOMPARE(storedComPort(), QString());
+    QCOMPARE(observer.locks, (QList<bool>{true, false}));
+}
+
+void TestDeviceLink::searchHonoursAbortBeforeTheNextPort()
+{
+    writePortMapping({{100, QStringLiteral("/nonexistent/tty")}});
+    RecordingObserver observer;
+    observer.onEvent = [](const QString& event) {
+        if (event == QLatin1String("Connection search: COM2"))
+            DeviceLink::lbabortClick();
+    };
+    DeviceLink link(Settings(), observer);
+    link.HandlePmPageItem(0);
+
+    QCOMPARE(link.pnupdateClick(m_stream), DeviceLink::UploadResult::NotConnected);
+    QCOMPARE(observer.log.mid(2),
+             (QStringList{"Device discovery...", "Device discovery cancelled.",
+                          "Device not found. Please verify the connection cable."}));
+    QVERIFY(!observer.statuses.contains("Connection search: COM3"));
+    QCOMPARE(observer.locks, (QList<bool>{true, false}));
+}
+
+void TestDeviceLink::connectionFailure_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // empty: no device behind the name
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QStringList>("logEnd");
+    const QStringList connected{"Try to connect to port COM1", "Connected on COM1"};
+    using Result = DeviceLink::UploadResult;
+
+    QTest::newRow("no device") << QStringList() << int(Result::NotConnected)
+                               << QStringList{"Try to connect to port COM1", STATUS_NOT_CON,
+                                              VERIFY_REQUEST};
+    QTest::newRow("bad checksum") << QStringList{"--wrong-checksum"} << int(Result::NotConnected)
+                                  << connected + QStringList{STATUS_NO_DEVICE};
+    QTest::newRow("empty model field") << QStringList{"--model", ""} << int(Result::NotConnected)
+                                       << connected + QStringList{STATUS_NO_DEVICE};
+    QTest::newRow("model in other case")
+        << QStringList{"--model", "VELMORA Vyx BT"} << int(Result::NotConnected)
+        << connected + QStringList{STATUS_DEVICE_RESPONSE_ERROR};
+    QTest::newRow("device disappears mid-upload")
+        << QStringList{"--vanish-after", "20"} << int(Result::WriteFailed)
+        << QStringList{WAIT, EMPTY_LINE, STATUS_WRITE_FAILURE};
+    // These two wait out the reply time-out.
+    QTest::newRow("silence") << QStringList{"--silent"} << int(Result::NotConnected)
+                             << connected + QStringList{STATUS_NO_DEVICE};
+    QTest::newRow("LF-only ending") << QStringList{"--lf-only"} << int(Result::NotConnected)
+                                    << connected + QStringList{STATUS_NO_DEVICE};
+}
+
+void TestDeviceLink::connectionFailure()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, result);
+    QFETCH(QStringList, logEnd);
+    std::unique_ptr<Simulator> simulator;
+    if (!arguments.isEmpty())
+        simulator = std::make_unique<Simulator>(arguments);
+    writePortMapping(
+        {{1, simulator ? simulator->devicePath() : QStringLiteral("/nonexistent/tty")}});
+    Settings settings;
+    settings.setComPort(QStringLiteral("COM1"));
+    RecordingObserver observer;
+    DeviceLink link(settings, observer);
+    link.HandlePmPageItem(0);
+
+    QCOMPARE(int(link.pnupdateClick(m_stream)), result);
+    QCOMPARE(observer.log.mid(observer.log.size() - logEnd.size()), logEnd);
+    QCOMPARE(observer.locks, (QList<bool>{true, false}));
+    QVERIFY(!link.isLocked());
+    QCOMPARE(observer.progress.last(), 0);
+}
+
+void TestDeviceLink::abortWhileIdentifyingWritesNothing()
+{
+    Simulator instrument;
+    writePortMapping({{1, instrument.devicePath()}});
+    RecordingObserver observer;
+    observer.onEvent = [](const QString& event) {
+        if (event.startsWith(QLatin1String("Model found: ")))
+            DeviceLink::lbabortClick();
+    };
+    DeviceLink link(Settings(), observer);
+    link.useComPort(QStringLiteral("COM1"));
+    link.HandlePmPageItem(0);
+
+    QCOMPARE(link.pnupdateClick(m_stream), DeviceLink::UploadResult::Aborted);
+    QCOMPARE(observer.log.mid(observer.log.size() - 3),
+             (QStringList{WAIT, EMPTY_LINE, STATUS_ABORT}));
+    QCOMPARE(instrument.reports(), QStringList{"VID"});
+    QCOMPARE(instrument.savedBlocks(), QStringList());
+}
+
+void TestDeviceLink::abortDuringTheLastChunkHasNoEffect()
+{
+    Simulator instrument;
+    writePortMapping({{1, instrument.devicePath()}});
+    RecordingObserver observer;
+    // The last sentence has been handed to the port once all 9313 characters are.
+    observer.onEvent = [](const QString& event) {
+        if (event == QLatin1String("progress 9313"))
+            DeviceLink::lbabortClick();
+    };
+    DeviceLink link(Settings(), observer);
+    link.useComPort(QStringLiteral("COM1"));
+    link.HandlePmPageItem(0);
+
+    QCOMPARE(link.pnupdateClick(m_stream), DeviceLink::UploadResult::Finished);
+    QCOMPARE(observer.log.last(), STATUS_PAGE_FINISHED);
+    QVERIFY(Abort);
+    QCOMPARE(instrument.block(1, 201), m_stream);
+}
+
+QTEST_MAIN(TestDeviceLink)
+#include "test_devicelink.moc"

@@ -1,0 +1,263 @@
+// The identity exchange and the memory write against vyxsim on a real
+// pseudo-terminal.
+#include "link/nmea.h"
+#include "link/seriallink.h"
+#include "link/vlmprot.h"
+#include "simulator.h"
+
+#include <QTest>
+
+using namespace vyx;
+using vyx::test::Simulator;
+
+namespace {
+
+// A result that is the port's own error number, whichever it is.
+constexpr int AnyPortError = -1;
+
+bool hasHexLetter(const QByteArray& checksum)
+{
+    return checksum.contains('A') || checksum.contains('B') || checksum.contains('C') ||
+           checksum.contains('D') || checksum.contains('E') || checksum.contains('F');
+}
+
+// A pilot text that makes the simulator's default identity reply carry a hex
+// letter in its checksum, so that writing it in lowercase changes it.
+QString pilotWithLetterChecksum()
+{
+    for (char extra = 'A'; extra <= 'Z'; ++extra) {
+        const QByteArray pilot = QByteArray("PILOT") + extra;
+        if (hasHexLetter(ChkSumNMEA("PVLMVID,VELMORA VYX BT,1.3.0,100042," + pilot)))
+            return QString::fromLatin1(pilot);
+    }
+    return {};
+}
+
+bool openOn(SerialLink& link, const Simulator& simulator)
+{
+    if (!simulator.isRunning() || !link.Connect(simulator.devicePath()))
+        return false;
+    link.Config();
+    link.Purge();
+    link.SetSynaError(0);
+    return true;
+}
+
+QString hexOf(int bytes)
+{
+    QByteArray data;
+    for (int i = 0; i < bytes; ++i)
+        data.append(char(i * 7 + 1));
+    return QString::fromLatin1(StreamToTextHex(data));
+}
+
+} // namespace
+
+class TestVlmProt : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { Abort = false; }
+    void identity_data();
+    void identity();
+    void identityNeedsAnOpenPort();
+    void writeChunks_data();
+    void writeChunks();
+    void writeRefusesTextThatIsNotHex_data();
+    void writeRefusesTextThatIsNotHex();
+    void writeStopsAtTheFirstFailure_data();
+    void writeStopsAtTheFirstFailure();
+    void abortBeforeTheFirstChunk();
+    void abortDuringAChunkStopsBeforeTheNext();
+};
+
+void TestVlmProt::identity_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QByteArray>("model");
+    const QString pilot = pilotWithLetterChecksum();
+    QVERIFY(!pilot.isEmpty());
+
+    QTest::newRow("accepted model") << QStringList() << 0 << QByteArray("VYX BT       ");
+    QTest::newRow("other model") << QStringList{"--model", "VELMORA VYX XC"} << 0
+                                 << QByteArray("VYX XC       ");
+    QTest::newRow("bang start") << QStringList{"--bang"} << 0 << QByteArray("VYX BT       ");
+    QTest::newRow("noise before start")
+        << QStringList{"--noise", "300"} << 0 << QByteArray("VYX BT       ");
+    QTest::newRow("short model field")
+        << QStringList{"--model", "VELMORA"} << 0 << QByteArray(13, ' ');
+    QTest::newRow("empty model field")
+        << QStringList{"--model", ""} << PROT_NO_ANSWER << QByteArray();
+    QTest::newRow("wrong checksum")
+        << QStringList{"--wrong-checksum"} << PROT_NO_ANSWER << QByteArray();
+    QTest::newRow("lowercase checksum")
+        << QStringList{"--lowercase-checksum", "--pilot", pilot} << PROT_NO_ANSWER << QByteArray();
+    QTest::newRow("line longer than allowed")
+        << QStringList{"--noise", "5000"} << PROT_NO_ANSWER << QByteArray();
+    // Never complete, so it waits out the reply time-out; silence is the same case here.
+    QTest::newRow("LF-only ending")
+        << QStringList{"--lf-only"} << int(QSerialPort::TimeoutError) << QByteArray();
+}
+
+void TestVlmProt::identity()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, result);
+    QFETCH(QByteArray, model);
+    Simulator simulator(arguments);
+    SerialLink link;
+    QVERIFY(openOn(link, simulator));
+
+    DeviceIdentity identity;
+    quint8 id = 0;
+    QCOMPARE(GetId(link, identity, id), result);
+    QCOMPARE(identity.Model, model);
+    QCOMPARE(id, quint8(result == 0 ? 1 : 0));
+    if (result == 0) {
+        QCOMPARE(identity.Version, QByteArray("1.3.0"));
+        QCOMPARE(identity.SN, QByteArray("100042"));
+    }
+    // A failed receive leaves no error behind.
+    QCOMPARE(link.LastError(), 0);
+    QCOMPARE(simulator.reports(), QStringList{"VID"});
+}
+
+void TestVlmProt::identityNeedsAnOpenPort()
+{
+    SerialLink link;
+    QVERIFY(!link.Connect(QString()));
+    DeviceIdentity identity;
+    quint8 id = 0;
+    QCOMPARE(GetId(link, identity, id), PROT_NO_ANSWER);
+    QCOMPARE(WriteMem(link, 1, 201, 0, "00"), PROT_NO_ANSWER);
+}
+
+void TestVlmProt::writeChunks_data()
+{
+    QTest::addColumn<int>("bytes");
+    QTest::addColumn<QStringList>("sentences");
+    QTest::newRow("one byte") << 1 << QStringList{"WMM 1 7 100 1"};
+    QTest::newRow("exactly one chunk") << 110 << QStringList{"WMM 1 7 100 110"};
+    QTest::newRow("one byte more") << 111 << QStringList{"WMM 1 7 100 110", "WMM 1 7 210 1"};
+    QTest::newRow("three chunks") << 300
+                                  << QStringList{"WMM 1 7 100 110", "WMM 1 7 210 110",
+                                                 "WMM 1 7 320 80"};
+}
+
+void TestVlmProt::writeChunks()
+{
+    QFETCH(int, bytes);
+    QFETCH(QStringList, sentences);
+    Simulator simulator;
+    SerialLink link;
+    QVERIFY(openOn(link, simulator));
+    int written = 0;
+    link.setStatusHook([&written](HookSerialReason reason, qint64 value) {
+        if (reason == HookSerialReason::HR_WriteCount)
+            written += int(value);
+    });
+
+    const QByteArray hex = hexOf(bytes).toLatin1();
+    QCOMPARE(WriteMem(link, 1, 7, 100, hex), 0);
+    QCOMPARE(simulator.reports(), sentences);
+    // The block holds the bytes at their offset, erased memory before them.
+    QByteArray expected(100, '\xFF');
+    qsizetype pos = expected.size();
+    QVERIFY(TextHexToStream(hex, expected, pos));
+    QCOMPARE(simulator.block(1, 7), expected);
+    // Every character of every sentence is counted: "$", body, "*", checksum, CR LF.
+    int characters = 0;
+    for (qsizetype done = 0; done < hex.size(); done += 220) {
+        const QByteArray chunk = hex.mid(done, 220);
+        characters += int(BuildSentence("PVLMWMM,1,7," + QByteArray::number(100 + done / 2) + "," +
+                                        QByteArray::number(chunk.size() / 2) + "," + chunk)
+                              .size());
+    }
+    QCOMPARE(written, characters);
+}
+
+void TestVlmProt::writeRefusesTextThatIsNotHex_data()
+{
+    QTest::addColumn<QByteArray>("hex");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("odd length") << QByteArray("ABC");
+    QTest::newRow("lowercase") << QByteArray("ab");
+    QTest::newRow("not hex") << QByteArray("0G");
+}
+
+void TestVlmProt::writeRefusesTextThatIsNotHex()
+{
+    QFETCH(QByteArray, hex);
+    Simulator simulator;
+    SerialLink link;
+    QVERIFY(openOn(link, simulator));
+    QCOMPARE(WriteMem(link, 1, 7, 0, hex), PROT_NO_ANSWER);
+    QCOMPARE(simulator.reports(), QStringList());
+}
+
+void TestVlmProt::writeStopsAtTheFirstFailure_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QStringList>("sentences");
+    QTest::addColumn<int>("keptBytes");
+    QTest::newRow("wrong checksum acknowledgement")
+        << QStringList{"--wrong-checksum"} << PROT_NO_ANSWER << QStringList{"WMM 1 7 0 110"} << 110;
+    QTest::newRow("device disappears") << QStringList{"--vanish-after", "1"} << AnyPortError
+                                       << QStringList{"WMM 1 7 0 110", "VANISH"} << 110;
+    // Waits out the reply time-out.
+    QTest::newRow("acknowledgements stop")
+        << QStringList{"--stop-after", "1"} << int(QSerialPort::TimeoutError)
+        << QStringList{"WMM 1 7 0 110", "IGNORED WMM 1 7 110 110"} << 110;
+}
+
+void TestVlmProt::writeStopsAtTheFirstFailure()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, result);
+    QFETCH(QStringList, sentences);
+    QFETCH(int, keptBytes);
+    Simulator simulator(arguments);
+    SerialLink link;
+    QVERIFY(openOn(link, simulator));
+
+    const QByteArray hex = hexOf(330).toLatin1();
+    const int written = WriteMem(link, 1, 7, 0, hex);
+    if (result == AnyPortError)
+        QVERIFY2(written != 0 && written != PROT_ABORTED && written != PROT_NO_ANSWER,
+                 qPrintable(QString::number(written)));
+    else
+        QCOMPARE(written, result);
+    QCOMPARE(link.LastError(), 0);
+    QCOMPARE(simulator.reports(), sentences);
+    QCOMPARE(simulator.block(1, 7).toHex().toUpper(), hex.left(2 * keptBytes));
+}
+
+void TestVlmProt::abortBeforeTheFirstChunk()
+{
+    Simulator simulator;
+    SerialLink link;
+    QVERIFY(openOn(link, simulator));
+    Abort = true;
+    QCOMPARE(WriteMem(link, 1, 7, 0, "0102"), PROT_ABORTED);
+    QCOMPARE(simulator.reports(), QStringList());
+}
+
+void TestVlmProt::abortDuringAChunkStopsBeforeTheNext()
+{
+    Simulator simulator;
+    SerialLink link;
+    QVERIFY(openOn(link, simulator));
+    link.setStatusHook([](HookSerialReason reason, qint64) {
+        if (reason == HookSerialReason::HR_WriteCount)
+            Abort = true;
+    });
+    QCOMPARE(WriteMem(link, 1, 7, 0, hexOf(200).toLatin1()), PROT_ABORTED);
+    // The chunk in flight was sent and acknowledged; the next was never sent.
+    QCOMPARE(simulator.reports(), QStringList{"WMM 1 7 0 110"});
+    QCOMPARE(simulator.block(1, 7).size(), 110);
+}
+
+QTEST_GUILESS_MAIN(TestVlmProt)
+#include "test_vlmprot.moc"
