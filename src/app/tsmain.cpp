@@ -19,11 +19,13 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QSaveFile>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QThread>
 
 namespace vyx {
 
@@ -58,13 +60,20 @@ TSMain::TSMain(Messages& messages, FileDialogs& dialogs, Settings settings,
     FormCreate();
 }
 
-TSMain::~TSMain() = default;
+TSMain::~TSMain()
+{
+    // The window never closes during an upload; this covers the program being
+    // torn down anyway.
+    if (m_uploadThread) {
+        DeviceLink::lbabortClick();
+        m_uploadThread->wait();
+    }
+}
 
 void TSMain::FormCreate()
 {
     buildWindow();
-    PageSelected.clear();
-    ComPort = Ini.comPort();
+    m_link = std::make_unique<DeviceLink>(Ini, static_cast<LinkObserver&>(*this));
 
     FComPopup = new QMenu(pncom);
     FComPopup->setObjectName(QStringLiteral("FComPopup"));
@@ -251,23 +260,14 @@ void TSMain::pnclearClick()
 void TSMain::FillComs()
 {
     FComPopup->clear();
-    QAction* autosearch = FComPopup->addAction(AUTOSEARCH);
-    autosearch->setCheckable(true);
-    m_comChoice->addAction(autosearch);
-    bool known = false;
-    for (int n = 1; n <= 100; ++n) {
-        QAction* item = FComPopup->addAction(QStringLiteral("COM%1").arg(n));
+    for (const QString& name : m_link->comMenu()) {
+        QAction* item = FComPopup->addAction(name);
         item->setCheckable(true);
         m_comChoice->addAction(item);
-        if (item->text() == ComPort) {
-            item->setChecked(true);
-            known = true;
-        }
     }
-    if (!known) {
-        ComPort = AUTOSEARCH;
-        autosearch->setChecked(true);
-    }
+    const QList<QAction*> items = FComPopup->actions();
+    if (m_link->comChecked() >= 0)
+        items.at(m_link->comChecked())->setChecked(true);
 }
 
 void TSMain::pncomClick()
@@ -277,9 +277,7 @@ void TSMain::pncomClick()
 
 void TSMain::HandlePmComItem(QAction* item)
 {
-    ComPort = item->text();
-    Ini.setComPort(ComPort);
-    log(QStringLiteral("Selected com port: ") + ComPort);
+    m_link->HandlePmComItem(int(FComPopup->actions().indexOf(item)));
 }
 
 void TSMain::pnpageClick()
@@ -289,8 +287,95 @@ void TSMain::pnpageClick()
 
 void TSMain::HandlePmPageItem(QAction* item)
 {
-    PageSelected = item->text();
-    log(QStringLiteral("Selected page: ") + PageSelected);
+    m_link->HandlePmPageItem(int(FPagePopup->actions().indexOf(item)));
+}
+
+void TSMain::pnupdateClick()
+{
+    if (m_uploadThread)
+        return;
+    PageStream = EncodePageFile(m_page);
+    // Locked at once, before the worker reports anything, so that no second
+    // Start, port or page choice can slip in.
+    setConnectionActive(true);
+    m_uploadThread = QThread::create([this, stream = PageStream] { m_link->pnupdateClick(stream); });
+    connect(m_uploadThread, &QThread::finished, this, &TSMain::uploadThreadFinished);
+    m_uploadThread->start();
+}
+
+void TSMain::uploadThreadFinished()
+{
+    m_uploadThread->deleteLater();
+    m_uploadThread = nullptr;
+    // A search may have found the port and checked it.
+    const QList<QAction*> items = FComPopup->actions();
+    if (m_link->comChecked() >= 0)
+        items.at(m_link->comChecked())->setChecked(true);
+    setConnectionActive(false);
+    emit uploadEnded();
+}
+
+void TSMain::lbabortClick()
+{
+    DeviceLink::lbabortClick();
+}
+
+bool TSMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == lbabort && event->type() == QEvent::MouseButtonRelease)
+        lbabortClick();
+    return QWidget::eventFilter(watched, event);
+}
+
+void TSMain::setFirmware(const QString& firmware)
+{
+    m_link->setFirmware(firmware);
+}
+
+void TSMain::onGuiThread(std::function<void()> work)
+{
+    // Direct on the GUI thread, queued (and so kept in order) from the worker.
+    QMetaObject::invokeMethod(this, std::move(work), Qt::AutoConnection);
+}
+
+void TSMain::logAppended(const QString& line)
+{
+    onGuiThread([this, line] { log(line); });
+}
+
+void TSMain::logCleared()
+{
+    onGuiThread([this] { Memo1->clear(); });
+}
+
+void TSMain::statusChanged(const QString& text)
+{
+    onGuiThread([this, text] { lbprogress->setText(text); });
+}
+
+void TSMain::progressChanged(int position)
+{
+    onGuiThread([this, position] { ProgressBar1->setValue(position); });
+}
+
+void TSMain::abortVisibleChanged(bool visible)
+{
+    onGuiThread([this, visible] { lbabort->setVisible(visible); });
+}
+
+void TSMain::progressVisibleChanged(bool visible)
+{
+    onGuiThread([this, visible] { ProgressBar1->setVisible(visible); });
+}
+
+void TSMain::firmwareNoticeShown()
+{
+    onGuiThread([this] { lbnewfirmware->show(); });
+}
+
+void TSMain::pageMissing(const QString& warning)
+{
+    onGuiThread([this, warning] { m_messages.warning(warning); });
 }
 
 void TSMain::MenuItem5Click()

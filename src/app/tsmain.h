@@ -2,11 +2,13 @@
 
 #include "app/folders.h"
 #include "app/settings.h"
+#include "link/devicelink.h"
 #include "model/page.h"
 
 #include <QByteArray>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 class QActionGroup;
 class QCheckBox;
@@ -16,6 +18,7 @@ class QPlainTextEdit;
 class QProgressBar;
 class QSpinBox;
 class QTabWidget;
+class QThread;
 
 namespace vyx {
 
@@ -32,8 +35,10 @@ extern const QString CLEAR_CONFIRMATION;
 
 // The designer's one window: page designer and page uploader tabs, the palette,
 // the page model it owns, the settings file and the program's folders.
-// Messages and file dialogs come from outside, so tests can answer them.
-class TSMain : public QWidget
+// Messages and file dialogs come from outside, so tests can answer them. The
+// uploader tab shows what its DeviceLink reports; an upload runs on a worker
+// thread and reaches the widgets through queued calls, in order.
+class TSMain : public QWidget, private LinkObserver
 {
     Q_OBJECT
 public:
@@ -49,8 +54,8 @@ public:
     Page& page() { return m_page; }
     bool Modified() const { return m_page.isModified(); }
     const QByteArray& pageStream() const { return PageStream; }
-    QString comPort() const { return ComPort; }
-    QString pageSelected() const { return PageSelected; }
+    QString comPort() const { return m_link->comPort(); }
+    QString pageSelected() const { return m_link->pageSelected(); }
     QString homeDir() const { return HomeDir; }
     QString pgDir() const { return PgDir; }
     bool canClose() const { return StClose; }
@@ -66,13 +71,21 @@ public:
 
     // Appends a line to the uploader log.
     void log(const QString& line);
+    // Newest known instrument firmware, for the notice after identification.
+    void setFirmware(const QString& firmware);
+    bool uploadRunning() const { return m_uploadThread != nullptr; }
 
     void ClearPage();
     void ResetFields();
 
+signals:
+    // An upload started with "Start" has ended and the window is unlocked.
+    void uploadEnded();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FormCreate();
@@ -92,7 +105,21 @@ private:
     void HandlePmComItem(QAction* item);
     void pnpageClick();
     void HandlePmPageItem(QAction* item);
+    void pnupdateClick();
+    void lbabortClick();
+    void uploadThreadFinished();
     void MenuItem5Click();
+
+    // What the link reports, shown on the uploader tab (any thread).
+    void onGuiThread(std::function<void()> work);
+    void logAppended(const QString& line) override;
+    void logCleared() override;
+    void statusChanged(const QString& text) override;
+    void progressChanged(int position) override;
+    void abortVisibleChanged(bool visible) override;
+    void progressVisibleChanged(bool visible) override;
+    void firmwareNoticeShown() override;
+    void pageMissing(const QString& warning) override;
 
     void buildWindow();
     void buildDesignerTab();
@@ -111,8 +138,8 @@ private:
 
     // Program state, named as the rest of the program knows it.
     QByteArray PageStream;
-    QString ComPort;
-    QString PageSelected;
+    std::unique_ptr<DeviceLink> m_link;
+    QThread* m_uploadThread = nullptr;
     QString HomeDir;
     QString PgDir;
     bool StClose = true;

@@ -234,6 +234,7 @@ void TSMain::buildUploaderTab()
         panelButton(QStringLiteral("pnupdate"), QStringLiteral("Start"), tabcon, {328, 8, 72, 21});
     connect(pncom, &PanelButton::clicked, this, &TSMain::pncomClick);
     connect(pnpage, &PanelButton::clicked, this, &TSMain::pnpageClick);
+    connect(pnupdate, &PanelButton::clicked, this, &TSMain::pnupdateClick);
 
     Memo1 = new QPlainTextEdit(tabcon);
     Memo1->setObjectName(QStringLiteral("Memo1"));
@@ -266,6 +267,7 @@ void TSMain::buildUploaderTab()
     lbabort->setCursor(Qt::PointingHandCursor);
     lbabort->setStyleSheet(QStringLiteral("color: #c00000; text-decoration: underline"));
     lbabort->hide();
+    lbabort->installEventFilter(this);
 }
 
 void TSMain::buildShortcuts()

@@ -1,0 +1,115 @@
+// The uploader tab driving a real upload to vyxsim: the window locks while the
+// worker thread runs and shows the link's log, then unlocks.
+#include "../link/simulator.h"
+#include "model/items.h"
+#include "windowfixture.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QTabWidget>
+
+using namespace vyx;
+using namespace vyx::test;
+
+namespace {
+
+void choose(WindowFixture& f, const QString& menuName, const QString& caption)
+{
+    auto* menu = f.control<QMenu>(menuName);
+    QVERIFY(menu);
+    for (QAction* action : menu->actions()) {
+        if (action->text() == caption) {
+            action->trigger();
+            return;
+        }
+    }
+    QFAIL(qPrintable(caption));
+}
+
+QStringList logLines(const WindowFixture& f)
+{
+    return f.control<QPlainTextEdit>(QStringLiteral("Memo1"))->toPlainText().split('\n');
+}
+
+bool locked(const WindowFixture& f)
+{
+    return !f.window->canClose() && !f.window->canChangeTab()
+           && !f.control<QWidget>(QStringLiteral("pnupdate"))->isEnabled();
+}
+
+} // namespace
+
+class TestUploaderTab : public QObject
+{
+    Q_OBJECT
+private slots:
+    void uploadsThePageAndUnlocks();
+    void abortStopsTheWrite();
+    void startWithoutPageOnlyWarns();
+};
+
+void TestUploaderTab::uploadsThePageAndUnlocks()
+{
+    WindowFixture f;
+    Simulator device({QStringLiteral("--delay"), QStringLiteral("20")});
+    QVERIFY(device.isRunning());
+    writePortMapping({{5, device.devicePath()}});
+    QVERIFY(f.start());
+    f.window->page().addItem(makeTextItem(1, 3, "AB", {5, 7}));
+    choose(f, QStringLiteral("FComPopup"), QStringLiteral("COM5"));
+    choose(f, QStringLiteral("FPagePopup"), QStringLiteral("Page 3 Ravolux start thermal"));
+
+    QSignalSpy ended(f.window.get(), &TSMain::uploadEnded);
+    f.click(QStringLiteral("pnupdate"));
+    QVERIFY(locked(f));
+    QVERIFY(!f.window->close()); // refused while the connection runs
+    QVERIFY(ended.wait(30000));
+
+    QVERIFY(!locked(f));
+    QCOMPARE(logLines(f).last(), QStringLiteral("Page upload finished."));
+    QVERIFY(logLines(f).contains(QStringLiteral("Connected on COM5")));
+    QCOMPARE(device.block(1, 203), f.window->pageStream());
+    QCOMPARE(f.window->pageStream().size(), 4112);
+    QVERIFY(f.control<QWidget>(QStringLiteral("ProgressBar1"))->isHidden());
+    QVERIFY(f.control<QWidget>(QStringLiteral("lbabort"))->isHidden());
+}
+
+void TestUploaderTab::abortStopsTheWrite()
+{
+    WindowFixture f;
+    Simulator device({QStringLiteral("--delay"), QStringLiteral("100")});
+    writePortMapping({{2, device.devicePath()}});
+    QVERIFY(f.start());
+    choose(f, QStringLiteral("FComPopup"), QStringLiteral("COM2"));
+    choose(f, QStringLiteral("FPagePopup"), QStringLiteral("Page 12 Map"));
+    f.control<QTabWidget>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
+
+    QSignalSpy ended(f.window.get(), &TSMain::uploadEnded);
+    f.click(QStringLiteral("pnupdate"));
+    QTRY_VERIFY_WITH_TIMEOUT(logLines(f).contains(QStringLiteral(" ")), 15000);
+    QWidget* abort = f.control<QWidget>(QStringLiteral("lbabort"));
+    QVERIFY(abort->isVisible());
+    QTest::mouseClick(abort, Qt::LeftButton);
+    QVERIFY(ended.wait(30000));
+    QCOMPARE(logLines(f).last(), QStringLiteral("Operation aborted..."));
+    QVERIFY(!locked(f));
+}
+
+void TestUploaderTab::startWithoutPageOnlyWarns()
+{
+    WindowFixture f;
+    QVERIFY(f.start());
+    QSignalSpy ended(f.window.get(), &TSMain::uploadEnded);
+    f.click(QStringLiteral("pnupdate"));
+    QVERIFY(ended.wait(10000));
+    QCOMPARE(f.messages.texts(RecordingMessages::Warning),
+             QStringList{QStringLiteral("You must select the destination page. Please use set "
+                                        "page button to select the destination page ID")});
+    QCOMPARE(logLines(f), QStringList{QStringLiteral("Selected com port: Autosearch")});
+    QVERIFY(!locked(f));
+}
+
+QTEST_MAIN(TestUploaderTab)
+#include "test_uploadertab.moc"
