@@ -1,7 +1,6 @@
 #include "app/windowfont.h"
 
-#include <QFontDatabase>
-#include <QStringList>
+#include "render/pagefonts.h"
 
 namespace vyx {
 
@@ -10,22 +9,9 @@ namespace {
 QString windowFamily()
 {
     static const QString family = [] {
-        const QString folders[] = {
-            QStringLiteral("/usr/share/fonts/truetype/liberation2/"),
-            QStringLiteral("/usr/share/fonts/truetype/liberation/"),
-        };
-        for (const QString& folder : folders) {
-            const int id = QFontDatabase::addApplicationFont(
-                folder + QStringLiteral("LiberationSans-Regular.ttf"));
-            if (id < 0)
-                continue;
-            // The bold face joins the same family, for bold captions.
-            QFontDatabase::addApplicationFont(folder + QStringLiteral("LiberationSans-Bold.ttf"));
-            const QStringList families = QFontDatabase::applicationFontFamilies(id);
-            if (!families.isEmpty())
-                return families.first();
-        }
-        return QStringLiteral("Arial");
+        // The bold face joins the same family, for bold captions.
+        fontFileFamily(QStringLiteral("LiberationSans-Bold.ttf"));
+        return fontFileFamily(QStringLiteral("LiberationSans-Regular.ttf"));
     }();
     return family;
 }

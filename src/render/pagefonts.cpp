@@ -15,7 +15,7 @@ constexpr int UnitsPerEm = 2048;
 constexpr int CellUnits = 2288;
 constexpr int AscentUnits = 1854;
 
-// Rounds a * b / c to the nearest integer, halves away from zero, without floats.
+// Rounds a * b / c to the nearest integer, halves away from zero.
 int scaled(int a, int b, int c)
 {
     return int(std::lround(double(a) * b / c));
@@ -23,25 +23,26 @@ int scaled(int a, int b, int c)
 
 QString pageFamily()
 {
-    static const QString family = [] {
-        const QStringList candidates = {
-            QStringLiteral("/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf"),
-            QStringLiteral("/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf"),
-        };
-        for (const QString& path : candidates) {
-            const int id = QFontDatabase::addApplicationFont(path);
-            if (id >= 0) {
-                const QStringList families = QFontDatabase::applicationFontFamilies(id);
-                if (!families.isEmpty())
-                    return families.first();
-            }
-        }
-        return QStringLiteral("Arial");
-    }();
+    static const QString family = fontFileFamily(QStringLiteral("LiberationSans-Bold.ttf"));
     return family;
 }
 
 } // namespace
+
+QString fontFileFamily(const QString& fileName)
+{
+    const QString folders[] = {
+        QStringLiteral("/usr/share/fonts/truetype/liberation2/"),
+        QStringLiteral("/usr/share/fonts/truetype/liberation/"),
+    };
+    for (const QString& folder : folders) {
+        const int id = QFontDatabase::addApplicationFont(folder + fileName);
+        const QStringList families = QFontDatabase::applicationFontFamilies(id);
+        if (id >= 0 && !families.isEmpty())
+            return families.first();
+    }
+    return QStringLiteral("Arial");
+}
 
 QFont pageFont(int cellHeight)
 {
@@ -53,17 +54,6 @@ QFont pageFont(int cellHeight)
     font.setHintingPreference(QFont::PreferFullHinting);
     font.setKerning(false);
     return font;
-}
-
-int cellHeightOf(const QFont& font)
-{
-    const int pixelSize = font.pixelSize();
-    int cell = qMax(1, scaled(pixelSize, CellUnits, UnitsPerEm));
-    while (cell > 1 && scaled(cell - 1, UnitsPerEm, CellUnits) == pixelSize)
-        --cell;
-    while (scaled(cell, UnitsPerEm, CellUnits) < pixelSize)
-        ++cell;
-    return cell;
 }
 
 int baselineOf(int cellHeight)

@@ -12,12 +12,13 @@ namespace vyx {
 // would keep whatever height it had).
 constexpr int DEFAULT_CELL_HEIGHT = 18;
 
+// Registers a Liberation Sans file (metric-compatible with Arial) from the
+// system's font folders and returns its family; "Arial" when it is missing.
+QString fontFileFamily(const QString& fileName);
+
 // "Arial" bold at a character cell height in pixels, with hard pixels: Liberation
 // Sans Bold (metric-compatible) loaded from its file, the system's Arial otherwise.
 QFont pageFont(int cellHeight);
-// A cell height for which pageFont gives this font (the smallest one: some pixel
-// sizes stand for two cell heights, e.g. 52 and 53).
-int cellHeightOf(const QFont& font);
 // Baseline offset below the cell top.
 int baselineOf(int cellHeight);
 

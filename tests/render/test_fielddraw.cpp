@@ -360,8 +360,6 @@ void TestFieldDraw::fontRules()
     const QFont font = pageFont(21);
     QVERIFY(font.bold());
     QVERIFY(font.styleStrategy() & QFont::NoAntialias);
-    QCOMPARE(cellHeightOf(font), 21);
-    QCOMPARE(pageFont(cellHeightOf(pageFont(53))).pixelSize(), pageFont(53).pixelSize());
 }
 
 QTEST_MAIN(TestFieldDraw)
