@@ -1,44 +1,21 @@
 // vyxpages-cli upload and ports, run as a user would, against vyxsim.
 #include "app/settings.h"
 #include "simulator.h"
+#include "support/cliprocess.h"
 #include "support/testenv.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace vyx;
+using vyx::test::CliRun;
+using vyx::test::runCli;
 using vyx::test::Simulator;
 using vyx::test::TestHome;
 using vyx::test::writePortMapping;
-
-namespace {
-
-struct Run
-{
-    int status = -1;
-    QStringList out;
-    QString err;
-};
-
-Run runCli(const QStringList& arguments)
-{
-    QProcess process;
-    process.start(test::builtProgram(QStringLiteral("src/cli/vyxpages-cli")), arguments);
-    Run run;
-    if (!process.waitForFinished(30000))
-        return run;
-    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out =
-        QString::fromLocal8Bit(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-    run.err = QString::fromLocal8Bit(process.readAllStandardError());
-    return run;
-}
-
-} // namespace
 
 class TestLinkCli : public QObject
 {
@@ -76,11 +53,11 @@ void TestLinkCli::uploadWritesTheSlotsBlock()
 {
     Simulator instrument;
     writePortMapping({{5, instrument.devicePath()}});
-    const Run run = runCli({"upload", m_pageFile, "--slot", "3", "--port", "COM5"});
+    const CliRun run = runCli({"upload", m_pageFile, "--slot", "3", "--port", "COM5"});
     QCOMPARE(run.status, 0);
     // The log as it finally reads: the lines before its clear are not repeated.
     QCOMPARE(
-        run.out,
+        run.outLines(),
         (QStringList{"Selected com port: COM5", "Selected page: Page 3 Ravolux start thermal",
                      "Try to connect to port COM5", "Connected on COM5",
                      "Model found: VYX BT        Serial number: 100042 Version: 1.3.0",
@@ -94,10 +71,11 @@ void TestLinkCli::uploadWritesTheSlotsBlock()
 void TestLinkCli::uploadToADevicePath()
 {
     Simulator instrument;
-    const Run run =
+    const CliRun run =
         runCli({"upload", m_pageFile, "--slot", "12", "--port", instrument.devicePath()});
     QCOMPARE(run.status, 0);
-    QCOMPARE(run.out.first(), QStringLiteral("Selected com port: ") + instrument.devicePath());
+    QCOMPARE(run.outLines().first(),
+             QStringLiteral("Selected com port: ") + instrument.devicePath());
     QCOMPARE(instrument.block(1, 199), m_stream);
 }
 
@@ -141,9 +119,9 @@ void TestLinkCli::refusedUpload()
     arguments.replaceInStrings(QRegularExpression("^PAGE$"), m_pageFile);
     arguments.replaceInStrings(QRegularExpression("^CORRUPT$"), corruptFile);
 
-    const Run run = runCli(QStringList{"upload"} + arguments);
+    const CliRun run = runCli(QStringList{"upload"} + arguments);
     QCOMPARE(run.status, status);
-    QCOMPARE(run.out.isEmpty() ? QString() : run.out.last(), lastLine);
+    QCOMPARE(run.outLines().isEmpty() ? QString() : run.outLines().last(), lastLine);
     if (lastLine.isEmpty())
         QVERIFY(!run.err.isEmpty());
 }
@@ -151,9 +129,9 @@ void TestLinkCli::refusedUpload()
 void TestLinkCli::portsPrintsTheMapping()
 {
     writePortMapping({{2, QStringLiteral("/dev/ttyUSB1")}, {10, QStringLiteral("/dev/pts/9")}});
-    const Run run = runCli({"ports"});
+    const CliRun run = runCli({"ports"});
     QCOMPARE(run.status, 0);
-    QCOMPARE(run.out, (QStringList{"COM2 -> /dev/ttyUSB1", "COM10 -> /dev/pts/9"}));
+    QCOMPARE(run.outLines(), (QStringList{"COM2 -> /dev/ttyUSB1", "COM10 -> /dev/pts/9"}));
 }
 
 QTEST_MAIN(TestLinkCli)

@@ -1,31 +1,17 @@
 #include "model/pagefile.h"
+#include "support/cliprocess.h"
 #include "support/testenv.h"
 
 #include <QFile>
 #include <QJsonDocument>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace vyx;
+using vyx::test::CliRun;
+using vyx::test::runCli;
 
 namespace {
-
-struct Run
-{
-    int status = -1;
-    QByteArray out;
-    QString err;
-};
-
-Run cli(const QStringList& arguments)
-{
-    QProcess process;
-    process.start(test::builtProgram("src/cli/vyxpages-cli"), arguments);
-    process.waitForFinished(30000);
-    return {process.exitCode(), process.readAllStandardOutput(),
-            QString::fromLocal8Bit(process.readAllStandardError())};
-}
 
 void writeFile(const QString& path, const QByteArray& content)
 {
@@ -82,7 +68,7 @@ void TestPageCli::buildDumpBuildIsByteIdentical()
 {
     writeFile(m_dir.filePath("sample.json"), SamplePage);
     const QString first = m_dir.filePath("first.dat");
-    Run run = cli({"build", m_dir.filePath("sample.json"), "-o", first});
+    CliRun run = runCli({"build", m_dir.filePath("sample.json"), "-o", first});
     QVERIFY2(run.status == 0, qPrintable(run.err));
     const QByteArray firstBytes = readFile(first);
     QCOMPARE(firstBytes.size(), PAGE_FILE_BYTES);
@@ -90,12 +76,12 @@ void TestPageCli::buildDumpBuildIsByteIdentical()
     // The text numbered 4 keeps its record.
     QCOMPARE(firstBytes.mid(textRecordOffset(4) + 8, 7), QByteArray("Thermal"));
 
-    run = cli({"dump", first});
+    run = runCli({"dump", first});
     QCOMPARE(run.status, 0);
     QVERIFY(QJsonDocument::fromJson(run.out).isObject());
     writeFile(m_dir.filePath("dumped.json"), run.out);
     const QString second = m_dir.filePath("second.dat");
-    run = cli({"build", m_dir.filePath("dumped.json"), "-o", second});
+    run = runCli({"build", m_dir.filePath("dumped.json"), "-o", second});
     QVERIFY2(run.status == 0, qPrintable(run.err));
     QCOMPARE(readFile(second), firstBytes);
 }
@@ -104,8 +90,8 @@ void TestPageCli::infoListsItems()
 {
     writeFile(m_dir.filePath("sample.json"), SamplePage);
     const QString page = m_dir.filePath("info.dat");
-    QCOMPARE(cli({"build", m_dir.filePath("sample.json"), "-o", page}).status, 0);
-    const Run run = cli({"info", page});
+    QCOMPARE(runCli({"build", m_dir.filePath("sample.json"), "-o", page}).status, 0);
+    const CliRun run = runCli({"info", page});
     QCOMPARE(run.status, 0);
     const QString out = QString::fromUtf8(run.out);
     QVERIFY2(out.contains("7 field(s), 2 text(s)"), qPrintable(out));
@@ -128,22 +114,25 @@ void TestPageCli::buildRefusesBadPages_data()
     QTest::newRow("second of one id")
         << QByteArray(R"({"fields":[{"id":23,"x":0,"y":0},{"id":23,"x":0,"y":100}]})")
         << "field 2 (id 23): a second item of instrument id 23";
-    QTest::newRow("outside the page") << QByteArray(R"({"fields":[{"id":23,"x":200,"y":0}]})")
-                                      << "field 1 (id 23): x 200 with width 69 does not lie inside the page width 240";
+    QTest::newRow("outside the page")
+        << QByteArray(R"({"fields":[{"id":23,"x":200,"y":0}]})")
+        << "field 1 (id 23): x 200 with width 69 does not lie inside the page width 240";
     QTest::newRow("below the page") << QByteArray(R"({"fields":[{"id":60,"x":0,"y":300}]})")
                                     << "field 1 (id 60): y 300 with height 84";
     QTest::newRow("fixed axis differs") << QByteArray(R"({"fields":[{"id":6,"x":0,"y":31}]})")
                                         << "field 1 (id 6): \"x\" is fixed at 47 by the catalog";
-    QTest::newRow("map too narrow") << QByteArray(R"({"fields":[{"id":15,"x":0,"y":0,"width":100}]})")
-                                    << "field 1 (id 15): width 100 is outside 120 .. 240";
+    QTest::newRow("map too narrow")
+        << QByteArray(R"({"fields":[{"id":15,"x":0,"y":0,"width":100}]})")
+        << "field 1 (id 15): width 100 is outside 120 .. 240";
     QTest::newRow("bad border") << QByteArray(R"({"fields":[{"id":23,"x":0,"y":0,"border":3}]})")
                                 << "field 1 (id 23): border must be 0, 1 or 2";
-    QTest::newRow("missing position") << QByteArray(R"({"fields":[{"id":23,"y":0}]})")
-                                      << "field 1 (id 23): \"x\" is missing";
+    QTest::newRow("missing position")
+        << QByteArray(R"({"fields":[{"id":23,"y":0}]})") << "field 1 (id 23): \"x\" is missing";
     QTest::newRow("typo in a key") << QByteArray(R"({"fields":[{"id":23,"x":0,"y":0,"lable":1}]})")
                                    << "field 1 (id 23): unknown key \"lable\"";
-    QTest::newRow("text too long") << QByteArray(R"({"texts":[{"x":0,"y":0,"text":"123456789012345678901"}]})")
-                                   << "text 1: the text must be 1 to 20 bytes long";
+    QTest::newRow("text too long")
+        << QByteArray(R"({"texts":[{"x":0,"y":0,"text":"123456789012345678901"}]})")
+        << "text 1: the text must be 1 to 20 bytes long";
     QTest::newRow("text bytes, not characters")
         << QByteArray(R"({"texts":[{"x":0,"y":0,"text":"ééééééééééé"}]})")
         << "text 1: the text must be 1 to 20 bytes long";
@@ -152,12 +141,14 @@ void TestPageCli::buildRefusesBadPages_data()
     QTest::newRow("number 0") << QByteArray(R"({"texts":[{"number":0,"x":0,"y":0,"text":"a"}]})")
                               << "text 1 (number 0): number must be 1 .. 20";
     QTest::newRow("number twice")
-        << QByteArray(R"({"texts":[{"number":2,"x":0,"y":0,"text":"a"},{"number":2,"x":0,"y":40,"text":"b"}]})")
+        << QByteArray(
+               R"({"texts":[{"number":2,"x":0,"y":0,"text":"a"},{"number":2,"x":0,"y":40,"text":"b"}]})")
         << "text 2 (number 2): number 2 is used twice";
     QByteArray many = "{\"texts\":[";
     for (int i = 0; i < 21; ++i)
         many += QByteArray(i ? "," : "") + "{\"x\":0,\"y\":0,\"text\":\"a\"}";
-    QTest::newRow("21 texts") << many + "]}" << "more than 20 texts";
+    QTest::newRow("21 texts") << many + "]}"
+                              << "more than 20 texts";
 }
 
 void TestPageCli::buildRefusesBadPages()
@@ -166,7 +157,7 @@ void TestPageCli::buildRefusesBadPages()
     QFETCH(QString, message);
     writeFile(m_dir.filePath("bad.json"), json);
     const QString out = m_dir.filePath("bad.dat");
-    const Run run = cli({"build", m_dir.filePath("bad.json"), "-o", out});
+    const CliRun run = runCli({"build", m_dir.filePath("bad.json"), "-o", out});
     QCOMPARE(run.status, 2);
     QVERIFY2(run.err.contains(message), qPrintable(run.err));
     QVERIFY(!QFile::exists(out));
@@ -185,7 +176,7 @@ void TestPageCli::damagedFilesFail()
     const QString path = m_dir.filePath("damaged.dat");
     writeFile(path, content);
     for (const QString& command : {QStringLiteral("info"), QStringLiteral("dump")}) {
-        const Run run = cli({command, path});
+        const CliRun run = runCli({command, path});
         QCOMPARE(run.status, 1);
         QVERIFY2(run.err.contains(PAGE_FILE_CORRUPTED), qPrintable(run.err));
         QVERIFY(run.out.isEmpty());
@@ -205,7 +196,7 @@ void TestPageCli::usageErrors_data()
 void TestPageCli::usageErrors()
 {
     QFETCH(QStringList, arguments);
-    QCOMPARE(cli(arguments).status, 2);
+    QCOMPARE(runCli(arguments).status, 2);
 }
 
 QTEST_GUILESS_MAIN(TestPageCli)

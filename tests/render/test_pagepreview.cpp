@@ -7,16 +7,18 @@
 #include "render/pagepreview.h"
 #include "render/selection.h"
 #include "renderchecks.h"
+#include "support/cliprocess.h"
 #include "support/testenv.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace vyx;
+using vyx::test::CliRun;
 using vyx::test::coloursIn;
 using vyx::test::holdsCopy;
+using vyx::test::runCli;
 
 namespace {
 
@@ -60,23 +62,6 @@ bool showsTextOver(const QImage& page, const QImage& text, QPoint textAt, const 
         }
     }
     return ground > 0 && letters > 0;
-}
-
-struct CliResult
-{
-    int status;
-    QString errors;
-};
-
-CliResult runCli(const QStringList& arguments, const QString& workDir)
-{
-    QProcess process;
-    process.setWorkingDirectory(workDir);
-    process.start(vyx::test::builtProgram(QStringLiteral("src/cli/vyxpages-cli")), arguments);
-    if (!process.waitForFinished(30000))
-        return {-1, QStringLiteral("did not finish")};
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromLocal8Bit(process.readAllStandardError())};
 }
 
 void writeFile(const QString& path, const QByteArray& data)
@@ -230,8 +215,8 @@ void TestPagePreview::cliExport()
     QTemporaryDir dir;
     writeFile(dir.filePath(QStringLiteral("page.json")), ExportPage);
     QCOMPARE(runCli({"build", "page.json", "-o", "page.dat"}, dir.path()).status, 0);
-    const CliResult result = runCli({"export", "page.dat", "-o", output}, dir.path());
-    QVERIFY2(result.status == 0, qPrintable(result.errors));
+    const CliRun result = runCli({"export", "page.dat", "-o", output}, dir.path());
+    QVERIFY2(result.status == 0, qPrintable(result.err));
 
     QFile file(dir.filePath(output));
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -308,9 +293,9 @@ void TestPagePreview::cliExportRefuses()
     damaged[100] = char(damaged[100] ^ 0x01);
     writeFile(dir.filePath(QStringLiteral("bad.dat")), damaged);
 
-    const CliResult result = runCli(arguments, dir.path());
+    const CliRun result = runCli(arguments, dir.path());
     QCOMPARE(result.status, status);
-    QVERIFY(!result.errors.trimmed().isEmpty());
+    QVERIFY(!result.err.trimmed().isEmpty());
     if (!unwritten.isEmpty())
         QVERIFY(!QFile::exists(dir.filePath(unwritten)));
 }

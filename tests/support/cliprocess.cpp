@@ -1,0 +1,31 @@
+#include "support/cliprocess.h"
+
+#include "support/testenv.h"
+
+#include <QProcess>
+
+namespace vyx::test {
+
+QStringList CliRun::outLines() const
+{
+    return QString::fromLocal8Bit(out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+CliRun runCli(const QStringList& arguments, const QString& workDir)
+{
+    QProcess process;
+    if (!workDir.isEmpty())
+        process.setWorkingDirectory(workDir);
+    process.start(builtProgram(QStringLiteral("src/cli/vyxpages-cli")), arguments);
+    CliRun run;
+    if (!process.waitForFinished(30000)) {
+        run.err = QStringLiteral("did not finish");
+        return run;
+    }
+    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = process.readAllStandardOutput();
+    run.err = QString::fromLocal8Bit(process.readAllStandardError());
+    return run;
+}
+
+} // namespace vyx::test
