@@ -1,11 +1,25 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QPoint>
 #include <QRect>
 #include <QSet>
 
 namespace vyx::test {
+
+// The colours the page is drawn in.
+inline const QRgb White = qRgb(255, 255, 255);
+inline const QRgb Black = qRgb(0, 0, 0);
+inline const QRgb Silver = qRgb(192, 192, 192);
+inline const QRgb Grey = qRgb(128, 128, 128);
+inline const QRgb Red = qRgb(255, 0, 0);
+
+// A pixel as an opaque RGB value, whatever the picture's format.
+inline QRgb at(const QImage& image, int x, int y)
+{
+    return QColor(image.pixel(x, y)).rgb();
+}
 
 // True when the part of `source` (a rectangle of the glyph sheet or any picture)
 // copied with its top-left at `at` lies unchanged in `picture`, as far as the

@@ -6,12 +6,12 @@
 #include <QTest>
 
 using namespace vyx;
+using vyx::test::Black;
+using vyx::test::White;
 using vyx::test::coloursIn;
 
 namespace {
 
-const QRgb White = qRgb(255, 255, 255);
-const QRgb Black = qRgb(0, 0, 0);
 
 QString graphicName(int id, int option)
 {

@@ -12,21 +12,17 @@
 #include <QTest>
 
 using namespace vyx;
+using vyx::test::at;
+using vyx::test::Black;
+using vyx::test::Grey;
+using vyx::test::Red;
+using vyx::test::Silver;
+using vyx::test::White;
 using vyx::test::coloursIn;
 using vyx::test::sameRegion;
 
 namespace {
 
-const QRgb White = qRgb(255, 255, 255);
-const QRgb Black = qRgb(0, 0, 0);
-const QRgb Silver = qRgb(192, 192, 192);
-const QRgb Grey = qRgb(128, 128, 128);
-const QRgb Red = qRgb(255, 0, 0);
-
-QRgb at(const QImage& image, int x, int y)
-{
-    return QColor(image.pixel(x, y)).rgb();
-}
 
 // Pixels where the two pictures differ.
 QList<QPoint> differences(const QImage& a, const QImage& b)

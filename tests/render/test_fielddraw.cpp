@@ -8,6 +8,10 @@
 #include <QTest>
 
 using namespace vyx;
+using vyx::test::Black;
+using vyx::test::Grey;
+using vyx::test::Silver;
+using vyx::test::White;
 using vyx::test::coloursIn;
 using vyx::test::holdsCopy;
 using vyx::test::sameRegion;
@@ -26,10 +30,6 @@ const QRect EfficiencyToWp(76, 286, 11, 11);
 const QRect EfficiencyToGoal(145, 278, 11, 11);
 const QRect Glide(89, 296, 18, 9);
 
-const QRgb White = qRgb(255, 255, 255);
-const QRgb Black = qRgb(0, 0, 0);
-const QRgb Silver = qRgb(192, 192, 192);
-const QRgb Grey = qRgb(128, 128, 128);
 
 struct Attributes
 {

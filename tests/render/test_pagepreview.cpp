@@ -15,6 +15,11 @@
 #include <QTest>
 
 using namespace vyx;
+using vyx::test::at;
+using vyx::test::Black;
+using vyx::test::Grey;
+using vyx::test::Red;
+using vyx::test::White;
 using vyx::test::CliRun;
 using vyx::test::coloursIn;
 using vyx::test::holdsCopy;
@@ -22,15 +27,6 @@ using vyx::test::runCli;
 
 namespace {
 
-const QRgb White = qRgb(255, 255, 255);
-const QRgb Black = qRgb(0, 0, 0);
-const QRgb Grey = qRgb(128, 128, 128);
-const QRgb Red = qRgb(255, 0, 0);
-
-QRgb at(const QImage& image, int x, int y)
-{
-    return QColor(image.pixel(x, y)).rgb();
-}
 
 PageItem* addField(Page& page, int id, FieldAttributes attributes, QPoint pos)
 {
