@@ -1,7 +1,7 @@
 // Page upload to vyxsim paced at 115200 baud, against the time the wire itself
 // needs; and a search over the 100 COM names with no device present.
-#include "app/settings.h"
 #include "link/devicelink.h"
+#include "shell/settings.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

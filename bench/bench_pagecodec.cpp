@@ -1,10 +1,10 @@
 // Time of the page file codec itself (pictures excluded) on a full page:
 // every instrument once (62 fields) and 20 free texts.
 #include "model/definitions.h"
-#include "model/items.h"
 #include "model/messages.h"
 #include "model/page.h"
 #include "model/pagefile.h"
+#include "render/itemfactory.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -35,11 +35,11 @@ void fillFullPage(Page& page)
             page.addItem(makeGraphicItem(int(row), QSize(168, 168), {}));
     }
     for (int i = 0; i < MAX_TEXT_ITEMS; ++i)
-        page.addItem(makeTextItem(i % 3, i % 2 ? 3 : 0, QByteArray("Text ") + QByteArray::number(i), {}));
+        page.addItem(
+            makeTextItem(i % 3, i % 2 ? 3 : 0, QByteArray("Text ") + QByteArray::number(i), {}));
 }
 
-template <typename Work>
-double microsecondsPerRun(int runs, Work work)
+template <typename Work> double microsecondsPerRun(int runs, Work work)
 {
     QElapsedTimer timer;
     timer.start();
@@ -57,7 +57,8 @@ int main(int argc, char* argv[])
     QGuiApplication app(argc, argv);
     Page page;
     fillFullPage(page);
-    std::printf("page: %d fields, %d texts\n", page.count(ItemKind::Field), page.count(ItemKind::Text));
+    std::printf("page: %d fields, %d texts\n", page.count(ItemKind::Field),
+                page.count(ItemKind::Text));
 
     constexpr int Runs = 5000;
     QByteArray file;

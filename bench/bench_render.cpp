@@ -1,9 +1,9 @@
 // Prints how long drawing and exporting a full page take: every instrument once
 // and 20 free texts, as the designer and `vyxpages-cli export` draw them.
 #include "model/definitions.h"
-#include "model/items.h"
 #include "model/page.h"
 #include "render/artwork.h"
+#include "render/itemfactory.h"
 #include "render/pagepreview.h"
 
 #include <QElapsedTimer>

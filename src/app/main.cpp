@@ -1,7 +1,7 @@
 // vyxpages: the page designer and uploader.
-#include "app/appinfo.h"
 #include "app/tsmain.h"
 #include "app/userdialogs.h"
+#include "shell/appinfo.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -1,13 +1,14 @@
 #include "app/tsmain.h"
 
-#include "app/appinfo.h"
 #include "app/panelbutton.h"
 #include "app/userdialogs.h"
 #include "editor/radiogroup.h"
 #include "model/definitions.h"
 #include "model/messages.h"
 #include "model/pagefile.h"
+#include "render/pageloader.h"
 #include "render/pagepreview.h"
+#include "shell/appinfo.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -298,7 +299,8 @@ void TSMain::pnupdateClick()
     // Locked at once, before the worker reports anything, so that no second
     // Start, port or page choice can slip in.
     setConnectionActive(true);
-    m_uploadThread = QThread::create([this, stream = PageStream] { m_link->pnupdateClick(stream); });
+    m_uploadThread =
+        QThread::create([this, stream = PageStream] { m_link->pnupdateClick(stream); });
     connect(m_uploadThread, &QThread::finished, this, &TSMain::uploadThreadFinished);
     m_uploadThread->start();
 }

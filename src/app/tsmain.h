@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/folders.h"
-#include "app/settings.h"
 #include "link/devicelink.h"
 #include "model/page.h"
+#include "shell/folders.h"
+#include "shell/settings.h"
 
 #include <QByteArray>
 #include <QWidget>

@@ -2,6 +2,7 @@
 #include "cli/cli.h"
 #include "model/page.h"
 #include "model/pagefile.h"
+#include "render/pageloader.h"
 #include "render/pagepreview.h"
 
 #include <QFileInfo>

@@ -1,9 +1,9 @@
 // upload and ports: the device link seen from the command line.
-#include "app/settings.h"
 #include "cli/cli.h"
 #include "link/comnames.h"
 #include "link/devicelink.h"
 #include "model/definitions.h"
+#include "shell/settings.h"
 
 #include <QThread>
 #include <csignal>

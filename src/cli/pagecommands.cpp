@@ -4,6 +4,8 @@
 #include "model/page.h"
 #include "model/pagefile.h"
 #include "model/pagejson.h"
+#include "render/pagebuilder.h"
+#include "render/pageloader.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -39,7 +41,8 @@ QString describe(const PageItem& item)
 int runInfo(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Checks a page file's digest and lists its items."));
+    parser.setApplicationDescription(
+        QStringLiteral("Checks a page file's digest and lists its items."));
     parser.addPositionalArgument(QStringLiteral("FILE.dat"), QStringLiteral("page file"));
     if (!parseCommand(parser, arguments, 1))
         return parser.isSet(QStringLiteral("help")) ? Success : BadUsage;
@@ -65,7 +68,8 @@ int runInfo(const QStringList& arguments)
 int runDump(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Writes a page file as JSON to standard output."));
+    parser.setApplicationDescription(
+        QStringLiteral("Writes a page file as JSON to standard output."));
     parser.addPositionalArgument(QStringLiteral("FILE.dat"), QStringLiteral("page file"));
     if (!parseCommand(parser, arguments, 1))
         return parser.isSet(QStringLiteral("help")) ? Success : BadUsage;
@@ -85,7 +89,8 @@ int runBuild(const QStringList& arguments)
     parser.setApplicationDescription(QStringLiteral("Encodes a JSON page into a page file."));
     parser.addPositionalArgument(QStringLiteral("PAGE.json"), QStringLiteral("JSON page"));
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
-                                    QStringLiteral("page file to write"), QStringLiteral("FILE.dat"));
+                                    QStringLiteral("page file to write"),
+                                    QStringLiteral("FILE.dat"));
     parser.addOption(output);
     if (!parseCommand(parser, arguments, 1))
         return parser.isSet(QStringLiteral("help")) ? Success : BadUsage;
@@ -96,8 +101,8 @@ int runBuild(const QStringList& arguments)
     const QString jsonPath = parser.positionalArguments().first();
     QFile file(jsonPath);
     if (!file.open(QIODevice::ReadOnly) || file.size() > 1024 * 1024) {
-        printError(QStringLiteral("%1: %2").arg(jsonPath, file.isOpen() ? QStringLiteral("too large")
-                                                                         : file.errorString()));
+        printError(QStringLiteral("%1: %2").arg(
+            jsonPath, file.isOpen() ? QStringLiteral("too large") : file.errorString()));
         return BadUsage;
     }
     QJsonParseError parseError;

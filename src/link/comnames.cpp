@@ -1,6 +1,6 @@
 #include "link/comnames.h"
 
-#include "app/settings.h"
+#include "shell/settings.h"
 
 #include <QDir>
 #include <QSerialPortInfo>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/settings.h"
 #include "link/seriallink.h"
 #include "link/vlmprot.h"
+#include "shell/settings.h"
 
 #include <QByteArray>
 #include <QString>

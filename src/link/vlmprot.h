@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/hextext.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -47,17 +49,5 @@ int GetId(SerialLink& Ser, DeviceIdentity& identity, quint8& ID);
 // Writes the bytes of HexString from Addr of Block in Bank, one acknowledged
 // sentence of up to 110 bytes at a time; the first failure ends the write.
 int WriteMem(SerialLink& Ser, quint8 Bank, quint8 Block, qint32 Addr, QByteArrayView HexString);
-
-// Hex text: every byte as two uppercase hexadecimal digits, high nibble first.
-
-// The whole stream as hex text.
-QByteArray StreamToTextHex(QByteArrayView stream);
-// Decodes the pairs of `hex` into `stream` from `pos` on, growing it as needed and
-// advancing `pos`. On a bad pair the bytes before it stay written and the result
-// is false with the conversion error in `error`.
-bool TextHexToStream(QByteArrayView hex, QByteArray& stream, qsizetype& pos,
-                     QString* error = nullptr);
-// One two-digit uppercase hex number; false with "<S> is not a Hexformatstring" otherwise.
-bool HexToByte(QByteArrayView S, quint8& value, QString* error = nullptr);
 
 } // namespace vyx

@@ -1,10 +1,6 @@
 #pragma once
 
-#include "model/page.h"
-
 #include <QByteArray>
-#include <QPoint>
-#include <QSize>
 #include <optional>
 
 namespace vyx {
@@ -30,15 +26,5 @@ std::optional<FieldAttributes> parseFieldHint(const QByteArray& hint);
 // Free-text attribute string: size, colour, "0", length in two digits, "0", text.
 QByteArray textHint(int sizeClass, int colour, const QByteArray& text, int reserved3 = 0,
                     int reserved6 = 0);
-
-// Every way of making an item goes through these three, so the editor, the
-// loader and the command line create identical items. They draw the picture;
-// Page::addItem places the result.
-NewItem makeNumericItem(int id, const FieldAttributes& attributes, QPoint pos);
-// `graphicRow` indexes INSTRUGRAPH; `size` is used by the resizable rows only.
-// An axis that the catalog fixes takes the catalog's value.
-NewItem makeGraphicItem(int graphicRow, QSize size, QPoint pos);
-NewItem makeTextItem(int sizeClass, int colour, const QByteArray& text, QPoint pos,
-                     int reserved3 = 0, int reserved6 = 0);
 
 } // namespace vyx

@@ -1,11 +1,9 @@
 #include "model/pagefile.h"
 
-#include "link/vlmprot.h"
 #include "model/definitions.h"
-#include "model/items.h"
+#include "model/hextext.h"
 #include "model/messages.h"
 #include "model/page.h"
-#include "render/selection.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -138,8 +136,8 @@ std::optional<FieldRecord> readField(int id, const RawRecord& r, Messages& messa
 std::optional<TextRecord> readText(int offset, const RawRecord& r, Messages& messages)
 {
     const int length = r.b[6];
-    const bool representable = r.b[3] <= 9 && r.b[4] <= 9 && r.b[5] <= 9 && r.b[7] <= 9
-                               && length >= 1 && length <= MAX_TEXT_BYTES;
+    const bool representable = r.b[3] <= 9 && r.b[4] <= 9 && r.b[5] <= 9 && r.b[7] <= 9 &&
+                               length >= 1 && length <= MAX_TEXT_BYTES;
     if (!representable) {
         messages.information(skippedRecordText(offset));
         return std::nullopt;
@@ -154,17 +152,6 @@ std::optional<TextRecord> readText(int offset, const RawRecord& r, Messages& mes
     text.reserved6 = r.b[7];
     text.text = r.bytes.sliced(8, length).toByteArray();
     return text;
-}
-
-NewItem itemOf(const FieldRecord& field)
-{
-    if (field.graphic) {
-        // Map and thermal assist keep their size in bytes 5 (width) and 4 (height).
-        return makeGraphicItem(field.row, QSize(field.attribute[2], field.attribute[1]),
-                               QPoint(field.x, field.y));
-    }
-    const int* a = field.attribute;
-    return makeNumericItem(field.id, {a[0], a[1], a[2], a[3], a[4]}, QPoint(field.x, field.y));
 }
 
 } // namespace
@@ -225,36 +212,6 @@ PageRecords readPageRecords(QByteArrayView stream, Messages& messages)
     return records;
 }
 
-bool addRecordsToPage(const PageRecords& records, Page& page, bool keepTextNumbers)
-{
-    for (const FieldRecord& field : records.fields) {
-        PageItem* item = page.addItem(itemOf(field));
-        if (!item)
-            return false;
-        markSelection(page, item);
-    }
-    for (const TextRecord& text : records.texts) {
-        NewItem made = makeTextItem(text.sizeClass, text.colour, text.text,
-                                    QPoint(text.x, text.y), text.reserved3, text.reserved6);
-        PageItem* item = page.addItem(std::move(made), keepTextNumbers ? text.number : 0);
-        if (!item)
-            return false;
-        markSelection(page, item);
-        page.setModified(true);
-    }
-    return true;
-}
-
-void DecodePageFile(QByteArrayView stream, Page& page, Messages& messages)
-{
-    const PageRecords records = readPageRecords(stream, messages);
-    // Only the filler can hold more than 20 texts; those beyond are not shown.
-    if (!addRecordsToPage(records, page, false))
-        messages.information(QStringLiteral("The page file holds more than %1 free texts; "
-                                             "the others were skipped.")
-                                 .arg(MAX_TEXT_ITEMS));
-}
-
 LoadResult readPageFile(const QString& path, QByteArray& data)
 {
     QFile file(path);
@@ -270,34 +227,12 @@ LoadResult readPageFile(const QString& path, QByteArray& data)
     return {};
 }
 
-LoadResult openPageFile(const QString& path, Page& page, QByteArray& pageStream,
-                        Messages& messages)
-{
-    QByteArray data;
-    LoadResult result = readPageFile(path, data);
-    if (result.status == LoadStatus::ReadError) {
-        messages.error(result.error);
-        return result;
-    }
-    pageStream = data;
-    page.ClearPage();
-    if (result.status == LoadStatus::Corrupted || !isIntactPageFile(pageStream)) {
-        messages.error(PAGE_FILE_CORRUPTED);
-        pageStream.clear();
-        return {LoadStatus::Corrupted, {}};
-    }
-    DecodePageFile(pageStream, page, messages);
-    page.setModified(false);
-    return result;
-}
-
-bool writePageFile(const QString& path, const Page& page, QByteArray& pageStream,
-                   QString* error)
+bool writePageFile(const QString& path, const Page& page, QByteArray& pageStream, QString* error)
 {
     pageStream = EncodePageFile(page);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(pageStream) != pageStream.size()
-        || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(pageStream) != pageStream.size() ||
+        !file.commit()) {
         if (error)
             *error = file.errorString();
         return false;

@@ -22,8 +22,14 @@ constexpr int PAGE_FILE_BYTES = PAGE_BYTES + DIGEST_BYTES;
 constexpr qint64 MAX_PAGE_FILE_BYTES = 64 * 1024;
 constexpr quint8 EMPTY_BYTE = 255;
 
-inline constexpr int fieldRecordOffset(int id) { return RECORD_BYTES * id; }
-inline constexpr int textRecordOffset(int number) { return 2772 + RECORD_BYTES * number; }
+inline constexpr int fieldRecordOffset(int id)
+{
+    return RECORD_BYTES * id;
+}
+inline constexpr int textRecordOffset(int number)
+{
+    return 2772 + RECORD_BYTES * number;
+}
 
 extern const QString PAGE_FILE_CORRUPTED; // "Error on page file load. Page file corrupted"
 
@@ -71,17 +77,12 @@ struct PageRecords
 // with a message.
 PageRecords readPageRecords(QByteArrayView stream, Messages& messages);
 
-// Creates the items of `records` on `page` in file order, each selected as it
-// comes. Text items get the first free number, or with `keepTextNumbers` their
-// record's number (false when that number is outside 1..20 or taken).
-bool addRecordsToPage(const PageRecords& records, Page& page, bool keepTextNumbers);
-
-// Creates the items described by the first 4096 bytes of `stream` on `page`,
-// which the caller has cleared. Records the catalog lacks, and records whose
-// values cannot be represented, are skipped with a message; the rest loads.
-void DecodePageFile(QByteArrayView stream, Page& page, Messages& messages);
-
-enum class LoadStatus { Loaded, Corrupted, ReadError };
+enum class LoadStatus
+{
+    Loaded,
+    Corrupted,
+    ReadError
+};
 
 struct LoadResult
 {
@@ -92,15 +93,8 @@ struct LoadResult
 // Reads a page file into `data`; never reads more than MAX_PAGE_FILE_BYTES.
 LoadResult readPageFile(const QString& path, QByteArray& data);
 
-// "Open" after its confirmation and dialog: read, clear, check, decode. A read
-// error leaves the page untouched; a corrupted file leaves it empty with
-// `pageStream` emptied. Reports through `messages`; `Modified` ends false.
-LoadResult openPageFile(const QString& path, Page& page, QByteArray& pageStream,
-                        Messages& messages);
-
 // Encodes the page into `pageStream` and replaces the file atomically. On
 // failure the old file stays and `error` says why.
-bool writePageFile(const QString& path, const Page& page, QByteArray& pageStream,
-                   QString* error);
+bool writePageFile(const QString& path, const Page& page, QByteArray& pageStream, QString* error);
 
 } // namespace vyx

@@ -1,6 +1,6 @@
-#include "app/appinfo.h"
 #include "model/definitions.h"
-#include "model/items.h"
+#include "render/itemfactory.h"
+#include "shell/appinfo.h"
 #include "windowfixture.h"
 
 #include <QAction>

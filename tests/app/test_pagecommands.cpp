@@ -1,6 +1,6 @@
 #include "model/definitions.h"
-#include "model/items.h"
 #include "model/pagefile.h"
+#include "render/itemfactory.h"
 #include "render/pagepreview.h"
 #include "windowfixture.h"
 

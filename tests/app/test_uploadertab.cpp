@@ -1,7 +1,7 @@
 // The uploader tab driving a real upload to vyxsim: the window locks while the
 // worker thread runs and shows the link's log, then unlocks.
 #include "../link/simulator.h"
-#include "model/items.h"
+#include "render/itemfactory.h"
 #include "windowfixture.h"
 
 #include <QAction>
@@ -35,8 +35,8 @@ QStringList logLines(const WindowFixture& f)
 
 bool locked(const WindowFixture& f)
 {
-    return !f.window->canClose() && !f.window->canChangeTab()
-           && !f.control<QWidget>(QStringLiteral("pnupdate"))->isEnabled();
+    return !f.window->canClose() && !f.window->canChangeTab() &&
+           !f.control<QWidget>(QStringLiteral("pnupdate"))->isEnabled();
 }
 
 } // namespace

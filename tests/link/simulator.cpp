@@ -1,9 +1,10 @@
 #include "simulator.h"
 
-#include "app/settings.h"
 #include "model/page.h"
 #include "model/pagefile.h"
 #include "model/pagejson.h"
+#include "render/pagebuilder.h"
+#include "shell/settings.h"
 #include "support/testenv.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 // Port choice, search, connection and page upload as the uploader tab runs
 // them, against vyxsim devices named through a [Ports] mapping.
-#include "app/settings.h"
 #include "link/devicelink.h"
+#include "shell/settings.h"
 #include "simulator.h"
 #include "support/testenv.h"
 

@@ -1,5 +1,5 @@
 // vyxpages-cli upload and ports, run as a user would, against vyxsim.
-#include "app/settings.h"
+#include "shell/settings.h"
 #include "simulator.h"
 #include "support/cliprocess.h"
 #include "support/testenv.h"

@@ -1,6 +1,6 @@
 #include "model/definitions.h"
-#include "model/items.h"
 #include "model/page.h"
+#include "render/itemfactory.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,7 +1,8 @@
 #include "model/definitions.h"
-#include "model/items.h"
 #include "model/page.h"
 #include "model/pagefile.h"
+#include "render/itemfactory.h"
+#include "render/pageloader.h"
 #include "support/recordingmessages.h"
 
 #include <QCryptographicHash>
@@ -111,12 +112,11 @@ void TestPageFile::recordLayout_data()
     QTest::addColumn<QString>("item");
     QTest::addColumn<int>("offset");
     QTest::addColumn<QByteArray>("record");
-    QTest::newRow("variometer") << "vario" << 644
-                                << bytes({10, 44, 1, 6, 4, 0, 2, 2}) + filled(20);
+    QTest::newRow("variometer") << "vario" << 644 << bytes({10, 44, 1, 6, 4, 0, 2, 2}) + filled(20);
     QTest::newRow("map") << "map" << 420
                          << bytes({0, 100, 0, 0, 120, 168, 0, 0, 0, 0}) + filled(18);
-    QTest::newRow("narrow compass") << "compass" << 84
-                                    << bytes({42, 120, 0, 1, 0, 0, 0, 0}) + filled(20);
+    QTest::newRow("narrow compass")
+        << "compass" << 84 << bytes({42, 120, 0, 1, 0, 0, 0, 0}) + filled(20);
     QTest::newRow("text") << "text" << 2800
                           << bytes({5, 7, 0, 1, 3, 255, 2, 255, 65, 66}) + filled(18);
 }
@@ -248,12 +248,15 @@ void TestPageFile::unknownRecordsAreSkipped_data()
                            << "Definition: 64 not found in definition unit.";
     QTest::newRow("compass option 2") << fieldRecordOffset(3) << bytes({0, 0, 0, 2, 0, 0, 0, 0})
                                       << "Definition: 3 option: 2 not found in definition unit.";
-    QTest::newRow("attribute not a digit") << fieldRecordOffset(23) << bytes({0, 0, 0, 12, 4, 0, 2, 2})
-                                           << "Page file record at offset 644 cannot be shown; it was skipped.";
-    QTest::newRow("text of 21 bytes") << 2828 << bytes({0, 0, 0, 0, 0, 255, 21, 255}) + QByteArray(20, 'A')
-                                      << "Page file record at offset 2828 cannot be shown; it was skipped.";
-    QTest::newRow("text of 0 bytes") << 2828 << bytes({0, 0, 0, 0, 0, 255, 0, 255})
-                                     << "Page file record at offset 2828 cannot be shown; it was skipped.";
+    QTest::newRow("attribute not a digit")
+        << fieldRecordOffset(23) << bytes({0, 0, 0, 12, 4, 0, 2, 2})
+        << "Page file record at offset 644 cannot be shown; it was skipped.";
+    QTest::newRow("text of 21 bytes")
+        << 2828 << bytes({0, 0, 0, 0, 0, 255, 21, 255}) + QByteArray(20, 'A')
+        << "Page file record at offset 2828 cannot be shown; it was skipped.";
+    QTest::newRow("text of 0 bytes")
+        << 2828 << bytes({0, 0, 0, 0, 0, 255, 0, 255})
+        << "Page file record at offset 2828 cannot be shown; it was skipped.";
 }
 
 void TestPageFile::unknownRecordsAreSkipped()

@@ -1,8 +1,8 @@
 #include "model/definitions.h"
-#include "model/items.h"
 #include "model/page.h"
 #include "render/decor.h"
 #include "render/fielddraw.h"
+#include "render/itemfactory.h"
 #include "render/pagefonts.h"
 #include "render/selection.h"
 #include "renderchecks.h"
@@ -14,15 +14,14 @@
 using namespace vyx;
 using vyx::test::at;
 using vyx::test::Black;
+using vyx::test::coloursIn;
 using vyx::test::Grey;
 using vyx::test::Red;
+using vyx::test::sameRegion;
 using vyx::test::Silver;
 using vyx::test::White;
-using vyx::test::coloursIn;
-using vyx::test::sameRegion;
 
 namespace {
-
 
 // Pixels where the two pictures differ.
 QList<QPoint> differences(const QImage& a, const QImage& b)

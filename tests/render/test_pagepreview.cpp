@@ -1,9 +1,9 @@
 #include "model/definitions.h"
-#include "model/items.h"
 #include "model/page.h"
 #include "render/artwork.h"
 #include "render/decor.h"
 #include "render/fielddraw.h"
+#include "render/itemfactory.h"
 #include "render/pagepreview.h"
 #include "render/selection.h"
 #include "renderchecks.h"
@@ -17,16 +17,15 @@
 using namespace vyx;
 using vyx::test::at;
 using vyx::test::Black;
-using vyx::test::Grey;
-using vyx::test::Red;
-using vyx::test::White;
 using vyx::test::CliRun;
 using vyx::test::coloursIn;
+using vyx::test::Grey;
 using vyx::test::holdsCopy;
+using vyx::test::Red;
 using vyx::test::runCli;
+using vyx::test::White;
 
 namespace {
-
 
 PageItem* addField(Page& page, int id, FieldAttributes attributes, QPoint pos)
 {

@@ -1,4 +1,4 @@
-#include "app/folders.h"
+#include "shell/folders.h"
 
 #include "model/messages.h"
 

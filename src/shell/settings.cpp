@@ -1,4 +1,4 @@
-#include "app/settings.h"
+#include "shell/settings.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -23,8 +23,8 @@ Settings::Settings(const QString& path) : m_path(path) {}
 
 QString Settings::defaultPath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-           + QStringLiteral("/VyxPages/VyxPages.cfg");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/VyxPages/VyxPages.cfg");
 }
 
 QString Settings::comPort() const

@@ -1,0 +1,51 @@
+#include "render/itemfactory.h"
+
+#include "model/definitions.h"
+#include "render/artwork.h"
+#include "render/decor.h"
+#include "render/fielddraw.h"
+
+namespace vyx {
+
+NewItem makeNumericItem(int id, const FieldAttributes& a, QPoint pos)
+{
+    NewItem item;
+    item.kind = ItemKind::Field;
+    item.tag = id;
+    item.hint = fieldHint(a);
+    item.pos = pos;
+    Draw(item.picture, id, a.font, a.cells, a.reverse, a.border, a.label);
+    return item;
+}
+
+NewItem makeGraphicItem(int graphicRow, QSize size, QPoint pos)
+{
+    const TInstrugraph& row = INSTRUGRAPH.at(std::size_t(graphicRow));
+    NewItem item;
+    item.kind = ItemKind::Field;
+    item.tag = row.ID;
+    item.hint = QByteArray::number(row.OP);
+    item.pos = QPoint(row.POSX != FREE_POS ? row.POSX : pos.x(),
+                      row.POSY != FREE_POS ? row.POSY : pos.y());
+    const QString name = QStringLiteral("gra%1%2").arg(row.ID, 2, 10, QLatin1Char('0')).arg(row.OP);
+    QImage stored = row.DEFW == 0 ? palettePicture(name) : QImage();
+    if (!stored.isNull())
+        item.picture = stored;
+    else
+        DrawGra(item.picture, size.width(), size.height(), QString::fromLatin1(row.TXT));
+    return item;
+}
+
+NewItem makeTextItem(int sizeClass, int colour, const QByteArray& text, QPoint pos, int reserved3,
+                     int reserved6)
+{
+    NewItem item;
+    item.kind = ItemKind::Text;
+    item.tag = -1;
+    item.hint = textHint(sizeClass, colour, text, reserved3, reserved6);
+    item.pos = pos;
+    DrawTxt(item.picture, text, sizeClass, colour);
+    return item;
+}
+
+} // namespace vyx

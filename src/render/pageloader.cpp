@@ -1,0 +1,76 @@
+#include "render/pageloader.h"
+
+#include "model/definitions.h"
+#include "model/messages.h"
+#include "model/page.h"
+#include "render/itemfactory.h"
+#include "render/selection.h"
+
+namespace vyx {
+
+namespace {
+
+NewItem itemOf(const FieldRecord& field)
+{
+    if (field.graphic) {
+        // Map and thermal assist keep their size in bytes 5 (width) and 4 (height).
+        return makeGraphicItem(field.row, QSize(field.attribute[2], field.attribute[1]),
+                               QPoint(field.x, field.y));
+    }
+    const int* a = field.attribute;
+    return makeNumericItem(field.id, {a[0], a[1], a[2], a[3], a[4]}, QPoint(field.x, field.y));
+}
+
+} // namespace
+
+bool addRecordsToPage(const PageRecords& records, Page& page, bool keepTextNumbers)
+{
+    for (const FieldRecord& field : records.fields) {
+        PageItem* item = page.addItem(itemOf(field));
+        if (!item)
+            return false;
+        markSelection(page, item);
+    }
+    for (const TextRecord& text : records.texts) {
+        NewItem made = makeTextItem(text.sizeClass, text.colour, text.text, QPoint(text.x, text.y),
+                                    text.reserved3, text.reserved6);
+        PageItem* item = page.addItem(std::move(made), keepTextNumbers ? text.number : 0);
+        if (!item)
+            return false;
+        markSelection(page, item);
+        page.setModified(true);
+    }
+    return true;
+}
+
+void DecodePageFile(QByteArrayView stream, Page& page, Messages& messages)
+{
+    const PageRecords records = readPageRecords(stream, messages);
+    // Only the filler can hold more than 20 texts; those beyond are not shown.
+    if (!addRecordsToPage(records, page, false))
+        messages.information(QStringLiteral("The page file holds more than %1 free texts; "
+                                            "the others were skipped.")
+                                 .arg(MAX_TEXT_ITEMS));
+}
+
+LoadResult openPageFile(const QString& path, Page& page, QByteArray& pageStream, Messages& messages)
+{
+    QByteArray data;
+    LoadResult result = readPageFile(path, data);
+    if (result.status == LoadStatus::ReadError) {
+        messages.error(result.error);
+        return result;
+    }
+    pageStream = data;
+    page.ClearPage();
+    if (result.status == LoadStatus::Corrupted || !isIntactPageFile(pageStream)) {
+        messages.error(PAGE_FILE_CORRUPTED);
+        pageStream.clear();
+        return {LoadStatus::Corrupted, {}};
+    }
+    DecodePageFile(pageStream, page, messages);
+    page.setModified(false);
+    return result;
+}
+
+} // namespace vyx
