@@ -4,6 +4,7 @@
 #include "model/hextext.h"
 #include "model/messages.h"
 #include "model/page.h"
+#include "model/savetarget.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -206,6 +207,12 @@ PageRecords readPageRecords(QByteArrayView stream, Messages& messages)
         const RawRecord raw(data.sliced(offset, RECORD_BYTES));
         if (raw.empty())
             continue;
+        if (int(records.texts.size()) == MAX_TEXT_ITEMS) {
+            messages.information(QStringLiteral("The page file holds more than %1 free texts; "
+                                                "the others were skipped.")
+                                     .arg(MAX_TEXT_ITEMS));
+            break;
+        }
         if (auto text = readText(offset, raw, messages))
             records.texts.push_back(*text);
     }
@@ -231,8 +238,9 @@ bool writePageFile(const QString& path, const Page& page, QByteArray& pageStream
 {
     pageStream = EncodePageFile(page);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(pageStream) != pageStream.size() ||
-        !file.commit()) {
+    if (!openForReplacing(file, error))
+        return false;
+    if (file.write(pageStream) != pageStream.size() || !file.commit()) {
         if (error)
             *error = file.errorString();
         return false;

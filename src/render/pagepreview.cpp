@@ -1,6 +1,7 @@
 #include "render/pagepreview.h"
 
 #include "model/page.h"
+#include "model/savetarget.h"
 
 #include <QImageWriter>
 #include <QPainter>
@@ -65,10 +66,8 @@ bool savePagePicture(const Page& page, const QString& path, const char* format, 
     // 32-bit pixels: the BMP writer makes them 24-bit, never a 4-bit palette.
     const QImage picture = pagePicture(page);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        fail(error, file.errorString());
+    if (!openForReplacing(file, error))
         return false;
-    }
     QImageWriter writer(&file, format);
     if (!writer.write(picture)) {
         fail(error, QStringLiteral("cannot write the picture: %1").arg(writer.errorString()));

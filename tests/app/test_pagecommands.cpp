@@ -4,9 +4,12 @@
 #include "render/pagepreview.h"
 #include "windowfixture.h"
 
+#include <QAction>
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
+
+#include <sys/stat.h>
 
 using namespace vyx;
 using namespace vyx::test;
@@ -25,6 +28,8 @@ private slots:
     void saveAsBitmap_data();
     void saveAsBitmap();
     void saveFailureKeepsUnsavedState();
+    void savesRefuseWhatIsNotAFile_data();
+    void savesRefuseWhatIsNotAFile();
 };
 
 namespace {
@@ -278,6 +283,46 @@ void TestPageCommands::saveFailureKeepsUnsavedState()
     }
     QVERIFY(f.window->Modified());
     QVERIFY(!QFile::exists(path));
+}
+
+void TestPageCommands::savesRefuseWhatIsNotAFile_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::newRow("page file") << "page file";
+    QTest::newRow("page bitmap") << "page bitmap";
+    QTest::newRow("log") << "log";
+}
+
+void TestPageCommands::savesRefuseWhatIsNotAFile()
+{
+    QFETCH(QString, what);
+    WindowFixture f;
+    QVERIFY(f.start());
+    fillPage(f.window->page());
+    const QString pipe = f.window->pgDir() + QStringLiteral("/pipe");
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+
+    if (what == QLatin1String("log")) {
+        f.dialogs.logAnswers = {pipe};
+        f.control<QAction>(QStringLiteral("MenuItem5"))->trigger();
+    } else {
+        const SaveType type =
+            what == QLatin1String("page file") ? SaveType::PageFile : SaveType::PageBitmap;
+        f.dialogs.saveAnswers = {SaveChoice{pipe, type}};
+        f.click(QStringLiteral("pnsave"));
+    }
+
+    QCOMPARE(f.messages.texts(RecordingMessages::Error),
+             QStringList{QStringLiteral("Write error raised, with message : Could not write ") +
+                         pipe +
+                         QStringLiteral(": it exists and is not a regular file; it was "
+                                        "not replaced")});
+    struct stat status
+    {
+    };
+    QCOMPARE(::stat(QFile::encodeName(pipe).constData(), &status), 0);
+    QVERIFY(S_ISFIFO(status.st_mode));
+    QVERIFY(f.window->Modified());
 }
 
 QTEST_MAIN(TestPageCommands)
