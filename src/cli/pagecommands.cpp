@@ -36,6 +36,15 @@ QString describe(const PageItem& item)
         .arg(instrumentName(int(item.tag)), place, kind, QString::fromLatin1(item.hint));
 }
 
+// Tells when building the page's dump would not give this file back.
+void noteRebuildProblem(const QString& path, QByteArrayView data)
+{
+    const QString problem = dumpRebuildProblem(data);
+    if (!problem.isEmpty())
+        printError(QStringLiteral("%1: note: build of its dump gives another file: %2")
+                       .arg(path, problem));
+}
+
 } // namespace
 
 int runInfo(const QStringList& arguments)
@@ -62,6 +71,7 @@ int runInfo(const QStringList& arguments)
                   .arg(page.count(ItemKind::Text)));
     for (const auto& item : page.items())
         printLine(describe(*item));
+    noteRebuildProblem(path, data);
     return Success;
 }
 
@@ -73,13 +83,15 @@ int runDump(const QStringList& arguments)
     parser.addPositionalArgument(QStringLiteral("FILE.dat"), QStringLiteral("page file"));
     if (!parseCommand(parser, arguments, 1))
         return parser.isSet(QStringLiteral("help")) ? Success : BadUsage;
+    const QString path = parser.positionalArguments().first();
     QByteArray data;
-    if (!loadIntact(parser.positionalArguments().first(), data))
+    if (!loadIntact(path, data))
         return Failed;
     StderrMessages messages;
     const QJsonObject json = pageRecordsToJson(readPageRecords(data, messages));
     std::fputs(QJsonDocument(json).toJson(QJsonDocument::Indented).constData(), stdout);
     std::fflush(stdout);
+    noteRebuildProblem(path, data);
     return Success;
 }
 

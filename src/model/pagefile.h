@@ -73,8 +73,8 @@ struct PageRecords
 };
 
 // The non-empty records of the first 4096 bytes of `stream`. Records the catalog
-// lacks, and records whose values cannot be represented on a page, are left out
-// with a message.
+// lacks, records whose values cannot be represented on a page, and texts beyond
+// the page's twenty, are left out with a message.
 PageRecords readPageRecords(QByteArrayView stream, Messages& messages);
 
 enum class LoadStatus

@@ -1,12 +1,42 @@
 #include "model/pagejson.h"
 
 #include "model/definitions.h"
+#include "model/hextext.h"
+#include "model/page.h"
 #include "model/pagefile.h"
 
 #include <QJsonArray>
 #include <QJsonValue>
 
 namespace vyx {
+
+namespace {
+
+QJsonObject textToJson(const TextRecord& t)
+{
+    QJsonObject text;
+    // A record in the filler has no place among the page's text numbers; it
+    // takes the first free one when built.
+    if (t.number <= MAX_TEXT_ITEMS)
+        text["number"] = t.number;
+    text["x"] = t.x;
+    text["y"] = t.y;
+    text["size"] = t.sizeClass;
+    text["color"] = t.colour;
+    if (t.reserved3 != 0)
+        text["reserved3"] = t.reserved3;
+    if (t.reserved6 != 0)
+        text["reserved6"] = t.reserved6;
+    // JSON strings are Unicode: bytes that are not UTF-8 go as hex text.
+    const QString unicode = QString::fromUtf8(t.text);
+    if (unicode.toUtf8() == t.text)
+        text["text"] = unicode;
+    else
+        text["hex"] = QString::fromLatin1(StreamToTextHex(t.text));
+    return text;
+}
+
+} // namespace
 
 QJsonObject pageRecordsToJson(const PageRecords& records)
 {
@@ -30,14 +60,8 @@ QJsonObject pageRecordsToJson(const PageRecords& records)
         fields.append(field);
     }
     QJsonArray texts;
-    for (const TextRecord& t : records.texts) {
-        texts.append(QJsonObject{{"number", t.number},
-                                 {"x", t.x},
-                                 {"y", t.y},
-                                 {"size", t.sizeClass},
-                                 {"color", t.colour},
-                                 {"text", QString::fromUtf8(t.text)}});
-    }
+    for (const TextRecord& t : records.texts)
+        texts.append(textToJson(t));
     return {{"fields", fields}, {"texts", texts}};
 }
 

@@ -1,8 +1,12 @@
 #include "render/pagebuilder.h"
 
 #include "model/definitions.h"
+#include "model/hextext.h"
 #include "model/items.h"
+#include "model/messages.h"
 #include "model/page.h"
+#include "model/pagefile.h"
+#include "model/pagejson.h"
 #include "render/itemfactory.h"
 
 #include <QJsonArray>
@@ -70,15 +74,55 @@ private:
 };
 
 // Position on an axis: a catalog-fixed axis takes the catalog's value, which a
-// given position must repeat.
-int axis(ItemReader& reader, const QString& key, int fixed)
+// given position must repeat; a free one must at least start on the page.
+int axis(ItemReader& reader, const QString& key, int fixed, int pageSize)
 {
-    if (fixed == FREE_POS)
-        return reader.integer(key);
+    if (fixed == FREE_POS) {
+        const int value = reader.integer(key);
+        reader.require(
+            value >= 0 && value < pageSize,
+            QStringLiteral("%1 %2 does not lie inside the page %3 %4")
+                .arg(key)
+                .arg(value)
+                .arg(key == QLatin1String("x") ? QStringLiteral("width") : QStringLiteral("height"))
+                .arg(pageSize));
+        return value;
+    }
     const int value = reader.integer(key, fixed);
     reader.require(value == fixed,
                    QStringLiteral("\"%1\" is fixed at %2 by the catalog").arg(key).arg(fixed));
     return fixed;
+}
+
+// One digit of an attribute string: what a page file record holds for it.
+int digit(ItemReader& reader, const QString& key, int fallback)
+{
+    const int value = reader.integer(key, fallback);
+    reader.require(value >= 0 && value <= 9, QStringLiteral("%1 must be a digit 0 .. 9").arg(key));
+    return value;
+}
+
+// A text's bytes: "text" as UTF-8, or "hex" for bytes that are not UTF-8.
+QByteArray textBytes(ItemReader& reader)
+{
+    const QJsonValue text = reader.object().value("text");
+    const QJsonValue hex = reader.object().value("hex");
+    if (text.isUndefined() && hex.isUndefined()) {
+        reader.fail(QStringLiteral("\"text\" is missing"));
+        return {};
+    }
+    reader.require(text.isUndefined() || hex.isUndefined(),
+                   QStringLiteral("give either \"text\" or \"hex\", not both"));
+    if (text.isUndefined()) {
+        const QByteArray digits = hex.toString().toLatin1();
+        QByteArray bytes;
+        qsizetype pos = 0;
+        reader.require(hex.isString() && isHexText(digits) && TextHexToStream(digits, bytes, pos),
+                       QStringLiteral("\"hex\" must be uppercase hex text"));
+        return bytes;
+    }
+    reader.require(text.isString(), QStringLiteral("\"text\" must be a string"));
+    return text.toString().toUtf8();
 }
 
 void requireInsidePage(ItemReader& reader, const PageItem& item, bool xFree, bool yFree)
@@ -99,30 +143,19 @@ void requireInsidePage(ItemReader& reader, const PageItem& item, bool xFree, boo
     }
 }
 
-bool buildField(const QJsonValue& value, int index, Page& page, QString* error)
+// The item a JSON field asks for, drawn only once every value has passed.
+std::optional<NewItem> readField(ItemReader& reader, int id, bool& xFree, bool& yFree)
 {
-    ItemReader reader(value.toObject(), QStringLiteral("field %1").arg(index + 1));
-    reader.require(value.isObject(), QStringLiteral("must be an object"));
-    const int id = reader.integer("id");
-    if (reader.error().isEmpty())
-        reader.rename(QStringLiteral("field %1 (id %2)").arg(index + 1).arg(id));
-    reader.rejectUnknownKeys({"id", "instrument", "x", "y", "option", "width", "height", "font",
-                              "cells", "reverse", "border", "label"});
-    reader.require(page.IsFirst(id), QStringLiteral("a second item of instrument id %1").arg(id));
-
-    const bool graphic = id >= 0 && id <= 255 && InstrumentIsGraphic(quint8(id));
-    int xFixed = FREE_POS, yFixed = FREE_POS;
-    NewItem made;
-    if (graphic) {
+    if (id >= 0 && id <= 255 && InstrumentIsGraphic(quint8(id))) {
         const int option = reader.integer("option", 0);
         const int row = findInstrugraph(id, option);
         reader.require(row >= 0, QStringLiteral("option %1 is not in the catalog").arg(option));
         if (!reader.error().isEmpty())
-            return *error = reader.error(), false;
+            return std::nullopt;
         const TInstrugraph& r = INSTRUGRAPH[std::size_t(row)];
-        xFixed = r.POSX;
-        yFixed = r.POSY;
-        const int x = axis(reader, "x", xFixed), y = axis(reader, "y", yFixed);
+        xFree = r.POSX == FREE_POS;
+        yFree = r.POSY == FREE_POS;
+        const int x = axis(reader, "x", r.POSX, MAXX), y = axis(reader, "y", r.POSY, MAXY);
         int width = 0, height = 0;
         if (r.DEFW != 0) {
             width = reader.integer("width", r.DEFW);
@@ -140,36 +173,49 @@ bool buildField(const QJsonValue& value, int index, Page& page, QString* error)
                                !reader.object().contains("height"),
                            QStringLiteral("this instrument has a fixed size"));
         }
-        made = makeGraphicItem(row, QSize(width, height), QPoint(x, y));
-    } else {
-        const int row = findInstrument(id);
-        reader.require(row >= 0, QStringLiteral("instrument id %1 is not in the catalog").arg(id));
         if (!reader.error().isEmpty())
-            return *error = reader.error(), false;
-        const FieldAttributes defaults = defaultAttributes(row);
-        FieldAttributes a;
-        a.font = reader.integer("font", defaults.font);
-        a.cells = reader.integer("cells", defaults.cells);
-        a.reverse = reader.integer("reverse", defaults.reverse);
-        a.border = reader.integer("border", defaults.border);
-        a.label = reader.integer("label", defaults.label);
-        reader.require(a.font >= 0 && a.font <= 7, QStringLiteral("font must be 0 .. 7"));
-        reader.require(a.cells == 3 || a.cells == 4 || a.cells == 8,
-                       QStringLiteral("cells must be 3, 4 or 8"));
-        reader.require(a.reverse == 0 || a.reverse == 1, QStringLiteral("reverse must be 0 or 1"));
-        reader.require(a.border >= 0 && a.border <= 2, QStringLiteral("border must be 0, 1 or 2"));
-        reader.require(a.label >= 0 && a.label <= 2, QStringLiteral("label must be 0, 1 or 2"));
-        const TInstruments& r = INSTRUMENTS[std::size_t(row)];
-        xFixed = r.POSX;
-        yFixed = r.POSY;
-        const int x = axis(reader, "x", xFixed), y = axis(reader, "y", yFixed);
-        made = makeNumericItem(id, a, QPoint(x, y));
+            return std::nullopt;
+        return makeGraphicItem(row, QSize(width, height), QPoint(x, y));
     }
+    const int row = findInstrument(id);
+    reader.require(row >= 0, QStringLiteral("instrument id %1 is not in the catalog").arg(id));
+    if (!reader.error().isEmpty())
+        return std::nullopt;
+    const FieldAttributes defaults = defaultAttributes(row);
+    FieldAttributes a;
+    a.font = digit(reader, "font", defaults.font);
+    a.cells = digit(reader, "cells", defaults.cells);
+    a.reverse = digit(reader, "reverse", defaults.reverse);
+    a.border = digit(reader, "border", defaults.border);
+    a.label = digit(reader, "label", defaults.label);
+    const TInstruments& r = INSTRUMENTS[std::size_t(row)];
+    xFree = r.POSX == FREE_POS;
+    yFree = r.POSY == FREE_POS;
+    const int x = axis(reader, "x", r.POSX, MAXX), y = axis(reader, "y", r.POSY, MAXY);
+    if (!reader.error().isEmpty())
+        return std::nullopt;
+    return makeNumericItem(id, a, QPoint(x, y));
+}
+
+bool buildField(const QJsonValue& value, int index, Page& page, QString* error)
+{
+    ItemReader reader(value.toObject(), QStringLiteral("field %1").arg(index + 1));
+    reader.require(value.isObject(), QStringLiteral("must be an object"));
+    const int id = reader.integer("id");
+    if (reader.error().isEmpty())
+        reader.rename(QStringLiteral("field %1 (id %2)").arg(index + 1).arg(id));
+    reader.rejectUnknownKeys({"id", "instrument", "x", "y", "option", "width", "height", "font",
+                              "cells", "reverse", "border", "label"});
+    reader.require(page.IsFirst(id), QStringLiteral("a second item of instrument id %1").arg(id));
     if (!reader.error().isEmpty())
         return *error = reader.error(), false;
 
-    PageItem* item = page.addItem(std::move(made));
-    requireInsidePage(reader, *item, xFixed == FREE_POS, yFixed == FREE_POS);
+    bool xFree = true, yFree = true;
+    std::optional<NewItem> made = readField(reader, id, xFree, yFree);
+    if (!made)
+        return *error = reader.error(), false;
+    PageItem* item = page.addItem(std::move(*made));
+    requireInsidePage(reader, *item, xFree, yFree);
     if (!reader.error().isEmpty())
         return *error = reader.error(), false;
     return true;
@@ -179,33 +225,62 @@ bool buildText(const QJsonValue& value, int index, Page& page, QString* error)
 {
     ItemReader reader(value.toObject(), QStringLiteral("text %1").arg(index + 1));
     reader.require(value.isObject(), QStringLiteral("must be an object"));
-    const int number = reader.integer("number", page.VTFindFirstEmpty());
-    if (reader.error().isEmpty() && reader.object().contains("number"))
+    // Without a number the text takes the first free one.
+    const bool numbered = reader.object().contains("number");
+    const int number = reader.integer("number", 0);
+    if (reader.error().isEmpty() && numbered)
         reader.rename(QStringLiteral("text %1 (number %2)").arg(index + 1).arg(number));
-    reader.rejectUnknownKeys({"number", "x", "y", "size", "color", "text"});
-    reader.require(number >= 1 && number <= MAX_TEXT_ITEMS,
-                   QStringLiteral("number must be 1 .. %1").arg(MAX_TEXT_ITEMS));
-    reader.require(!page.find(ItemKind::Text, number),
-                   QStringLiteral("number %1 is used twice").arg(number));
-    const int x = reader.integer("x"), y = reader.integer("y");
-    const int size = reader.integer("size", 0);
-    const int colour = reader.integer("color", 0);
-    reader.require(size >= 0 && size <= 2, QStringLiteral("size must be 0, 1 or 2"));
-    reader.require(colour == 0 || colour == 3, QStringLiteral("color must be 0 or 3"));
-    const QJsonValue textValue = reader.object().value("text");
-    reader.require(textValue.isString(), QStringLiteral("\"text\" must be a string"));
-    const QByteArray text = textValue.toString().toUtf8();
+    reader.rejectUnknownKeys(
+        {"number", "x", "y", "size", "color", "reserved3", "reserved6", "text", "hex"});
+    if (numbered) {
+        reader.require(number >= 1 && number <= MAX_TEXT_ITEMS,
+                       QStringLiteral("number must be 1 .. %1").arg(MAX_TEXT_ITEMS));
+        reader.require(!page.find(ItemKind::Text, number),
+                       QStringLiteral("number %1 is used twice").arg(number));
+    }
+    const int x = axis(reader, "x", FREE_POS, MAXX), y = axis(reader, "y", FREE_POS, MAXY);
+    const int size = digit(reader, "size", 0);
+    const int colour = digit(reader, "color", 0);
+    const int reserved3 = digit(reader, "reserved3", 0);
+    const int reserved6 = digit(reader, "reserved6", 0);
+    const QByteArray text = textBytes(reader);
     reader.require(!text.isEmpty() && text.size() <= MAX_TEXT_BYTES,
                    QStringLiteral("the text must be 1 to %1 bytes long").arg(MAX_TEXT_BYTES));
     if (!reader.error().isEmpty())
         return *error = reader.error(), false;
 
-    PageItem* item = page.addItem(makeTextItem(size, colour, text, QPoint(x, y)), number);
-    requireInsidePage(reader, *item, true, true);
+    PageItem* item =
+        page.addItem(makeTextItem(size, colour, text, QPoint(x, y), reserved3, reserved6),
+                     numbered ? number : 0);
+    if (!item)
+        reader.fail(QStringLiteral("no free text number"));
+    else
+        requireInsidePage(reader, *item, true, true);
     if (!reader.error().isEmpty())
         return *error = reader.error(), false;
     return true;
 }
+
+// Where a byte of the page image lies, for a reader of the page file.
+QString placeOf(int offset)
+{
+    if (offset < TEXT_AREA_OFFSET)
+        return QStringLiteral("the field record of id %1").arg(offset / RECORD_BYTES);
+    if (offset < FILLER_OFFSET)
+        return QStringLiteral("text record %1").arg((offset - textRecordOffset(0)) / RECORD_BYTES);
+    return QStringLiteral("the filler");
+}
+
+// The decoder's messages are the caller's to show; here only the records count.
+class Unheard : public Messages
+{
+public:
+    void information(const QString&) override {}
+    void error(const QString&) override {}
+    void warning(const QString&) override {}
+    bool confirm(const QString&) override { return false; }
+    std::optional<QString> textInput(const QString&, const QString&) override { return {}; }
+};
 
 } // namespace
 
@@ -235,6 +310,30 @@ bool buildPageFromJson(const QJsonObject& json, Page& page, QString* error)
             return false;
     }
     return true;
+}
+
+QString dumpRebuildProblem(QByteArrayView file)
+{
+    if (file.size() != PAGE_FILE_BYTES)
+        return QStringLiteral("the file is %1 bytes long, a page file %2")
+            .arg(file.size())
+            .arg(PAGE_FILE_BYTES);
+    Unheard unheard;
+    Page page;
+    QString error;
+    if (!buildPageFromJson(pageRecordsToJson(readPageRecords(file, unheard)), page, &error))
+        return error;
+    const QByteArray rebuilt = EncodePageFile(page);
+    for (int offset = 0; offset < PAGE_BYTES; ++offset) {
+        if (rebuilt[offset] != file[offset]) {
+            return QStringLiteral("byte %1 (in %2) is %3 where build writes %4")
+                .arg(offset)
+                .arg(placeOf(offset))
+                .arg(quint8(file[offset]))
+                .arg(quint8(rebuilt[offset]));
+        }
+    }
+    return {};
 }
 
 } // namespace vyx

@@ -45,12 +45,7 @@ bool addRecordsToPage(const PageRecords& records, Page& page, bool keepTextNumbe
 
 void DecodePageFile(QByteArrayView stream, Page& page, Messages& messages)
 {
-    const PageRecords records = readPageRecords(stream, messages);
-    // Only the filler can hold more than 20 texts; those beyond are not shown.
-    if (!addRecordsToPage(records, page, false))
-        messages.information(QStringLiteral("The page file holds more than %1 free texts; "
-                                            "the others were skipped.")
-                                 .arg(MAX_TEXT_ITEMS));
+    addRecordsToPage(readPageRecords(stream, messages), page, false);
 }
 
 LoadResult openPageFile(const QString& path, Page& page, QByteArray& pageStream, Messages& messages)

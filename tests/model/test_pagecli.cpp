@@ -1,11 +1,15 @@
+#include "model/definitions.h"
 #include "model/pagefile.h"
 #include "support/cliprocess.h"
 #include "support/testenv.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace vyx;
 using vyx::test::CliRun;
@@ -42,6 +46,14 @@ const QByteArray SamplePage = R"({
   ]
 })";
 
+bool isNamedPipe(const QString& path)
+{
+    struct stat status
+    {
+    };
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISFIFO(status.st_mode);
+}
+
 } // namespace
 
 class TestPageCli : public QObject
@@ -58,6 +70,12 @@ private slots:
     void damagedFilesFail();
     void usageErrors_data();
     void usageErrors();
+    void decoderAndBuilderAgree_data();
+    void decoderAndBuilderAgree();
+    void writersRefuseWhatIsNotAFile_data();
+    void writersRefuseWhatIsNotAFile();
+    void writersFollowALinkToAFile_data();
+    void writersFollowALinkToAFile();
 
 private:
     std::optional<test::TestHome> m_home;
@@ -124,8 +142,24 @@ void TestPageCli::buildRefusesBadPages_data()
     QTest::newRow("map too narrow")
         << QByteArray(R"({"fields":[{"id":15,"x":0,"y":0,"width":100}]})")
         << "field 1 (id 15): width 100 is outside 120 .. 240";
-    QTest::newRow("bad border") << QByteArray(R"({"fields":[{"id":23,"x":0,"y":0,"border":3}]})")
-                                << "field 1 (id 23): border must be 0, 1 or 2";
+    QTest::newRow("border not a digit")
+        << QByteArray(R"({"fields":[{"id":23,"x":0,"y":0,"border":10}]})")
+        << "field 1 (id 23): border must be a digit 0 .. 9";
+    // Refused before anything is drawn: a picture of that size would not fit in memory.
+    QTest::newRow("map a million wide")
+        << QByteArray(R"({"fields":[{"id":15,"x":0,"y":0,"width":1000000}]})")
+        << "field 1 (id 15): width 1000000 is outside 120 .. 240";
+    QTest::newRow("thermal assist a million high")
+        << QByteArray(R"({"fields":[{"id":60,"x":0,"y":0,"width":1000000,"height":1000000}]})")
+        << "field 1 (id 60): width 1000000 is outside 40 .. 128";
+    QTest::newRow("text a million below")
+        << QByteArray(R"({"texts":[{"x":0,"y":1000000,"text":"a"}]})")
+        << "text 1: y 1000000 does not lie inside the page height 320";
+    QTest::newRow("text and hex") << QByteArray(
+                                         R"({"texts":[{"x":0,"y":0,"text":"a","hex":"41"}]})")
+                                  << "text 1: give either \"text\" or \"hex\", not both";
+    QTest::newRow("hex in lowercase") << QByteArray(R"({"texts":[{"x":0,"y":0,"hex":"4a"}]})")
+                                      << "text 1: \"hex\" must be uppercase hex text";
     QTest::newRow("missing position")
         << QByteArray(R"({"fields":[{"id":23,"y":0}]})") << "field 1 (id 23): \"x\" is missing";
     QTest::newRow("typo in a key") << QByteArray(R"({"fields":[{"id":23,"x":0,"y":0,"lable":1}]})")
@@ -197,6 +231,157 @@ void TestPageCli::usageErrors()
 {
     QFETCH(QStringList, arguments);
     QCOMPARE(runCli(arguments).status, 2);
+}
+
+void TestPageCli::decoderAndBuilderAgree_data()
+{
+    // An empty page with these bytes at this offset, its digest made to match.
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("note");      // what info and dump say; empty: nothing
+    QTest::addColumn<bool>("buildAccepts"); // the dump; byte-identical when there is no note
+    const int vario = fieldRecordOffset(DIS_VARIO);
+    const int text1 = textRecordOffset(1);
+
+    // What the decoder reads on purpose, build reads too.
+    QTest::newRow("cells 5") << vario << QByteArray("\x0A\x64\x00\x06\x05\x00\x02\x02", 8)
+                             << QString() << true;
+    QTest::newRow("font 9, label 7")
+        << vario << QByteArray("\x0A\x64\x00\x09\x04\x00\x02\x07", 8) << QString() << true;
+    QTest::newRow("text size 7, colour 5") << text1
+                                           << QByteArray("\x05\x07\x00\x07\x05\xFF\x02\xFF"
+                                                         "AB",
+                                                         10)
+                                           << QString() << true;
+    QTest::newRow("text with reserved digits") << text1
+                                               << QByteArray("\x05\x07\x00\x01\x03\x04\x02\x06"
+                                                             "AB",
+                                                             10)
+                                               << QString() << true;
+    QTest::newRow("text bytes that are not UTF-8")
+        << text1 << QByteArray("\x05\x07\x00\x01\x03\xFF\x02\xFF\xC3\x28", 10) << QString() << true;
+    // The designer moves a text of the filler to the first free text record.
+    QTest::newRow("text in the filler")
+        << textRecordOffset(21)
+        << QByteArray("\x05\x07\x00\x01\x03\xFF\x02\xFF"
+                      "AB",
+                      10)
+        << "byte 2800 (in text record 1) is 255 where build writes 5" << true;
+    // What the page rules refuse, or bytes this program never writes, are told.
+    QTest::newRow("field below the page")
+        << vario << QByteArray("\x0A\x90\x01\x06\x04\x00\x02\x02", 8)
+        << "field 1 (id 23): y 400 does not lie inside the page height 320" << false;
+    QTest::newRow("field across the right edge")
+        << vario << QByteArray("\xC8\x00\x00\x06\x04\x00\x02\x02", 8)
+        << "field 1 (id 23): x 200 with width 69 does not lie inside the page width 240" << false;
+    QTest::newRow("map narrower than allowed")
+        << fieldRecordOffset(DIS_MAPPA)
+        << QByteArray("\x00\x64\x00\x00\x78\x64\x00\x00\x00\x00", 10)
+        << "field 1 (id 15): width 100 is outside 120 .. 240" << false;
+    QTest::newRow("fixed position given otherwise")
+        << fieldRecordOffset(DIS_HSI) << QByteArray("\x00\x1F\x00\x00\x00\x00\x00\x00", 8)
+        << "byte 168 (in the field record of id 6) is 0 where build writes 47" << true;
+    QTest::newRow("stray byte in an empty record")
+        << 5 << QByteArray(1, '\0')
+        << "byte 5 (in the field record of id 0) is 0 where build writes 255" << true;
+    QTest::newRow("stray byte in the filler")
+        << 4095 << QByteArray(1, '\0') << "byte 4095 (in the filler) is 0 where build writes 255"
+        << true;
+}
+
+void TestPageCli::decoderAndBuilderAgree()
+{
+    QFETCH(int, offset);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, note);
+    QFETCH(bool, buildAccepts);
+    QByteArray page(PAGE_BYTES, char(EMPTY_BYTE));
+    page.replace(offset, bytes.size(), bytes);
+    page += pageDigest(page);
+    const QString file = m_dir.filePath("page.dat");
+    writeFile(file, page);
+
+    const CliRun info = runCli({"info", file});
+    QCOMPARE(info.status, 0);
+    const CliRun dump = runCli({"dump", file});
+    QCOMPARE(dump.status, 0);
+    if (note.isEmpty()) {
+        QCOMPARE(info.err, QString());
+        QCOMPARE(dump.err, QString());
+    } else {
+        const QString told = file + ": note: build of its dump gives another file: " + note;
+        QCOMPARE(info.err.trimmed(), told);
+        QCOMPARE(dump.err.trimmed(), told);
+    }
+    writeFile(m_dir.filePath("dump.json"), dump.out);
+    const QString rebuilt = m_dir.filePath("rebuilt.dat");
+    const CliRun build = runCli({"build", m_dir.filePath("dump.json"), "-o", rebuilt});
+    QVERIFY2((build.status == 0) == buildAccepts, qPrintable(build.err));
+    if (note.isEmpty())
+        QCOMPARE(readFile(rebuilt).toHex(), page.toHex());
+}
+
+void TestPageCli::writersRefuseWhatIsNotAFile_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("throughLink");
+    for (const char* command : {"build", "export"}) {
+        QTest::addRow("%s into a named pipe", command) << command << false;
+        QTest::addRow("%s through a link to a named pipe", command) << command << true;
+    }
+}
+
+void TestPageCli::writersRefuseWhatIsNotAFile()
+{
+    QTemporaryDir dir;
+    QFETCH(QString, command);
+    QFETCH(bool, throughLink);
+    writeFile(dir.filePath("sample.json"), SamplePage);
+    QCOMPARE(runCli({"build", dir.filePath("sample.json"), "-o", dir.filePath("page.dat")}).status,
+             0);
+    const QString pipe = dir.filePath("pipe.bmp");
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    QString target = pipe;
+    if (throughLink) {
+        target = dir.filePath("link.bmp");
+        QVERIFY(QFile::link(pipe, target));
+    }
+    const QString input = dir.filePath(command == "build" ? "sample.json" : "page.dat");
+
+    const CliRun run = runCli({command, input, "-o", target});
+    QCOMPARE(run.status, 1);
+    QVERIFY2(run.err.contains(target + ": it exists and is not a regular file"),
+             qPrintable(run.err));
+    QVERIFY(isNamedPipe(pipe));
+    QCOMPARE(QFileInfo(target).isSymLink(), throughLink);
+}
+
+void TestPageCli::writersFollowALinkToAFile_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QByteArray>("start"); // of what the file holds afterwards
+    QTest::newRow("build") << "build" << QByteArray("\xFF\xFF\xFF");
+    QTest::newRow("export") << "export" << QByteArray("BM");
+}
+
+void TestPageCli::writersFollowALinkToAFile()
+{
+    QTemporaryDir dir;
+    QFETCH(QString, command);
+    QFETCH(QByteArray, start);
+    writeFile(dir.filePath("sample.json"), "{}");
+    QCOMPARE(runCli({"build", dir.filePath("sample.json"), "-o", dir.filePath("page.dat")}).status,
+             0);
+    const QString file = dir.filePath("old.bmp");
+    const QString link = dir.filePath("link.bmp");
+    writeFile(file, "old");
+    QVERIFY(QFile::link(file, link));
+    const QString input = dir.filePath(command == "build" ? "sample.json" : "page.dat");
+
+    const CliRun run = runCli({command, input, "-o", link});
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    QVERIFY(QFileInfo(link).isSymLink());
+    QVERIFY(readFile(file).startsWith(start));
 }
 
 QTEST_GUILESS_MAIN(TestPageCli)
