@@ -3,6 +3,7 @@
 #include "link/comnames.h"
 #include "link/devicelink.h"
 #include "model/definitions.h"
+#include "model/pagefile.h"
 #include "shell/settings.h"
 
 #include <QThread>
@@ -60,6 +61,29 @@ bool validPortName(const QString& name)
     return name == AUTOSEARCH || comNumber(name) > 0 || name.startsWith(QLatin1Char('/'));
 }
 
+// 1 to 12 written plainly: no blank, sign or leading zero; 0 for anything else.
+int parseSlot(const QString& text)
+{
+    bool ok = false;
+    const int number = text.toInt(&ok);
+    return ok && QString::number(number) == text && number >= 1 && number <= int(PAGES.size())
+               ? number
+               : 0;
+}
+
+// Only the 4112-byte page stream goes to the instrument: a longer file with a
+// matching digest would be written past the slot.
+bool loadPageStream(const QString& path, QByteArray& stream)
+{
+    if (!loadIntact(path, stream))
+        return false;
+    if (stream.size() != PAGE_FILE_BYTES) {
+        printError(QStringLiteral("%1: %2").arg(path, PAGE_FILE_CORRUPTED));
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int runUpload(const QStringList& arguments)
@@ -80,9 +104,8 @@ int runUpload(const QStringList& arguments)
     if (!parseCommand(parser, arguments, 1))
         return parser.isSet(QStringLiteral("help")) ? Success : BadUsage;
 
-    bool ok = false;
-    const int slotNumber = parser.value(slot).toInt(&ok);
-    if (!ok || slotNumber < 1 || slotNumber > int(PAGES.size())) {
+    const int slotNumber = parseSlot(parser.value(slot));
+    if (slotNumber == 0) {
         printError(QStringLiteral("upload needs --slot N with N from 1 to %1").arg(PAGES.size()));
         return BadUsage;
     }
@@ -94,7 +117,7 @@ int runUpload(const QStringList& arguments)
         return BadUsage;
     }
     QByteArray pageStream;
-    if (!loadIntact(parser.positionalArguments().first(), pageStream))
+    if (!loadPageStream(parser.positionalArguments().first(), pageStream))
         return Failed;
 
     // The link's blocking port work runs on a thread of its own, as in the designer.

@@ -1,4 +1,5 @@
 // vyxpages-cli upload and ports, run as a user would, against vyxsim.
+#include "model/pagefile.h"
 #include "shell/settings.h"
 #include "simulator.h"
 #include "support/cliprocess.h"
@@ -27,6 +28,8 @@ private slots:
     void uploadToADevicePath();
     void refusedUpload_data();
     void refusedUpload();
+    void uploadSendsOnlyAPageStream_data();
+    void uploadSendsOnlyAPageStream();
     void portsPrintsTheMapping();
 
 private:
@@ -87,6 +90,10 @@ void TestLinkCli::refusedUpload_data()
     QTest::newRow("slot 0") << QStringList{"PAGE", "--slot", "0"} << 2 << QString();
     QTest::newRow("slot 13") << QStringList{"PAGE", "--slot", "13"} << 2 << QString();
     QTest::newRow("slot not a number") << QStringList{"PAGE", "--slot", "x"} << 2 << QString();
+    QTest::newRow("slot with a blank") << QStringList{"PAGE", "--slot", " 5"} << 2 << QString();
+    QTest::newRow("slot with a plus") << QStringList{"PAGE", "--slot", "+5"} << 2 << QString();
+    QTest::newRow("slot with a leading zero")
+        << QStringList{"PAGE", "--slot", "05"} << 2 << QString();
     QTest::newRow("no slot") << QStringList{"PAGE"} << 2 << QString();
     QTest::newRow("no file") << QStringList{"--slot", "1"} << 2 << QString();
     QTest::newRow("unknown port name")
@@ -124,6 +131,33 @@ void TestLinkCli::refusedUpload()
     QCOMPARE(run.outLines().isEmpty() ? QString() : run.outLines().last(), lastLine);
     if (lastLine.isEmpty())
         QVERIFY(!run.err.isEmpty());
+}
+
+void TestLinkCli::uploadSendsOnlyAPageStream_data()
+{
+    QTest::addColumn<int>("bytes"); // before the digest, which matches them
+    QTest::newRow("64 KiB") << 64 * 1024 - DIGEST_BYTES;
+    QTest::newRow("one byte more than a page") << PAGE_BYTES + 1;
+}
+
+void TestLinkCli::uploadSendsOnlyAPageStream()
+{
+    QFETCH(int, bytes);
+    QByteArray content = m_stream.left(PAGE_BYTES).leftJustified(bytes, '\xFF');
+    content += pageDigest(content);
+    const QString path = m_home->path() + QStringLiteral("/long.dat");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
+    Simulator instrument;
+    writePortMapping({{5, instrument.devicePath()}});
+
+    const CliRun run = runCli({"upload", path, "--slot", "1", "--port", "COM5"});
+    QCOMPARE(run.status, 1);
+    QCOMPARE(run.out, QByteArray());
+    QCOMPARE(run.err.trimmed(), path + QStringLiteral(": ") + PAGE_FILE_CORRUPTED);
+    QCOMPARE(instrument.reports(), QStringList());
 }
 
 void TestLinkCli::portsPrintsTheMapping()
