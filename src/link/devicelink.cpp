@@ -197,6 +197,10 @@ int DeviceLink::StartConnection()
     m_observer.abortVisibleChanged(true);
     Abort = false;
     setLocked(true);
+    // Every Start counts from 0: the identity queries must not show on top of
+    // the last upload's position.
+    TotalByteWritten = 0;
+    m_observer.progressChanged(0);
     m_observer.progressVisibleChanged(true);
 
     if (ComPort == AUTOSEARCH && SearchDevice() != 0) {
@@ -215,8 +219,9 @@ int DeviceLink::StartConnection()
 
     DeviceIdentity identity;
     quint8 id = 0;
-    if (GetId(Ser, identity, id) != 0) {
-        log(STATUS_NO_DEVICE);
+    const int identified = GetId(Ser, identity, id);
+    if (identified != 0) {
+        log(identified == PROT_ABORTED ? STATUS_ABORT : STATUS_NO_DEVICE);
         StopConnection();
         return 0;
     }

@@ -1,5 +1,7 @@
 #include "link/seriallink.h"
 
+#include "link/vlmprot.h"
+
 #include <QDeadlineTimer>
 
 #ifdef Q_OS_UNIX
@@ -7,6 +9,22 @@
 #endif
 
 namespace vyx {
+
+namespace {
+
+// Waits are cut into slices this long, so that the operator's Abort is seen
+// within a fraction of a second however slowly the device talks.
+constexpr int WaitSliceMs = 50;
+// After an Abort a reply that is already on its way may still complete: a
+// sentence in flight then counts, as it would between sentences.
+constexpr int AbortGraceMs = 250;
+
+int sliceOf(const QDeadlineTimer& deadline)
+{
+    return int(qBound(qint64(0), deadline.remainingTime(), qint64(WaitSliceMs)));
+}
+
+} // namespace
 
 SerialLink::SerialLink() = default;
 
@@ -74,12 +92,13 @@ void SerialLink::Flush()
     if (!InstanceActive())
         return;
     const QDeadlineTimer deadline(m_deadlockTimeout);
-    while (m_port->bytesToWrite() > 0) {
-        if (!m_port->waitForBytesWritten(int(deadline.remainingTime()))) {
-            failWith(m_port->error() == QSerialPort::NoError ? QSerialPort::TimeoutError
-                                                             : m_port->error());
+    while (m_port->bytesToWrite() > 0 && !Abort) {
+        if (deadline.hasExpired()) {
+            failWith(QSerialPort::TimeoutError);
             return;
         }
+        if (!m_port->waitForBytesWritten(sliceOf(deadline)) && !quietSlice())
+            return;
     }
 #ifdef Q_OS_UNIX
     // What the port driver still holds has to leave the wire as well.
@@ -100,6 +119,7 @@ void SerialLink::SendString(QByteArrayView text)
 QByteArray SerialLink::RecvString(int timeoutMs)
 {
     QDeadlineTimer silence(timeoutMs);
+    QDeadlineTimer abortGrace(QDeadlineTimer::Forever);
     QByteArray line;
     for (;;) {
         switch (m_reader.take(line)) {
@@ -114,11 +134,21 @@ QByteArray SerialLink::RecvString(int timeoutMs)
             failWith(QSerialPort::NotOpenError);
             return {};
         }
-        if (m_port->bytesAvailable() == 0 &&
-            !m_port->waitForReadyRead(int(silence.remainingTime()))) {
-            failWith(m_port->error() == QSerialPort::NoError ? QSerialPort::TimeoutError
-                                                             : m_port->error());
+        if (Abort && abortGrace.isForever())
+            abortGrace.setRemainingTime(AbortGraceMs);
+        if (abortGrace.hasExpired()) {
+            m_lastError = PROT_ABORTED;
             return {};
+        }
+        if (m_port->bytesAvailable() == 0) {
+            if (silence.hasExpired()) {
+                failWith(QSerialPort::TimeoutError);
+                return {};
+            }
+            const int slice = qMin(sliceOf(silence), sliceOf(abortGrace));
+            if (!m_port->waitForReadyRead(slice) && !quietSlice())
+                return {};
+            continue;
         }
         const QByteArray bytes = m_port->read(m_reader.room());
         if (!bytes.isEmpty()) {
@@ -127,6 +157,17 @@ QByteArray SerialLink::RecvString(int timeoutMs)
             silence.setRemainingTime(timeoutMs);
         }
     }
+}
+
+bool SerialLink::quietSlice()
+{
+    const QSerialPort::SerialPortError error = m_port->error();
+    if (error == QSerialPort::NoError || error == QSerialPort::TimeoutError) {
+        m_port->clearError();
+        return true;
+    }
+    failWith(error);
+    return false;
 }
 
 void SerialLink::CloseSocket()

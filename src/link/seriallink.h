@@ -49,13 +49,15 @@ public:
     void setDeadlockTimeout(int ms) { m_deadlockTimeout = ms; }
     // Discards everything not yet sent or read, received text included.
     void Purge();
-    // Waits until the output has left the port, at most DeadlockTimeout.
+    // Waits until the output has left the port, at most DeadlockTimeout, and
+    // stops waiting at the operator's Abort.
     void Flush();
     // Hands the characters to the port in one write.
     void SendString(QByteArrayView text);
     // One line without its CR LF. A silence of `timeoutMs` while the line is
     // incomplete sets the time-out error. A line longer than LineReader::MaxLine
-    // comes back empty (an unusable reply) without an error.
+    // comes back empty (an unusable reply) without an error. Shortly after the
+    // operator's Abort the wait ends with the error PROT_ABORTED.
     QByteArray RecvString(int timeoutMs);
     void CloseSocket();
 
@@ -66,6 +68,8 @@ public:
 private:
     void report(HookSerialReason reason, qint64 value);
     void failWith(QSerialPort::SerialPortError error);
+    // After a wait slice that returned false: true when it merely timed out.
+    bool quietSlice();
 
     // Made on opening, so that it belongs to the thread that uses it.
     std::unique_ptr<QSerialPort> m_port;

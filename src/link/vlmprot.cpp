@@ -50,6 +50,8 @@ int GetId(SerialLink& Ser, DeviceIdentity& identity, quint8& ID)
         Ser.Flush();
         return PROT_NO_ANSWER;
     }
+    // Whatever came before the query cannot be its answer.
+    Ser.Purge();
     Ser.SendString(identityQuery());
     // A failed send is returned as it is, error left set and no closing flush.
     if (Ser.LastError() != 0)
@@ -89,7 +91,10 @@ int WriteMem(SerialLink& Ser, quint8 Bank, quint8 Block, qint32 Addr, QByteArray
         const QByteArrayView chunk =
             HexString.sliced(done, qMin(ChunkChars, HexString.size() - done));
         const qint32 offset = Addr + qint32(done / 2);
-        // Send errors are not looked at: the acknowledgement judges the sentence.
+        // A line that came before this sentence (a repeated or late answer) is
+        // not its acknowledgement. Send errors are not looked at: the
+        // acknowledgement judges the sentence.
+        Ser.Purge();
         Ser.SendString(BuildSentence(memoryWriteBody(Bank, Block, offset, chunk)));
         Ser.Flush();
         const QByteArray line = Ser.RecvString(REPLY_TIMEOUT_MS);

@@ -44,10 +44,14 @@ QByteArray identityQuery();
 int ParseIdentityReply(QByteArrayView line, DeviceIdentity& identity);
 
 // The identity exchange on an open port. On success `ID` becomes 1; on failure
-// the identity is empty and `ID` untouched.
+// the identity is empty and `ID` untouched. What arrived before the query is
+// discarded; an Abort while the reply is awaited gives PROT_ABORTED.
 int GetId(SerialLink& Ser, DeviceIdentity& identity, quint8& ID);
 // Writes the bytes of HexString from Addr of Block in Bank, one acknowledged
-// sentence of up to 110 bytes at a time; the first failure ends the write.
+// sentence of up to 110 bytes at a time; the first failure ends the write. What
+// arrived before a sentence is discarded, so every acknowledgement counted came
+// after its own sentence. An Abort ends the write with PROT_ABORTED, at once
+// between sentences and shortly after while an acknowledgement is awaited.
 int WriteMem(SerialLink& Ser, quint8 Bank, quint8 Block, qint32 Addr, QByteArrayView HexString);
 
 } // namespace vyx

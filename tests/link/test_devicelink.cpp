@@ -96,6 +96,7 @@ private slots:
     void connectionFailure();
     void abortWhileIdentifyingWritesNothing();
     void abortDuringTheLastChunkHasNoEffect();
+    void everyStartCountsFromZero();
 
 private:
     std::unique_ptr<TestHome> m_home;
@@ -386,6 +387,23 @@ void TestDeviceLink::abortDuringTheLastChunkHasNoEffect()
     QCOMPARE(observer.log.last(), STATUS_PAGE_FINISHED);
     QVERIFY(Abort);
     QCOMPARE(instrument.block(1, 201), m_stream);
+}
+
+void TestDeviceLink::everyStartCountsFromZero()
+{
+    Simulator instrument;
+    writePortMapping({{1, instrument.devicePath()}});
+    RecordingObserver observer;
+    DeviceLink link(Settings(), observer);
+    link.useComPort(QStringLiteral("COM1"));
+    link.HandlePmPageItem(0);
+    QCOMPARE(link.pnupdateClick(m_stream), DeviceLink::UploadResult::Finished);
+    QCOMPARE(link.totalByteWritten(), 9313);
+
+    observer.progress.clear();
+    QCOMPARE(link.pnupdateClick(m_stream), DeviceLink::UploadResult::Finished);
+    // From 0, then the 13 characters of the identity query, not on top of 9313.
+    QCOMPARE(observer.progress.mid(0, 2), (QList<int>{0, 13}));
 }
 
 QTEST_MAIN(TestDeviceLink)

@@ -5,6 +5,7 @@
 #include "link/vlmprot.h"
 #include "simulator.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 
 using namespace vyx;
@@ -69,6 +70,8 @@ private slots:
     void writeStopsAtTheFirstFailure();
     void abortBeforeTheFirstChunk();
     void abortDuringAChunkStopsBeforeTheNext();
+    void abortEndsTheWaitForATricklingReply_data();
+    void abortEndsTheWaitForATricklingReply();
 };
 
 void TestVlmProt::identity_data()
@@ -206,6 +209,10 @@ void TestVlmProt::writeStopsAtTheFirstFailure_data()
         << QStringList{"--wrong-checksum"} << PROT_NO_ANSWER << QStringList{"WMM 1 7 0 110"} << 110;
     QTest::newRow("device disappears") << QStringList{"--vanish-after", "1"} << AnyPortError
                                        << QStringList{"WMM 1 7 0 110", "VANISH"} << 110;
+    // An answer given twice is not the next sentence's acknowledgement.
+    QTest::newRow("repeated acknowledgement")
+        << QStringList{"--repeat-acks", "--stop-after", "2"} << int(QSerialPort::TimeoutError)
+        << QStringList{"WMM 1 7 0 110", "WMM 1 7 110 110", "IGNORED WMM 1 7 220 110"} << 220;
     // Waits out the reply time-out.
     QTest::newRow("acknowledgements stop")
         << QStringList{"--stop-after", "1"} << int(QSerialPort::TimeoutError)
@@ -257,6 +264,35 @@ void TestVlmProt::abortDuringAChunkStopsBeforeTheNext()
     // The chunk in flight was sent and acknowledged; the next was never sent.
     QCOMPARE(simulator.reports(), QStringList{"WMM 1 7 0 110"});
     QCOMPARE(simulator.block(1, 7).size(), 110);
+}
+
+void TestVlmProt::abortEndsTheWaitForATricklingReply_data()
+{
+    QTest::addColumn<bool>("identity"); // else a memory write
+    QTest::newRow("identity reply") << true;
+    QTest::newRow("acknowledgement") << false;
+}
+
+void TestVlmProt::abortEndsTheWaitForATricklingReply()
+{
+    QFETCH(bool, identity);
+    // A byte every 2.5 s: each keeps the silence time-out from running out.
+    Simulator simulator({"--trickle", "2500"});
+    SerialLink link;
+    QVERIFY(openOn(link, simulator));
+    link.setStatusHook([](HookSerialReason reason, qint64) {
+        if (reason == HookSerialReason::HR_ReadCount)
+            Abort = true;
+    });
+    QElapsedTimer clock;
+    clock.start();
+    DeviceIdentity received;
+    quint8 id = 0;
+    const int result = identity ? GetId(link, received, id) : WriteMem(link, 1, 7, 0, "0102");
+    QCOMPARE(result, PROT_ABORTED);
+    // The reply alone would take minutes; the abort takes a moment.
+    QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(link.LastError(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestVlmProt)

@@ -51,15 +51,34 @@ QByteArray Instrument::frame(const QByteArray& body) const
     return sentence;
 }
 
+Instrument::Outcome Instrument::answer(const QByteArray& body, const QString& report,
+                                       bool faulty) const
+{
+    Outcome outcome{{}, report};
+    if (m_behaviour.silent)
+        return outcome;
+    if (faulty && m_behaviour.garbageBytes > 0)
+        outcome.answer = noise(m_behaviour.garbageBytes) + "\r\n";
+    else if (faulty && m_behaviour.floodBytes > 0)
+        outcome.answer = noise(m_behaviour.floodBytes);
+    else
+        outcome.answer = frame(body);
+    if (faulty)
+        outcome.trickleMs = m_behaviour.trickleMs;
+    return outcome;
+}
+
 Instrument::Outcome Instrument::receive(const QByteArray& line)
 {
     if (!ChkValidNMEA(line))
         return {{}, QStringLiteral("BAD CHECKSUM %1").arg(QString::fromLatin1(line.left(40)))};
     const NMEADataArray fields = ParseNMEA(line);
     if (fields[0] == "PVLMVID") {
+        if (m_behaviour.vanishOnIdentity)
+            return {{}, QStringLiteral("VANISH"), true};
         const QByteArray body = "PVLMVID," + m_behaviour.modelField + ',' + m_behaviour.version +
                                 ',' + m_behaviour.serial + ',' + m_behaviour.pilot;
-        return {m_behaviour.silent ? QByteArray() : frame(body), QStringLiteral("VID")};
+        return answer(body, QStringLiteral("VID"), m_behaviour.faultsFromWrite < 0);
     }
     if (fields[0] == "PVLMWMM")
         return memoryWrite(line);
@@ -90,9 +109,12 @@ Instrument::Outcome Instrument::memoryWrite(const QByteArray& line)
         stored.resize(addr, '\xFF'); // erased memory
     qsizetype pos = addr;
     TextHexToStream(fields[5], stored, pos);
+    const bool faulty = m_writes >= m_behaviour.faultsFromWrite;
     ++m_writes;
 
-    Outcome outcome{m_behaviour.silent ? QByteArray() : frame("PVLMWMM"), report};
+    Outcome outcome = answer("PVLMWMM", report, faulty);
+    if (m_behaviour.repeatAcks)
+        outcome.answer += outcome.answer;
     outcome.bank = int(bank);
     outcome.block = int(block);
     return outcome;

@@ -18,10 +18,18 @@ struct Behaviour
     bool wrongChecksum = false;
     bool lowercaseChecksum = false;
     bool lfOnly = false;
-    bool bangStart = false;     // "!" instead of "$"
-    int noiseBytes = 0;         // garbage without CR LF before every answer
-    int stopAfterWrites = -1;   // memory writes acknowledged before falling silent
-    int vanishAfterWrites = -1; // memory writes acknowledged before disappearing
+    bool bangStart = false;        // "!" instead of "$"
+    int noiseBytes = 0;            // garbage without CR LF before every answer
+    int stopAfterWrites = -1;      // memory writes acknowledged before falling silent
+    int vanishAfterWrites = -1;    // memory writes acknowledged before disappearing
+    bool vanishOnIdentity = false; // disappear when asked who it is
+    bool repeatAcks = false;       // acknowledge every memory write twice
+    // Faults of the answers themselves; they hit every answer, or with
+    // faultsFromWrite >= 0 only the acknowledgements from that memory write on.
+    int trickleMs = 0;    // send an answer one byte at a time, this far apart
+    int garbageBytes = 0; // answer with this many garbage bytes and CR LF instead
+    int floodBytes = 0;   // answer with this many bytes and no CR LF at all instead
+    int faultsFromWrite = -1;
 };
 
 // The instrument's side of the sentences: takes one received line and says what
@@ -39,6 +47,7 @@ public:
         QByteArray answer;   // bytes to send, empty for none
         QString report;      // one line for the simulator's output, empty for none
         bool vanish = false; // the device disappears instead of answering
+        int trickleMs = 0;   // pause after each byte of the answer
         int bank = -1;       // the block a memory write changed, -1 for none
         int block = -1;
     };
@@ -49,6 +58,8 @@ public:
 private:
     Outcome memoryWrite(const QByteArray& line);
     QByteArray frame(const QByteArray& body) const;
+    // The answer carrying `body` as the behaviour sends it, with its faults.
+    Outcome answer(const QByteArray& body, const QString& report, bool faulty) const;
 
     Behaviour m_behaviour;
     QMap<QPair<int, int>, QByteArray> m_blocks;

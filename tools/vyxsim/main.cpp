@@ -78,6 +78,28 @@ bool parseOptions(const QStringList& arguments, Options& options)
                                          QStringLiteral("Acknowledge N memory writes, then close "
                                                         "the port and exit."),
                                          QStringLiteral("N"));
+    const QCommandLineOption vanishOnIdentity(
+        QStringLiteral("vanish-on-identity"),
+        QStringLiteral("Close the port and exit when the identity query arrives."));
+    const QCommandLineOption repeatAcks(QStringLiteral("repeat-acks"),
+                                        QStringLiteral("Acknowledge every memory write twice."));
+    const QCommandLineOption trickle(QStringLiteral("trickle"),
+                                     QStringLiteral("Send answers one byte at a time, MS "
+                                                    "milliseconds apart."),
+                                     QStringLiteral("MS"));
+    const QCommandLineOption garbage(QStringLiteral("garbage"),
+                                     QStringLiteral("Answer with N garbage bytes and CR LF "
+                                                    "instead of a sentence."),
+                                     QStringLiteral("N"));
+    const QCommandLineOption flood(QStringLiteral("flood"),
+                                   QStringLiteral("Answer with N bytes without CR LF instead of a "
+                                                  "sentence."),
+                                   QStringLiteral("N"));
+    const QCommandLineOption faultsFrom(
+        QStringLiteral("faults-from"),
+        QStringLiteral("Apply --trickle, --garbage and --flood only to the acknowledgements from "
+                       "memory write N on (counting from 0), not to every answer."),
+        QStringLiteral("N"));
     const QCommandLineOption delay(QStringLiteral("delay"),
                                    QStringLiteral("Wait MS milliseconds before every answer."),
                                    QStringLiteral("MS"));
@@ -89,8 +111,10 @@ bool parseOptions(const QStringList& arguments, Options& options)
                                      QStringLiteral("After every memory write, save the changed "
                                                     "block as DIR/bank<B>-block<N>.bin."),
                                      QStringLiteral("DIR"));
-    parser.addOptions({model, firmware, serial, pilot, silent, wrong, lower, lfOnly, bang, noise,
-                       stopAfter, vanishAfter, delay, baud, saveDir});
+    parser.addOptions(
+        {model, firmware,   serial,    pilot,       silent,           wrong,      lower,   lfOnly,
+         bang,  noise,      stopAfter, vanishAfter, vanishOnIdentity, repeatAcks, trickle, garbage,
+         flood, faultsFrom, delay,     baud,        saveDir});
     parser.process(arguments);
 
     const auto number = [&parser](const QCommandLineOption& option, int fallback, int& value) {
@@ -117,9 +141,13 @@ bool parseOptions(const QStringList& arguments, Options& options)
     b.lowercaseChecksum = parser.isSet(lower);
     b.lfOnly = parser.isSet(lfOnly);
     b.bangStart = parser.isSet(bang);
+    b.vanishOnIdentity = parser.isSet(vanishOnIdentity);
+    b.repeatAcks = parser.isSet(repeatAcks);
     options.saveDir = parser.value(saveDir);
     return number(noise, 0, b.noiseBytes) && number(stopAfter, -1, b.stopAfterWrites) &&
-           number(vanishAfter, -1, b.vanishAfterWrites) && number(delay, 0, options.delayMs) &&
+           number(vanishAfter, -1, b.vanishAfterWrites) && number(trickle, 0, b.trickleMs) &&
+           number(garbage, 0, b.garbageBytes) && number(flood, 0, b.floodBytes) &&
+           number(faultsFrom, -1, b.faultsFromWrite) && number(delay, 0, options.delayMs) &&
            number(baud, 0, options.baud);
 }
 
@@ -155,6 +183,19 @@ bool writeAll(int fd, const QByteArray& bytes)
         if (n < 0)
             return false;
         done += n;
+    }
+    return true;
+}
+
+// The whole answer at once, or one byte at a time with a pause after each.
+bool send(int fd, const QByteArray& bytes, int trickleMs)
+{
+    if (trickleMs <= 0)
+        return writeAll(fd, bytes);
+    for (const char byte : bytes) {
+        if (!writeAll(fd, QByteArray(1, byte)))
+            return false;
+        QThread::msleep(ulong(trickleMs));
     }
     return true;
 }
@@ -223,7 +264,7 @@ int serve(int master, Instrument& instrument, const Options& options)
             if (options.delayMs > 0)
                 QThread::msleep(ulong(options.delayMs));
             pacer.carry(outcome.answer.size());
-            if (!writeAll(master, outcome.answer)) {
+            if (!send(master, outcome.answer, outcome.trickleMs)) {
                 std::perror("vyxsim: write");
                 return 1;
             }

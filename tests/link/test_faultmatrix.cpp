@@ -1,0 +1,232 @@
+// A misbehaving instrument, played by vyxsim, against the uploader and the
+// command line: every case ends in its log line, with the window unlocked or
+// the command's exit status 1 (0 where the upload still succeeds), and no hang.
+#include "link/devicelink.h"
+#include "shell/settings.h"
+#include "simulator.h"
+#include "support/testenv.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+
+#include <csignal>
+#include <functional>
+
+using namespace vyx;
+using vyx::test::Simulator;
+using vyx::test::TestHome;
+using vyx::test::writePortMapping;
+
+namespace {
+
+// Far beyond what any case takes when it works, far below a hang.
+constexpr int NoHangMs = 20000;
+
+// The uploader tab's log and lock; the operator clicks Abort on a chosen event
+// (a log line, a status text or "progress N").
+class OperatorObserver : public LinkObserver
+{
+public:
+    explicit OperatorObserver(QString abortOn) : m_abortOn(std::move(abortOn)) {}
+
+    QStringList log;
+    QList<bool> locks;
+
+    void logAppended(const QString& line) override
+    {
+        log << line;
+        notify(line);
+    }
+    void logCleared() override { log.clear(); }
+    void statusChanged(const QString& text) override { notify(text); }
+    void progressChanged(int position) override
+    {
+        notify(QStringLiteral("progress %1").arg(position));
+    }
+    void lockChanged(bool locked) override { locks << locked; }
+
+private:
+    void notify(const QString& event)
+    {
+        if (!m_abortOn.isEmpty() && event == m_abortOn)
+            DeviceLink::lbabortClick();
+    }
+
+    QString m_abortOn;
+};
+
+// vyxpages-cli upload, interrupted with Ctrl+C once standard output shows
+// `interruptOn`; its output lines and exit status (-1 when it did not end).
+struct CliOutcome
+{
+    QStringList lines;
+    int status = -1;
+};
+
+CliOutcome uploadFromCommandLine(const QStringList& arguments, const QString& interruptOn)
+{
+    QProcess process;
+    process.setProgram(test::builtProgram(QStringLiteral("src/cli/vyxpages-cli")));
+    process.setArguments(arguments);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start();
+    CliOutcome outcome;
+    if (!process.waitForStarted(5000))
+        return outcome;
+    QElapsedTimer clock;
+    clock.start();
+    while (process.state() != QProcess::NotRunning && clock.elapsed() < 2 * NoHangMs) {
+        process.waitForReadyRead(100);
+        while (process.canReadLine()) {
+            const QString line = QString::fromLocal8Bit(process.readLine()).chopped(1);
+            outcome.lines << line;
+            if (!interruptOn.isEmpty() && line == interruptOn)
+                ::kill(pid_t(process.processId()), SIGINT);
+        }
+    }
+    if (process.state() != QProcess::NotRunning) {
+        process.kill();
+        process.waitForFinished();
+        return outcome;
+    }
+    for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
+        if (!line.isEmpty())
+            outcome.lines << QString::fromLocal8Bit(line);
+    }
+    outcome.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return outcome;
+}
+
+const QString NOT_FOUND = QStringLiteral("Device not found. Please verify the connection cable.");
+
+} // namespace
+
+class TestFaultMatrix : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void uploaderEndsUnlocked_data() { addFaults(); }
+    void uploaderEndsUnlocked();
+    void commandLineEnds_data() { addFaults(); }
+    void commandLineEnds();
+
+private:
+    static void addFaults();
+
+    std::unique_ptr<TestHome> m_home;
+    QByteArray m_stream = test::samplePageStream();
+};
+
+void TestFaultMatrix::init()
+{
+    m_home = std::make_unique<TestHome>();
+}
+
+void TestFaultMatrix::cleanup()
+{
+    m_home.reset();
+}
+
+void TestFaultMatrix::addFaults()
+{
+    QTest::addColumn<QStringList>("simulator"); // vyxsim's options; its port is COM1
+    QTest::addColumn<bool>("autosearch");       // else COM1 is chosen
+    QTest::addColumn<QString>("abortOn");       // uploader event; empty: no abort
+    QTest::addColumn<QString>("interruptOn");   // command-line output line; empty: none
+    QTest::addColumn<QString>("logEnd");
+
+    QTest::newRow("silence") << QStringList{"--silent"} << false << QString() << QString()
+                             << STATUS_NO_DEVICE;
+    QTest::newRow("replies trickle in")
+        << QStringList{"--trickle", "5"} << false << QString() << QString() << STATUS_PAGE_FINISHED;
+    // A byte every 2.5 s keeps the silence time-out from ever running out.
+    QTest::newRow("abort while the identity reply trickles")
+        << QStringList{"--trickle", "2500"} << false << "Connected on COM1"
+        << "Connected on COM1" << STATUS_ABORT;
+    // Progress 990: the fourth sentence has been handed over.
+    QTest::newRow("abort while an acknowledgement trickles")
+        << QStringList{"--trickle", "2500", "--faults-from", "3"} << false << "progress 990"
+        << EMPTY_LINE << STATUS_ABORT;
+    QTest::newRow("abort while a search waits on a trickling reply")
+        << QStringList{"--trickle", "2500"} << true << "Connection search: COM1"
+        << "Device discovery..." << NOT_FOUND;
+    QTest::newRow("acknowledgements stop after 20")
+        << QStringList{"--stop-after", "20"} << false << QString() << QString()
+        << STATUS_WRITE_FAILURE;
+    QTest::newRow("repeated acknowledgement")
+        << QStringList{"--repeat-acks", "--stop-after", "37"} << false << QString() << QString()
+        << STATUS_WRITE_FAILURE;
+    QTest::newRow("garbage before every answer")
+        << QStringList{"--noise", "300"} << false << QString() << QString() << STATUS_PAGE_FINISHED;
+    QTest::newRow("garbage for the identity reply")
+        << QStringList{"--garbage", "300"} << false << QString() << QString() << STATUS_NO_DEVICE;
+    QTest::newRow("garbage for an acknowledgement")
+        << QStringList{"--garbage", "300", "--faults-from", "10"} << false << QString() << QString()
+        << STATUS_WRITE_FAILURE;
+    QTest::newRow("100 KB without CR LF for the identity reply")
+        << QStringList{"--flood", "100000"} << false << QString() << QString() << STATUS_NO_DEVICE;
+    QTest::newRow("100 KB without CR LF for an acknowledgement")
+        << QStringList{"--flood", "100000", "--faults-from", "10"} << false << QString()
+        << QString() << STATUS_WRITE_FAILURE;
+    QTest::newRow("vanishes during identification") << QStringList{"--vanish-on-identity"} << false
+                                                    << QString() << QString() << STATUS_NO_DEVICE;
+    QTest::newRow("vanishes during the upload") << QStringList{"--vanish-after", "20"} << false
+                                                << QString() << QString() << STATUS_WRITE_FAILURE;
+}
+
+void TestFaultMatrix::uploaderEndsUnlocked()
+{
+    QFETCH(QStringList, simulator);
+    QFETCH(bool, autosearch);
+    QFETCH(QString, abortOn);
+    QFETCH(QString, logEnd);
+    Simulator instrument(simulator);
+    QVERIFY(instrument.isRunning());
+    writePortMapping({{1, instrument.devicePath()}});
+    OperatorObserver observer(abortOn);
+    DeviceLink link(Settings(), observer);
+    if (!autosearch)
+        link.useComPort(QStringLiteral("COM1"));
+    link.HandlePmPageItem(0);
+
+    QElapsedTimer clock;
+    clock.start();
+    const DeviceLink::UploadResult result = link.pnupdateClick(m_stream);
+    QVERIFY2(clock.elapsed() < NoHangMs, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(observer.log.last(), logEnd);
+    QCOMPARE(result == DeviceLink::UploadResult::Finished, logEnd == STATUS_PAGE_FINISHED);
+    QCOMPARE(observer.locks, (QList<bool>{true, false}));
+    QVERIFY(!link.isLocked());
+}
+
+void TestFaultMatrix::commandLineEnds()
+{
+    QFETCH(QStringList, simulator);
+    QFETCH(bool, autosearch);
+    QFETCH(QString, interruptOn);
+    QFETCH(QString, logEnd);
+    Simulator instrument(simulator);
+    QVERIFY(instrument.isRunning());
+    writePortMapping({{1, instrument.devicePath()}});
+    const QString page = m_home->path() + QStringLiteral("/page.dat");
+    QFile file(page);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(m_stream);
+    file.close();
+
+    QElapsedTimer clock;
+    clock.start();
+    const CliOutcome outcome = uploadFromCommandLine(
+        {"upload", page, "--slot", "1", "--port", autosearch ? "Autosearch" : "COM1"}, interruptOn);
+    QVERIFY2(clock.elapsed() < NoHangMs, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(!outcome.lines.isEmpty());
+    QCOMPARE(outcome.lines.last(), logEnd);
+    QCOMPARE(outcome.status, logEnd == STATUS_PAGE_FINISHED ? 0 : 1);
+}
+
+QTEST_MAIN(TestFaultMatrix)
+#include "test_faultmatrix.moc"
