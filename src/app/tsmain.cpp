@@ -6,6 +6,7 @@
 #include "model/definitions.h"
 #include "model/messages.h"
 #include "model/pagefile.h"
+#include "model/savetarget.h"
 #include "render/pageloader.h"
 #include "render/pagepreview.h"
 #include "shell/appinfo.h"
@@ -296,6 +297,12 @@ void TSMain::pnupdateClick()
     if (m_uploadThread)
         return;
     PageStream = EncodePageFile(m_page);
+    // Without a destination page Start only logs the port and warns; no port is
+    // touched, so the window is not locked, not even briefly.
+    if (m_link->pageSelected().isEmpty()) {
+        m_link->pnupdateClick(PageStream);
+        return;
+    }
     // Locked at once, before the worker reports anything, so that no second
     // Start, port or page choice can slip in.
     setConnectionActive(true);
@@ -390,8 +397,13 @@ void TSMain::MenuItem5Click()
     text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
 #endif
     QSaveFile file(*fileName);
+    QString error;
+    if (!openForReplacing(file, &error)) {
+        m_messages.error(writeFailure(*fileName, error));
+        return;
+    }
     const QByteArray bytes = text.toUtf8();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    if (file.write(bytes) != bytes.size() || !file.commit())
         m_messages.error(writeFailure(*fileName, file.errorString()));
 }
 

@@ -9,6 +9,7 @@
 #include <QDrag>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -311,6 +312,7 @@ Palette::Palette(QWidget* parent) : QScrollArea(parent)
         }
         column->addWidget(rollOut);
         m_sections.push_back(rollOut);
+        connect(rollOut, &RollOut::opened, this, [this, rollOut] { showSection(rollOut); });
     }
     column->addStretch(1);
     setWidget(content);
@@ -321,6 +323,23 @@ PaletteSample* Palette::sample(const QString& name) const
     const auto it = std::find_if(m_samples.begin(), m_samples.end(),
                                  [&name](const PaletteSample* s) { return s->name() == name; });
     return it == m_samples.end() ? nullptr : *it;
+}
+
+void Palette::showSection(RollOut* section)
+{
+    // The scroll range must take the section's new height in first; the layout
+    // would only get to it after this event.
+    widget()->layout()->activate();
+    QEvent layoutRequest(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(this, &layoutRequest);
+    QScrollBar* bar = verticalScrollBar();
+    const int top = section->y();
+    const int bottom = top + section->height();
+    const int visibleHeight = viewport()->height();
+    if (top < bar->value())
+        bar->setValue(top);
+    else if (bottom > bar->value() + visibleHeight)
+        bar->setValue(qMin(top, bottom - visibleHeight));
 }
 
 void Palette::addSample(PaletteSample* sample)

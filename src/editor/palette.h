@@ -82,6 +82,9 @@ signals:
 
 private:
     void addSample(PaletteSample* sample);
+    // Scrolls an opened section into view: whole, or from its header when it is
+    // taller than the pane.
+    void showSection(RollOut* section);
 
     std::vector<RollOut*> m_sections;
     std::vector<PaletteSample*> m_samples;

@@ -81,6 +81,10 @@ RollOut::RollOut(const QString& caption, int expandedHeight, QWidget* parent)
     m_animation->setEasingCurve(QEasingCurve::OutCubic);
     connect(m_animation, &QVariantAnimation::valueChanged, this,
             [this](const QVariant& value) { setFixedHeight(value.toInt()); });
+    connect(m_animation, &QVariantAnimation::finished, this, [this] {
+        if (m_expanded)
+            emit opened();
+    });
     connect(m_header, &QAbstractButton::clicked, this, [this] { toggle(); });
 }
 

@@ -46,6 +46,8 @@ public:
 
 signals:
     void expandedChanged(bool expanded);
+    // The section has finished opening to its expanded height.
+    void opened();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

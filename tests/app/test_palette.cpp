@@ -4,6 +4,7 @@
 #include "windowfixture.h"
 
 #include <QMimeData>
+#include <QScrollBar>
 #include <QSignalSpy>
 
 using namespace vyx;
@@ -15,6 +16,8 @@ class TestPalette : public QObject
 private slots:
     void sectionsInOrderAllCollapsed();
     void headerExpandsAndCollapsesMovingTheSectionsBelow();
+    void openedSectionScrollsIntoView_data();
+    void openedSectionScrollsIntoView();
     void samples_data();
     void samples();
     void everyCatalogRowHasOneSample();
@@ -75,6 +78,41 @@ void TestPalette::headerExpandsAndCollapsesMovingTheSectionsBelow()
     QVERIFY(!time->isExpanded());
     QTRY_COMPARE(time->height(), 27);
     QTRY_COMPARE(next->y(), nextTop);
+}
+
+void TestPalette::openedSectionScrollsIntoView_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::newRow("Navigation") << 8;
+    QTest::newRow("Graphical navigation, taller than the pane") << 9;
+    QTest::newRow("Status, info and map, the last") << 10;
+}
+
+void TestPalette::openedSectionScrollsIntoView()
+{
+    QFETCH(int, index);
+    WindowFixture f;
+    QVERIFY(f.start());
+    Palette* palette = f.window->samplePalette();
+    RollOut* section = palette->sections()[std::size_t(index)];
+
+    QTest::mouseClick(section->header(), Qt::LeftButton);
+    QTRY_COMPARE(section->height(), section->expandedHeight());
+    // Whole when it fits, from its header when it is taller than the pane.
+    const auto shown = [&] {
+        const int top = palette->verticalScrollBar()->value();
+        const int height = palette->viewport()->height();
+        if (section->height() > height)
+            return section->y() == top;
+        return section->y() >= top && section->y() + section->height() <= top + height;
+    };
+    QTRY_VERIFY2(shown(),
+                 qPrintable(QStringLiteral("section %1+%2, shown from %3, %4 high, range %5")
+                                .arg(section->y())
+                                .arg(section->height())
+                                .arg(palette->verticalScrollBar()->value())
+                                .arg(palette->viewport()->height())
+                                .arg(palette->verticalScrollBar()->maximum())));
 }
 
 void TestPalette::samples_data()

@@ -39,6 +39,21 @@ bool locked(const WindowFixture& f)
            !f.control<QWidget>(QStringLiteral("pnupdate"))->isEnabled();
 }
 
+// Counts how often a widget is enabled or disabled.
+class EnabledChanges : public QObject
+{
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::EnabledChange)
+            ++count;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 } // namespace
 
 class TestUploaderTab : public QObject
@@ -48,6 +63,8 @@ private slots:
     void uploadsThePageAndUnlocks();
     void abortStopsTheWrite();
     void startWithoutPageOnlyWarns();
+    void faultEndsUnlocked_data();
+    void faultEndsUnlocked();
 };
 
 void TestUploaderTab::uploadsThePageAndUnlocks()
@@ -101,13 +118,57 @@ void TestUploaderTab::startWithoutPageOnlyWarns()
 {
     WindowFixture f;
     QVERIFY(f.start());
-    QSignalSpy ended(f.window.get(), &TSMain::uploadEnded);
+    // The lock would disable Start; nothing may, not even for a moment.
+    QWidget* start = f.control<QWidget>(QStringLiteral("pnupdate"));
+    EnabledChanges changes;
+    start->installEventFilter(&changes);
+
     f.click(QStringLiteral("pnupdate"));
-    QVERIFY(ended.wait(10000));
     QCOMPARE(f.messages.texts(RecordingMessages::Warning),
              QStringList{QStringLiteral("You must select the destination page. Please use set "
                                         "page button to select the destination page ID")});
     QCOMPARE(logLines(f), QStringList{QStringLiteral("Selected com port: Autosearch")});
+    QCOMPARE(changes.count, 0);
+    QVERIFY(!f.window->uploadRunning());
+    QVERIFY(!locked(f));
+}
+
+void TestUploaderTab::faultEndsUnlocked_data()
+{
+    QTest::addColumn<QStringList>("simulator");
+    QTest::addColumn<QString>("abortOn"); // log line on which Abort is clicked; empty: none
+    QTest::addColumn<QString>("logEnd");
+    QTest::newRow("vanishes during identification")
+        << QStringList{"--vanish-on-identity"} << QString() << "Unable to connect to device...";
+    QTest::newRow("vanishes during the upload")
+        << QStringList{"--vanish-after", "10"} << QString() << "Failed to write device...";
+    QTest::newRow("100 KB without CR LF")
+        << QStringList{"--flood", "100000"} << QString() << "Unable to connect to device...";
+    QTest::newRow("abort while the identity reply trickles")
+        << QStringList{"--trickle", "2500"} << "Connected on COM3"
+        << "Operation aborted...";
+}
+
+void TestUploaderTab::faultEndsUnlocked()
+{
+    QFETCH(QStringList, simulator);
+    QFETCH(QString, abortOn);
+    QFETCH(QString, logEnd);
+    WindowFixture f;
+    Simulator device(simulator);
+    writePortMapping({{3, device.devicePath()}});
+    QVERIFY(f.start());
+    choose(f, QStringLiteral("FComPopup"), QStringLiteral("COM3"));
+    choose(f, QStringLiteral("FPagePopup"), QStringLiteral("Page 1 Ravolux flight thermal"));
+
+    QSignalSpy ended(f.window.get(), &TSMain::uploadEnded);
+    f.click(QStringLiteral("pnupdate"));
+    if (!abortOn.isEmpty()) {
+        QTRY_VERIFY_WITH_TIMEOUT(logLines(f).contains(abortOn), 15000);
+        QTest::mouseClick(f.control<QWidget>(QStringLiteral("lbabort")), Qt::LeftButton);
+    }
+    QVERIFY(ended.wait(20000));
+    QCOMPARE(logLines(f).last(), logEnd);
     QVERIFY(!locked(f));
 }
 
