@@ -1,4 +1,4 @@
-# Shared by scripts/test and scripts/run: install what is missing, then build.
+# Shared by the scripts: install what is missing, then build.
 # Sourced, not run; expects the repository root as the working directory.
 
 VYX_PACKAGES=(
@@ -8,6 +8,9 @@ VYX_PACKAGES=(
     xvfb xauth
     python3
 )
+# Only scripts/sanitize and scripts/fuzz need these.
+VYX_SANITIZE_PACKAGES=(libasan8 libubsan1)
+VYX_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
 vyx_as_root() {
     if [ "$(id -u)" -eq 0 ]; then
@@ -20,10 +23,11 @@ vyx_as_root() {
     fi
 }
 
+# Installs the packages of VYX_PACKAGES and the ones given that are missing.
 vyx_install_missing() {
     local missing=()
     local pkg
-    for pkg in "${VYX_PACKAGES[@]}"; do
+    for pkg in "${VYX_PACKAGES[@]}" "$@"; do
         if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
             missing+=("$pkg")
         fi
@@ -37,6 +41,13 @@ vyx_install_missing() {
 }
 
 vyx_build() {
-    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-    cmake --build build -j"$(nproc)"
+    vyx_build_in build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+}
+
+# vyx_build_in DIR [CMAKE OPTIONS...]: configures and builds in DIR.
+vyx_build_in() {
+    local dir=$1
+    shift
+    cmake -S . -B "$dir" -G Ninja "$@"
+    cmake --build "$dir" -j"$(nproc)"
 }

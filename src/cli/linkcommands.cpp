@@ -91,7 +91,7 @@ int runUpload(const QStringList& arguments)
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Writes a page file into a page slot of the instrument and prints the "
-                       "uploader log. Ctrl+C aborts before the next port or chunk."));
+                       "uploader log. Ctrl+C aborts within a fraction of a second."));
     parser.addPositionalArgument(QStringLiteral("FILE.dat"), QStringLiteral("page file"));
     const QCommandLineOption slot(QStringLiteral("slot"),
                                   QStringLiteral("destination page slot, 1 to 12"),

@@ -124,9 +124,9 @@ void TestUploaderTab::startWithoutPageOnlyWarns()
     start->installEventFilter(&changes);
 
     f.click(QStringLiteral("pnupdate"));
-    QCOMPARE(f.messages.texts(RecordingMessages::Warning),
-             QStringList{QStringLiteral("You must select the destination page. Please use set "
-                                        "page button to select the destination page ID")});
+    QTRY_COMPARE(f.messages.texts(RecordingMessages::Warning),
+                 QStringList{QStringLiteral("You must select the destination page. Please use set "
+                                            "page button to select the destination page ID")});
     QCOMPARE(logLines(f), QStringList{QStringLiteral("Selected com port: Autosearch")});
     QCOMPARE(changes.count, 0);
     QVERIFY(!f.window->uploadRunning());

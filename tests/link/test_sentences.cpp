@@ -265,10 +265,14 @@ void TestSentences::lineReaderBoundsALineWithoutEnd()
     reader.append("y");
     QCOMPARE(reader.take(line), LineReader::State::Overflow);
     QCOMPARE(reader.room(), LineReader::MaxLine + 2);
-    // After the overflow the reader starts afresh.
-    reader.append("ok\r\n");
+    // The rest of that line is no line of its own, even split before its LF;
+    // the next line is read.
+    reader.append("tail of the long line\r");
+    QCOMPARE(reader.take(line), LineReader::State::Incomplete);
+    reader.append("\nok\r\n");
     QCOMPARE(reader.take(line), LineReader::State::Line);
     QCOMPARE(line, QByteArray("ok"));
+    QCOMPARE(reader.take(line), LineReader::State::Incomplete);
 }
 
 void TestSentences::identityReply_data()

@@ -5,10 +5,13 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 using namespace vyx;
@@ -66,12 +69,14 @@ private slots:
     void infoListsItems();
     void buildRefusesBadPages_data();
     void buildRefusesBadPages();
+    void buildRefusesBeforeDrawing();
     void damagedFilesFail_data();
     void damagedFilesFail();
     void usageErrors_data();
     void usageErrors();
     void decoderAndBuilderAgree_data();
     void decoderAndBuilderAgree();
+    void textsBeyondTwentyAreLeftOut();
     void writersRefuseWhatIsNotAFile_data();
     void writersRefuseWhatIsNotAFile();
     void writersFollowALinkToAFile_data();
@@ -197,6 +202,21 @@ void TestPageCli::buildRefusesBadPages()
     QVERIFY(!QFile::exists(out));
 }
 
+void TestPageCli::buildRefusesBeforeDrawing()
+{
+    // Drawn before the check, this map would take some 500 MB.
+    writeFile(m_dir.filePath("huge.json"),
+              R"({"fields":[{"id":15,"x":0,"y":0,"width":1000000,"height":120}]})");
+    const CliRun run =
+        runCli({"build", m_dir.filePath("huge.json"), "-o", m_dir.filePath("huge.dat")});
+    QCOMPARE(run.status, 2);
+    QVERIFY2(run.err.contains("width 1000000 is outside 120 .. 240"), qPrintable(run.err));
+    // The largest of this test's finished children, in KiB; the others are small.
+    rusage children{};
+    QCOMPARE(::getrusage(RUSAGE_CHILDREN, &children), 0);
+    QVERIFY2(children.ru_maxrss < 250 * 1024, qPrintable(QString::number(children.ru_maxrss)));
+}
+
 void TestPageCli::damagedFilesFail_data()
 {
     QTest::addColumn<QByteArray>("content");
@@ -319,6 +339,33 @@ void TestPageCli::decoderAndBuilderAgree()
     QVERIFY2((build.status == 0) == buildAccepts, qPrintable(build.err));
     if (note.isEmpty())
         QCOMPARE(readFile(rebuilt).toHex(), page.toHex());
+}
+
+void TestPageCli::textsBeyondTwentyAreLeftOut()
+{
+    QByteArray page(PAGE_BYTES, char(EMPTY_BYTE));
+    for (int number = 1; number <= 21; ++number) {
+        page.replace(textRecordOffset(number), 9,
+                     QByteArray("\x05\x00\x00\x00\x00\xFF\x01\xFF", 8) + char('A' + number));
+        page[textRecordOffset(number) + 1] = char(number * 14);
+    }
+    page += pageDigest(page);
+    const QString file = m_dir.filePath("texts.dat");
+    writeFile(file, page);
+    const QString skipped =
+        QStringLiteral("The page file holds more than 20 free texts; the others were skipped.");
+
+    const CliRun info = runCli({"info", file});
+    QCOMPARE(info.status, 0);
+    QVERIFY2(info.err.startsWith(skipped), qPrintable(info.err));
+    QVERIFY(info.outLines().first().endsWith(QStringLiteral("0 field(s), 20 text(s)")));
+    const CliRun dump = runCli({"dump", file});
+    QVERIFY2(dump.err.startsWith(skipped), qPrintable(dump.err));
+    QCOMPARE(QJsonDocument::fromJson(dump.out).object().value("texts").toArray().size(), 20);
+    writeFile(m_dir.filePath("dump.json"), dump.out);
+    const CliRun build =
+        runCli({"build", m_dir.filePath("dump.json"), "-o", m_dir.filePath("twenty.dat")});
+    QVERIFY2(build.status == 0, qPrintable(build.err));
 }
 
 void TestPageCli::writersRefuseWhatIsNotAFile_data()

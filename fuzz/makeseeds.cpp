@@ -1,0 +1,203 @@
+// vyxfuzzseeds DIR: writes the seed corpus of every fuzz target into DIR/<target>,
+// made with the program's own encoders and the simulator's instrument, so the
+// seeds are what the program and an instrument really exchange.
+#include "../tools/vyxsim/instrument.h"
+#include "link/linereader.h"
+#include "link/nmea.h"
+#include "link/vlmprot.h"
+#include "model/definitions.h"
+#include "model/hextext.h"
+#include "model/messages.h"
+#include "model/page.h"
+#include "model/pagefile.h"
+#include "model/pagejson.h"
+#include "render/pagebuilder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cstdio>
+
+using namespace vyx;
+
+namespace {
+
+class Seeds
+{
+public:
+    explicit Seeds(QString root) : m_root(std::move(root)) {}
+
+    bool write(const QString& target, const QString& name, const QByteArray& bytes)
+    {
+        const QString dir = m_root + QLatin1Char('/') + target;
+        QFile file(dir + QLatin1Char('/') + name);
+        if (!QDir().mkpath(dir) || !file.open(QIODevice::WriteOnly) ||
+            file.write(bytes) != bytes.size()) {
+            std::fprintf(stderr, "vyxfuzzseeds: cannot write %s\n", qPrintable(file.fileName()));
+            return false;
+        }
+        return true;
+    }
+
+private:
+    QString m_root;
+};
+
+class Unheard : public Messages
+{
+public:
+    void information(const QString&) override {}
+    void error(const QString&) override {}
+    void warning(const QString&) override {}
+    bool confirm(const QString&) override { return false; }
+    std::optional<QString> textInput(const QString&, const QString&) override { return {}; }
+};
+
+QJsonObject field(int id, int option, bool graphic, int x, int y, bool xFixed, bool yFixed)
+{
+    QJsonObject object{{"id", id}};
+    if (graphic)
+        object["option"] = option;
+    if (!xFixed)
+        object["x"] = x;
+    if (!yFixed)
+        object["y"] = y;
+    return object;
+}
+
+// One page per catalog row, one per kind of free text, and a mixed page.
+QList<QPair<QString, QJsonObject>> samplePages()
+{
+    QList<QPair<QString, QJsonObject>> pages{{QStringLiteral("empty"), QJsonObject()}};
+    for (const TInstruments& row : INSTRUMENTS) {
+        if (InstrumentIsGraphic(row.ID))
+            continue;
+        pages.append(
+            {QStringLiteral("field%1").arg(row.ID),
+             QJsonObject{{"fields", QJsonArray{field(row.ID, 0, false, 3, 5, row.POSX != FREE_POS,
+                                                     row.POSY != FREE_POS)}}}});
+    }
+    for (const TInstrugraph& row : INSTRUGRAPH) {
+        pages.append({QStringLiteral("graphic%1-%2").arg(row.ID).arg(row.OP),
+                      QJsonObject{{"fields", QJsonArray{field(row.ID, row.OP, true, 0, 0,
+                                                              row.POSX != FREE_POS,
+                                                              row.POSY != FREE_POS)}}}});
+    }
+    for (int size = 0; size <= 2; ++size) {
+        for (const int colour : {0, 3}) {
+            const QJsonObject text{{"number", size + 1}, {"x", 5},          {"y", 7},
+                                   {"size", size},       {"color", colour}, {"text", "Thermal"}};
+            pages.append({QStringLiteral("text%1%2").arg(size).arg(colour),
+                          QJsonObject{{"texts", QJsonArray{text}}}});
+        }
+    }
+    const QByteArray mixed = R"({
+        "fields": [
+            {"id": 23, "x": 10, "y": 276, "font": 6, "cells": 4, "reverse": 0, "border": 2, "label": 2},
+            {"id": 43, "x": 0, "y": 0, "border": 1, "label": 1, "reverse": 1},
+            {"id": 3, "option": 1, "y": 30},
+            {"id": 15, "x": 0, "y": 100, "width": 168, "height": 120},
+            {"id": 60, "x": 150, "y": 200}
+        ],
+        "texts": [
+            {"number": 1, "x": 5, "y": 7, "size": 1, "color": 3, "text": "AB"},
+            {"number": 4, "x": 100, "y": 280, "size": 2, "color": 0, "text": "Thermal"}
+        ]})";
+    pages.append({QStringLiteral("mixed"), QJsonDocument::fromJson(mixed).object()});
+    return pages;
+}
+
+// The sentences of an upload of `stream` into block 201, as WriteMem frames them.
+QList<QByteArray> memoryWrites(const QByteArray& stream)
+{
+    const QByteArray hex = StreamToTextHex(stream);
+    QList<QByteArray> sentences;
+    for (qsizetype done = 0; done < hex.size(); done += 2 * WRITE_CHUNK_BYTES) {
+        const QByteArray chunk = hex.mid(done, 2 * WRITE_CHUNK_BYTES);
+        sentences << BuildSentence("PVLMWMM,1,201," + QByteArray::number(done / 2) + ',' +
+                                   QByteArray::number(chunk.size() / 2) + ',' + chunk);
+    }
+    return sentences;
+}
+
+// The instrument's answers, as the simulator gives them in its various humours.
+QList<QByteArray> answers(const QList<QByteArray>& sentences)
+{
+    QList<QByteArray> all;
+    const auto humour = [](auto change) {
+        sim::Behaviour behaviour;
+        change(behaviour);
+        return behaviour;
+    };
+    const sim::Behaviour humours[] = {
+        sim::Behaviour(),
+        humour([](sim::Behaviour& b) { b.bangStart = true; }),
+        humour([](sim::Behaviour& b) { b.wrongChecksum = true; }),
+        humour([](sim::Behaviour& b) { b.lowercaseChecksum = true; }),
+        humour([](sim::Behaviour& b) { b.noiseBytes = 20; }),
+        humour([](sim::Behaviour& b) { b.lfOnly = true; }),
+        humour([](sim::Behaviour& b) { b.modelField = "VELMORA VYX SE"; }),
+    };
+    for (const sim::Behaviour& behaviour : humours) {
+        sim::Instrument instrument(behaviour);
+        for (const QByteArray& sentence : sentences)
+            all << instrument.receive(sentence.chopped(2)).answer;
+    }
+    return all;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: vyxfuzzseeds DIR\n");
+        return 2;
+    }
+    Seeds seeds(QString::fromLocal8Bit(argv[1]));
+    bool written = true;
+
+    QByteArray mixedStream;
+    Unheard unheard;
+    for (const auto& [name, json] : samplePages()) {
+        Page page;
+        QString error;
+        if (!buildPageFromJson(json, page, &error)) {
+            std::fprintf(stderr, "vyxfuzzseeds: %s: %s\n", qPrintable(name), qPrintable(error));
+            return 1;
+        }
+        const QByteArray stream = EncodePageFile(page);
+        const QByteArray dump =
+            QJsonDocument(pageRecordsToJson(readPageRecords(stream, unheard))).toJson();
+        written &= seeds.write(QStringLiteral("pagefile"), name + ".dat", stream);
+        written &= seeds.write(QStringLiteral("pagebuild"), name + ".json", dump);
+        if (name == QLatin1String("mixed"))
+            mixedStream = stream;
+    }
+
+    const QList<QByteArray> sentences =
+        QList<QByteArray>{identityQuery()} + memoryWrites(mixedStream);
+    const QList<QByteArray> replies = answers(sentences);
+    QByteArray conversation;
+    for (qsizetype i = 0; i < sentences.size(); ++i)
+        conversation += sentences[i] + replies.value(i);
+    int n = 0;
+    for (const QByteArray& line : sentences.mid(0, 4) + replies)
+        written &= seeds.write(QStringLiteral("sentence"), QStringLiteral("%1.txt").arg(n++), line);
+    for (const QByteArray& sentence : sentences.mid(1, 3))
+        written &= seeds.write(QStringLiteral("hextext"), QStringLiteral("%1.hex").arg(n++),
+                               ParseNMEA(sentence).value(5));
+    written &=
+        seeds.write(QStringLiteral("hextext"), QStringLiteral("page.bin"), mixedStream.left(440));
+    written &=
+        seeds.write(QStringLiteral("linereader"), QStringLiteral("conversation.txt"), conversation);
+    written &= seeds.write(QStringLiteral("linereader"), QStringLiteral("long-line.txt"),
+                           QByteArray(LineReader::MaxLine + 10, 'x') + "\r\n" + replies.first());
+    return written ? 0 : 1;
+}
