@@ -125,8 +125,9 @@ int DeviceLink::SearchDevice()
 {
     log(QStringLiteral("Device discovery..."));
     FillComs();
+    // Abort was cleared as the connection started; clearing it again here would
+    // lose an abort given in between.
     m_observer.abortVisibleChanged(true);
-    Abort = false;
     const ComNames names = ComNames::fromSettings(m_settings);
     for (int n = 1; n <= COM_NAME_COUNT; ++n) {
         if (Abort) {
@@ -194,8 +195,9 @@ int DeviceLink::StartConnection()
     m_observer.logCleared();
     log(QStringLiteral("Selected com port: ") + ComPort);
     log(QStringLiteral("Selected page: ") + PageSelected);
-    m_observer.abortVisibleChanged(true);
+    // Cleared before Abort is offered, so that no abort given from then on is lost.
     Abort = false;
+    m_observer.abortVisibleChanged(true);
     setLocked(true);
     // Every Start counts from 0: the identity queries must not show on top of
     // the last upload's position.

@@ -22,9 +22,9 @@ constexpr int REPLY_TIMEOUT_MS = 3000;
 constexpr int WRITE_CHUNK_BYTES = 110;
 
 // Process-wide: set by the operator's Abort, cleared at the start of every
-// connection and search, read by WriteMem before each chunk and by the search
-// before each port. Atomic because the operator's thread sets it while the link
-// thread reads it.
+// connection (which takes in its search), read by WriteMem before each chunk,
+// by the search before each port and by every wait on the port. Atomic because
+// the operator's thread sets it while the link thread reads it.
 extern std::atomic<bool> Abort;
 
 // What the instrument says about itself.

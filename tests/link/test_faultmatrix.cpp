@@ -151,6 +151,9 @@ void TestFaultMatrix::addFaults()
     QTest::newRow("abort while an acknowledgement trickles")
         << QStringList{"--trickle", "2500", "--faults-from", "3"} << false << "progress 990"
         << EMPTY_LINE << STATUS_ABORT;
+    QTest::newRow("abort as the search starts")
+        << QStringList{"--trickle", "2500"} << true << "Device discovery..."
+        << "Device discovery..." << NOT_FOUND;
     QTest::newRow("abort while a search waits on a trickling reply")
         << QStringList{"--trickle", "2500"} << true << "Connection search: COM1"
         << "Device discovery..." << NOT_FOUND;
