@@ -5,8 +5,8 @@
 
 namespace vyx {
 
-ChangeAttribute::ChangeAttribute(PageEditor& editor, const PageItem& item,
-                                 const QString& attribute, State from, State to)
+ChangeAttribute::ChangeAttribute(PageEditor& editor, const PageItem& item, const QString& attribute,
+                                 State from, State to)
     : EditCommand(editor, item, QStringLiteral("Change %1 of").arg(attribute)),
       m_from(std::move(from)), m_to(std::move(to))
 {

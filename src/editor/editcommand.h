@@ -9,7 +9,10 @@ namespace vyx {
 class PageEditor;
 
 // Merge ids of the commands that may merge with the one before them.
-enum EditCommandId { NudgeCommandId = 1 };
+enum EditCommandId
+{
+    NudgeCommandId = 1
+};
 
 // An edit of one item, found again by its name whenever the command runs, so
 // the command outlives the item leaving and coming back. Each verb ends by

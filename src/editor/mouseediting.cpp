@@ -15,8 +15,8 @@ namespace {
 bool inGrabZone(const PageItem& item, QPoint at)
 {
     const QPoint local = at - item.pos();
-    return item.width() - local.x() < PageEditor::GRAB_ZONE
-           && item.height() - local.y() < PageEditor::GRAB_ZONE;
+    return item.width() - local.x() < PageEditor::GRAB_ZONE &&
+           item.height() - local.y() < PageEditor::GRAB_ZONE;
 }
 
 // While a resize is dragged the picture follows the pointer without limits;
@@ -75,7 +75,8 @@ void PageEditor::VyxPageMouseMove(QPoint at)
     // Over an item the labels tell the pointer's place inside it.
     const QPoint local = receiver ? at - receiver->pos() : at;
     m_panel.showCursorPosition(local.x() <= MAXX ? QString::number(local.x()) : QStringLiteral("0"),
-                               local.y() <= MAXY ? QString::number(local.y()) : QStringLiteral("0"));
+                               local.y() <= MAXY ? QString::number(local.y())
+                                                 : QStringLiteral("0"));
 
     PageItem* selected = SelectedVF();
     if (!selected || !(m_inReposition || m_inResizing)) {
@@ -103,8 +104,8 @@ void PageEditor::moveStep(PageItem& item, QPoint delta)
     m_panel.showPosition(item.pos());
     // Nothing is clamped while the button is held; touching an edge already
     // counts as outside.
-    const bool inside = item.left > 0 && item.left + item.width() < MAXX && item.top > 0
-                        && item.top + item.height() < MAXY;
+    const bool inside = item.left > 0 && item.left + item.width() < MAXX && item.top > 0 &&
+                        item.top + item.height() < MAXY;
     m_screenCursor = inside ? Qt::SizeAllCursor : Qt::ForbiddenCursor;
     m_page.notifyChanged(&item);
 }
@@ -116,8 +117,8 @@ void PageEditor::resizeStep(PageItem& item, QPoint delta)
         return;
     const int W = std::clamp(item.width() + delta.x(), 1, LiveSizeLimit);
     const int H = row->LOCK ? W : std::clamp(item.height() + delta.y(), 1, LiveSizeLimit);
-    const bool allowed = row->MINW <= W && W <= row->MAXW && W + item.left < MAXX
-                         && row->MINH <= H && H <= row->MAXH && H + item.top < MAXY;
+    const bool allowed = row->MINW <= W && W <= row->MAXW && W + item.left < MAXX &&
+                         row->MINH <= H && H <= row->MAXH && H + item.top < MAXY;
     m_screenCursor = allowed ? Qt::SizeFDiagCursor : Qt::ForbiddenCursor;
     redrawResizable(item, QSize(W, H));
     m_page.notifyChanged(&item);

@@ -1,11 +1,13 @@
 #include "editor/pagecanvas.h"
 
 #include "editor/pageeditor.h"
+#include "editor/palette.h"
 #include "model/page.h"
 #include "render/pagepreview.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
@@ -139,14 +141,21 @@ void PageCanvas::keyPressEvent(QKeyEvent* event)
 
 void PageCanvas::dragEnterEvent(QDragEnterEvent* event)
 {
-    // Entering is judged like moving: the same test at the same point.
-    dragMoveEvent(event);
+    // Any palette sample may come in; each move then tells whether it may
+    // drop there, and the pointer shows it.
+    if (m_editor && decodeSampleDrag(event->mimeData())) {
+        event->acceptProposedAction();
+        m_editor->dragMove(event->mimeData(), toPage(event->position()));
+    } else {
+        event->ignore();
+    }
 }
 
 void PageCanvas::dragMoveEvent(QDragMoveEvent* event)
 {
     const QPoint at = toPage(event->position());
-    if (m_editor && QRect(0, 0, MAXX, MAXY).contains(at) && m_editor->dragMove(event->mimeData(), at))
+    if (m_editor && QRect(0, 0, MAXX, MAXY).contains(at) &&
+        m_editor->dragMove(event->mimeData(), at))
         event->acceptProposedAction();
     else
         event->ignore();

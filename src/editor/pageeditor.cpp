@@ -52,8 +52,8 @@ QPoint catalogPosition(const PageItem& item)
     if (item.isText())
         return {FREE_POS, FREE_POS};
     if (item.isGraphic()) {
-        const int row = item.hint.isEmpty() ? -1
-                                            : findInstrugraph(int(item.tag), item.hint.at(0) - '0');
+        const int row =
+            item.hint.isEmpty() ? -1 : findInstrugraph(int(item.tag), item.hint.at(0) - '0');
         if (row >= 0)
             return {INSTRUGRAPH[std::size_t(row)].POSX, INSTRUGRAPH[std::size_t(row)].POSY};
         return {FREE_POS, FREE_POS};
@@ -64,8 +64,8 @@ QPoint catalogPosition(const PageItem& item)
     return {INSTRUMENTS[std::size_t(row)].POSX, INSTRUMENTS[std::size_t(row)].POSY};
 }
 
-PageEditor::PageEditor(Page& page, const Palette& palette, Messages& messages,
-                       PropertyPanel& panel, QObject* parent)
+PageEditor::PageEditor(Page& page, const Palette& palette, Messages& messages, PropertyPanel& panel,
+                       QObject* parent)
     : QObject(parent), m_page(page), m_palette(palette), m_messages(messages), m_panel(panel)
 {
     buildMenus();
@@ -112,8 +112,8 @@ void PageEditor::buildMenus()
     m_undoAction = history.createUndoAction(this, QStringLiteral("Undo"));
     m_undoAction->setShortcut(QKeySequence::Undo);
     m_redoAction = history.createRedoAction(this, QStringLiteral("Redo"));
-    m_redoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
-                                QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    m_redoAction->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     m_pageMenu->addAction(m_undoAction);
     m_pageMenu->addAction(m_redoAction);
 }
@@ -166,9 +166,8 @@ PanelContent PageEditor::panelContent(const PageItem& item) const
         return c;
 
     if (item.isGraphic()) {
-        const int row = item.hint.isEmpty()
-                            ? -1
-                            : findInstrugraph(int(item.tag), item.hint.at(0) - '0');
+        const int row =
+            item.hint.isEmpty() ? -1 : findInstrugraph(int(item.tag), item.hint.at(0) - '0');
         if (row >= 0) {
             const TInstrugraph& r = INSTRUGRAPH[std::size_t(row)];
             setRange(c.width, r.MINW, r.MAXW);
@@ -230,11 +229,20 @@ bool PageEditor::keyPress(int key, Qt::KeyboardModifiers modifiers)
     const int step = (modifiers & Qt::ShiftModifier) ? 10 : 1;
     QPoint delta;
     switch (key) {
-    case Qt::Key_Left: delta = {-step, 0}; break;
-    case Qt::Key_Right: delta = {step, 0}; break;
-    case Qt::Key_Up: delta = {0, -step}; break;
-    case Qt::Key_Down: delta = {0, step}; break;
-    default: return false;
+    case Qt::Key_Left:
+        delta = {-step, 0};
+        break;
+    case Qt::Key_Right:
+        delta = {step, 0};
+        break;
+    case Qt::Key_Up:
+        delta = {0, -step};
+        break;
+    case Qt::Key_Down:
+        delta = {0, step};
+        break;
+    default:
+        return false;
     }
     PageItem* selected = SelectedVF();
     if (!selected)

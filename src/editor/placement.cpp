@@ -18,7 +18,8 @@ const QString FIELD_LIMIT_REACHED =
     QStringLiteral("You have reach the maximum components per page allowed.");
 const QString TEXT_LIMIT_REACHED =
     QStringLiteral("You have reach the maximum free text labels per page allowed.");
-const QString ONE_ITEM_PER_TYPE = QStringLiteral("Only one component for each type allowed per page.");
+const QString ONE_ITEM_PER_TYPE =
+    QStringLiteral("Only one component for each type allowed per page.");
 const QString TEXT_TOO_LONG = QStringLiteral("The free text label length can be maximum 20 char.");
 const QString TEXT_TOO_WIDE_ON_DROP =
     QStringLiteral("The free text label size can be maximum 239 px.");
@@ -33,8 +34,8 @@ namespace {
 
 bool insidePage(QRect box)
 {
-    return box.left() >= 0 && box.top() >= 0 && box.left() + box.width() <= MAXX
-           && box.top() + box.height() <= MAXY;
+    return box.left() >= 0 && box.top() >= 0 && box.left() + box.width() <= MAXX &&
+           box.top() + box.height() <= MAXY;
 }
 
 // Pulls one free axis of an item inside the page: start < 0 -> 0, end past the
@@ -199,8 +200,8 @@ void PageEditor::placeText(const PaletteSample& sample, std::optional<QPoint> dr
         return;
     }
     const QString name = sample.name();
-    NewItem made = makeTextItem(digitAt(name, 3), digitAt(name, 4), text,
-                                dropCorner.value_or(QPoint(0, 0)));
+    NewItem made =
+        makeTextItem(digitAt(name, 3), digitAt(name, 4), text, dropCorner.value_or(QPoint(0, 0)));
     const QSize size = made.picture.size();
     if (size.width() > MAXX) {
         m_messages.error(dropCorner ? TEXT_TOO_WIDE_ON_DROP : TEXT_TOO_WIDE_ON_DOUBLE_CLICK);

@@ -14,7 +14,13 @@ namespace vyx {
 namespace {
 
 // Positions of the digits in a numeric field's attribute string.
-enum Digit { FontDigit = 0, ReverseDigit = 2, BorderDigit = 3, LabelDigit = 4 };
+enum Digit
+{
+    FontDigit = 0,
+    ReverseDigit = 2,
+    BorderDigit = 3,
+    LabelDigit = 4
+};
 
 } // namespace
 

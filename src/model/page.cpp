@@ -137,8 +137,8 @@ std::unique_ptr<PageItem> Page::takeItem(PageItem* item, int* stackIndex)
 
 PageItem* Page::insertItem(std::unique_ptr<PageItem> item, int stackIndex)
 {
-    if (!item || find(item->kind, item->number)
-        || (item->kind == ItemKind::Field && !IsFirst(int(item->tag))))
+    if (!item || find(item->kind, item->number) ||
+        (item->kind == ItemKind::Field && !IsFirst(int(item->tag))))
         return nullptr;
     const auto at = m_items.begin() + std::clamp<std::ptrdiff_t>(stackIndex, 0, m_items.size());
     PageItem* raw = item.get();

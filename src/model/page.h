@@ -18,7 +18,11 @@ constexpr int MAX_FIELD_ITEMS = 99;
 constexpr int MAX_TEXT_ITEMS = 20;
 constexpr int MAX_TEXT_BYTES = 20;
 
-enum class ItemKind { Field, Text };
+enum class ItemKind
+{
+    Field,
+    Text
+};
 
 // One placed item: a numeric field or graphic instrument (VF01..VF99, Tag = id)
 // or a free text (VT01..VT20, Tag = -1). Its size is always its picture's size.
