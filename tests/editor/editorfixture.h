@@ -19,6 +19,7 @@ namespace vyx::test {
 // drag and drop events and real mouse events on the page canvas, in page pixels.
 struct EditorFixture : WindowFixture
 {
+    using WindowFixture::click;
 
     PageCanvas* canvas() const { return control<PageCanvas>(QStringLiteral("VyxPage")); }
     PageEditor& editor() const { return *window->editor(); }
