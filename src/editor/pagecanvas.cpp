@@ -81,7 +81,7 @@ void PageCanvas::recompose()
 void PageCanvas::paintEvent(QPaintEvent*)
 {
     if (m_stale) {
-        m_composed = composePage(m_page);
+        m_composed = composePage(m_page, &m_grounds);
         m_stale = false;
     }
     QPainter painter(this);

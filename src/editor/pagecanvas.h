@@ -1,5 +1,7 @@
 #pragma once
 
+#include "render/pagepreview.h"
+
 #include <QImage>
 #include <QWidget>
 
@@ -49,6 +51,7 @@ private:
     int m_frame;
     int m_zoom = 1;
     QImage m_composed;
+    TransparentGrounds m_grounds;
     bool m_stale = true;
 };
 
