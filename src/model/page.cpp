@@ -29,7 +29,11 @@ Page::Page(QObject* parent) : QObject(parent)
             [this] { setModified(!m_undoStack.isClean()); });
 }
 
-Page::~Page() = default;
+Page::~Page()
+{
+    // The history empties itself as it goes; the page is no longer there to follow.
+    disconnect(&m_undoStack, nullptr, this, nullptr);
+}
 
 PageItem* Page::find(const QString& name) const
 {
