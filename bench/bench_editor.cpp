@@ -5,6 +5,7 @@
 #include "app/userdialogs.h"
 #include "editor/pagecanvas.h"
 #include "editor/pageeditor.h"
+#include "fullpage.h"
 #include "model/definitions.h"
 #include "render/itemfactory.h"
 
@@ -20,29 +21,6 @@
 using namespace vyx;
 
 namespace {
-
-void fillPage(Page& page)
-{
-    int x = 0;
-    int y = 0;
-    for (std::size_t row = 0; row < INSTRUGRAPH.size(); ++row) {
-        if (page.IsFirst(INSTRUGRAPH[row].ID))
-            page.addItem(makeGraphicItem(int(row), {INSTRUGRAPH[row].DEFW, INSTRUGRAPH[row].DEFH},
-                                         {x % 200, y % 300}));
-        x += 37;
-        y += 23;
-    }
-    for (std::size_t row = 0; row < INSTRUMENTS.size(); ++row) {
-        const TInstruments& r = INSTRUMENTS[row];
-        if (!InstrumentIsGraphic(r.ID))
-            page.addItem(makeNumericItem(r.ID, defaultAttributes(int(row)), {x % 170, y % 276}));
-        x += 41;
-        y += 29;
-    }
-    for (int i = 0; i < MAX_TEXT_ITEMS; ++i)
-        page.addItem(makeTextItem(i % 3, i % 2 ? 3 : 0, QByteArray("Text ") + QByteArray::number(i),
-                                  {(i * 31) % 180, (i * 17) % 290}));
-}
 
 void send(QWidget* canvas, QEvent::Type type, QPoint at, Qt::MouseButton button,
           Qt::MouseButtons buttons)
@@ -69,7 +47,7 @@ int main(int argc, char* argv[])
     window.show();
     while (!window.windowHandle() || !window.windowHandle()->isExposed())
         QApplication::processEvents();
-    fillPage(window.page());
+    bench::fillFullPage(window.page());
     auto* canvas = window.findChild<PageCanvas*>(QStringLiteral("VyxPage"));
     // The topmost free text, so that the press takes hold of it.
     const PageItem* dragged = window.page().items().back().get();
