@@ -2,6 +2,7 @@
 
 #include "app/panelbutton.h"
 #include "app/userdialogs.h"
+#include "editor/magnifier.h"
 #include "editor/pageeditor.h"
 #include "editor/propertycontrols.h"
 #include "editor/radiogroup.h"
@@ -142,6 +143,7 @@ bool TSMain::FormClose()
         return false;
     if (m_page.isModified() && !m_messages.confirm(CLOSE_CONFIRMATION))
         return false;
+    m_magnifier->close();
     ClearPage();
     return true;
 }

@@ -23,6 +23,7 @@ class QThread;
 namespace vyx {
 
 class FileDialogs;
+class Magnifier;
 class Messages;
 class PageCanvas;
 class PageEditor;
@@ -64,6 +65,7 @@ public:
     bool canChangeTab() const { return CanChange; }
     Palette* samplePalette() const { return m_palette; }
     PageEditor* editor() const { return m_editor; }
+    Magnifier* magnifier() const { return m_magnifier; }
 
     // While a device connection runs the window cannot close, the tabs cannot
     // switch and no second device operation can start.
@@ -160,6 +162,7 @@ private:
     Palette* m_palette = nullptr;
     std::unique_ptr<PropertyControls> m_panel;
     PageEditor* m_editor = nullptr;
+    Magnifier* m_magnifier = nullptr;
 
     // "Page designer" tab.
     PageCanvas* VyxPage = nullptr;

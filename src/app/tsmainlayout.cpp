@@ -3,6 +3,7 @@
 #include "app/panelbutton.h"
 #include "app/tsmain.h"
 #include "app/windowfont.h"
+#include "editor/magnifier.h"
 #include "editor/pagecanvas.h"
 #include "editor/pageeditor.h"
 #include "editor/palette.h"
@@ -24,6 +25,8 @@
 namespace vyx {
 
 namespace {
+
+const QKeySequence MAGNIFIER_KEYS(Qt::CTRL | Qt::Key_M);
 
 const QString NoticeText = QStringLiteral(
     "Drag an instrument or a text from the palette onto the page, or double-click it. Click an "
@@ -282,6 +285,17 @@ void TSMain::buildEditor()
     VyxPage->setEditor(m_editor);
     connect(m_palette, &Palette::sampleDoubleClicked, m_editor, &PageEditor::GenericOnDblClick);
     connect(m_palette, &Palette::sampleDragStarted, m_editor, &PageEditor::StartDrag);
+
+    m_magnifier = new Magnifier(m_page, *m_editor, Ini, this);
+    QMenu* pageMenu = m_editor->pageMenu();
+    pageMenu->addSeparator();
+    QAction* magnifier = pageMenu->addAction(QStringLiteral("Magnifier"));
+    magnifier->setObjectName(QStringLiteral("magnifierAction"));
+    magnifier->setCheckable(true);
+    magnifier->setShortcut(MAGNIFIER_KEYS);
+    connect(pageMenu, &QMenu::aboutToShow, magnifier,
+            [this, magnifier] { magnifier->setChecked(m_magnifier->isVisible()); });
+    connect(magnifier, &QAction::triggered, this, [this] { m_magnifier->toggle(this); });
 }
 
 void TSMain::onDesignerTab(const std::function<void()>& command)
@@ -301,13 +315,10 @@ void TSMain::buildShortcuts()
     shortcut(QKeySequence::Open, [this] { pnopenClick(); });
     shortcut(QKeySequence::Save, [this] { pnsaveClick(); });
     // The page menu shows these keys beside the actions that name the step.
-    for (QAction* action : {m_editor->undoAction(), m_editor->redoAction()}) {
-        for (const QKeySequence& keys : action->shortcuts())
-            shortcut(keys, [this, action] {
-                if (!m_editor->InReposition() && !m_editor->InResizing())
-                    action->trigger();
-            });
-    }
+    shortcut(QKeySequence::Undo, [this] { m_editor->undo(); });
+    for (const QKeySequence& keys : m_editor->redoAction()->shortcuts())
+        shortcut(keys, [this] { m_editor->redo(); });
+    shortcut(MAGNIFIER_KEYS, [this] { m_magnifier->toggle(this); });
 }
 
 } // namespace vyx

@@ -37,6 +37,9 @@ void drawSunkenFrame(QPainter& painter, const QRect& outer)
     }
 }
 
+// Faint on white, still seen on black.
+const QColor GridColour(128, 128, 128, 80);
+
 } // namespace
 
 PageCanvas::PageCanvas(Page& page, QWidget* parent, int frame)
@@ -65,6 +68,12 @@ void PageCanvas::setZoom(int zoom)
     update();
 }
 
+void PageCanvas::setGrid(bool grid)
+{
+    m_grid = grid;
+    update();
+}
+
 QPoint PageCanvas::toPage(QPointF widgetPoint) const
 {
     const QPointF inPage = (widgetPoint - QPointF(m_frame, m_frame)) / m_zoom;
@@ -78,16 +87,34 @@ void PageCanvas::recompose()
     update();
 }
 
-void PageCanvas::paintEvent(QPaintEvent*)
+void PageCanvas::paintEvent(QPaintEvent* event)
 {
     if (m_stale) {
         m_composed = composePage(m_page, &m_grounds);
         m_stale = false;
     }
     QPainter painter(this);
-    if (m_frame == FRAME)
+    if (m_frame > 0)
         drawSunkenFrame(painter, rect());
-    painter.drawImage(QRect(m_frame, m_frame, MAXX * m_zoom, MAXY * m_zoom), m_composed);
+    // Only the device pixels in view are scaled: a magnified page is large.
+    const QPoint origin(m_frame, m_frame);
+    const QRect shown = event->rect() & QRect(origin, QSize(MAXX, MAXY) * m_zoom);
+    if (shown.isEmpty())
+        return;
+    const QRect pixels(toPage(shown.topLeft()), toPage(shown.bottomRight()));
+    const QRect target(origin + pixels.topLeft() * m_zoom, pixels.size() * m_zoom);
+    // Whole blocks per device pixel, never smoothed, whatever the screen's scale.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(target, m_composed, pixels);
+    if (m_grid && m_zoom >= GRID_MIN_ZOOM) {
+        painter.setPen(QPen(GridColour, 0));
+        for (int x = pixels.left() + 1; x <= pixels.right(); ++x)
+            painter.drawLine(QPoint(origin.x() + x * m_zoom, target.top()),
+                             QPoint(origin.x() + x * m_zoom, target.bottom()));
+        for (int y = pixels.top() + 1; y <= pixels.bottom(); ++y)
+            painter.drawLine(QPoint(target.left(), origin.y() + y * m_zoom),
+                             QPoint(target.right(), origin.y() + y * m_zoom));
+    }
 }
 
 void PageCanvas::showCursorAt(QPointF widgetPoint)

@@ -26,6 +26,10 @@ public:
     void setEditor(PageEditor* editor);
     int zoom() const { return m_zoom; }
     void setZoom(int zoom);
+    // A faint line between device pixels, from GRID_MIN_ZOOM up.
+    static constexpr int GRID_MIN_ZOOM = 4;
+    bool grid() const { return m_grid; }
+    void setGrid(bool grid);
 
     // The page pixel under a point of this widget.
     QPoint toPage(QPointF widgetPoint) const;
@@ -50,6 +54,7 @@ private:
     PageEditor* m_editor = nullptr;
     int m_frame;
     int m_zoom = 1;
+    bool m_grid = false;
     QImage m_composed;
     TransparentGrounds m_grounds;
     bool m_stale = true;

@@ -118,6 +118,18 @@ void PageEditor::buildMenus()
     m_pageMenu->addAction(m_redoAction);
 }
 
+void PageEditor::undo()
+{
+    if (!m_pressed)
+        m_page.undoStack().undo();
+}
+
+void PageEditor::redo()
+{
+    if (!m_pressed)
+        m_page.undoStack().redo();
+}
+
 QMenu* PageEditor::contextMenuAt(QPoint at) const
 {
     return itemAt(at) ? m_itemMenu.get() : m_pageMenu.get();

@@ -107,6 +107,9 @@ public:
     QMenu* contextMenuAt(QPoint at) const;
     QAction* undoAction() const { return m_undoAction; }
     QAction* redoAction() const { return m_redoAction; }
+    // The history's steps, except while the mouse holds an item.
+    void undo();
+    void redo();
 
     // Arrow keys nudge the selected item (Shift: 10 pixels), Delete deletes it.
     // False when the key is not the editor's.
