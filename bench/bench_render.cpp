@@ -1,5 +1,6 @@
 // Prints how long drawing and exporting a full page take: every instrument once
 // and 20 free texts, as the designer and `vyxpages-cli export` draw them.
+#include "fullpage.h"
 #include "model/definitions.h"
 #include "model/page.h"
 #include "render/artwork.h"
@@ -33,29 +34,6 @@ double paletteMilliseconds()
     return ms;
 }
 
-void fillPage(Page& page)
-{
-    int x = 0;
-    int y = 0;
-    for (std::size_t row = 0; row < INSTRUGRAPH.size(); ++row) {
-        if (page.IsFirst(INSTRUGRAPH[row].ID))
-            page.addItem(makeGraphicItem(int(row), {INSTRUGRAPH[row].DEFW, INSTRUGRAPH[row].DEFH},
-                                         {x % 200, y % 300}));
-        x += 37;
-        y += 23;
-    }
-    for (std::size_t row = 0; row < INSTRUMENTS.size(); ++row) {
-        const TInstruments& r = INSTRUMENTS[row];
-        if (!InstrumentIsGraphic(r.ID))
-            page.addItem(makeNumericItem(r.ID, defaultAttributes(int(row)), {x % 170, y % 276}));
-        x += 41;
-        y += 29;
-    }
-    for (int i = 0; i < MAX_TEXT_ITEMS; ++i)
-        page.addItem(makeTextItem(i % 3, i % 2 ? 3 : 0, QByteArray("Text ") + QByteArray::number(i),
-                                  {(i * 31) % 180, (i * 17) % 290}));
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
@@ -73,7 +51,7 @@ int main(int argc, char* argv[])
     for (int round = 0; round < Rounds; ++round) {
         Page page;
         timer.start();
-        fillPage(page);
+        bench::fillFullPage(page);
         drawMs += timer.nsecsElapsed() / 1e6;
         items = page.items().size();
         timer.start();
@@ -86,7 +64,7 @@ int main(int argc, char* argv[])
 
     QTemporaryDir dir;
     Page page;
-    fillPage(page);
+    bench::fillFullPage(page);
     for (const char* format : {"BMP", "PNG"}) {
         const QString path =
             dir.filePath(QStringLiteral("page.") + QLatin1String(format).toString().toLower());

@@ -5,7 +5,7 @@ VYX_PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-serialport-dev libqt6network6 libqt6serialport6
     fonts-liberation2
-    xvfb xauth
+    xvfb xauth xdotool
     python3
 )
 # Only scripts/sanitize and scripts/fuzz need these.

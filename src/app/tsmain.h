@@ -23,9 +23,12 @@ class QThread;
 namespace vyx {
 
 class FileDialogs;
+class Magnifier;
 class Messages;
 class PageCanvas;
+class PageEditor;
 class Palette;
+class PropertyControls;
 class PanelButton;
 class RadioGroup;
 
@@ -61,6 +64,8 @@ public:
     bool canClose() const { return StClose; }
     bool canChangeTab() const { return CanChange; }
     Palette* samplePalette() const { return m_palette; }
+    PageEditor* editor() const { return m_editor; }
+    Magnifier* magnifier() const { return m_magnifier; }
 
     // While a device connection runs the window cannot close, the tabs cannot
     // switch and no second device operation can start.
@@ -125,8 +130,9 @@ private:
     void buildDesignerTab();
     void buildPropertyPanel();
     void buildUploaderTab();
+    void buildEditor();
     void buildShortcuts();
-    void showCursorPosition(QPoint pagePoint);
+    void onDesignerTab(const std::function<void()>& command);
 
     Messages& m_messages;
     FileDialogs& m_dialogs;
@@ -154,6 +160,9 @@ private:
     QWidget* tabpage = nullptr;
     QWidget* tabcon = nullptr;
     Palette* m_palette = nullptr;
+    std::unique_ptr<PropertyControls> m_panel;
+    PageEditor* m_editor = nullptr;
+    Magnifier* m_magnifier = nullptr;
 
     // "Page designer" tab.
     PageCanvas* VyxPage = nullptr;

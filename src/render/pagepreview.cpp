@@ -27,9 +27,10 @@ QImage withTransparentGround(const QImage& picture)
     // The ground is the white fill, not whatever pixel a selection outline may
     // have put in a corner.
     QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    const int width = image.width();
     for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             if (line[x] == TransparentGround)
                 line[x] = qRgba(0, 0, 0, 0);
         }
@@ -37,18 +38,40 @@ QImage withTransparentGround(const QImage& picture)
     return image;
 }
 
-QImage composePage(const Page& page)
+const QImage& TransparentGrounds::of(const QImage& picture)
+{
+    // A picture's cache key changes whenever its pixels do.
+    const qint64 key = picture.cacheKey();
+    auto used = m_used.constFind(key);
+    if (used != m_used.constEnd())
+        return *used;
+    const auto previous = m_previous.constFind(key);
+    return *m_used.insert(key, previous != m_previous.constEnd() ? *previous
+                                                                 : withTransparentGround(picture));
+}
+
+void TransparentGrounds::forgetUnused()
+{
+    m_previous = std::move(m_used);
+    m_used.clear();
+}
+
+QImage composePage(const Page& page, TransparentGrounds* grounds)
 {
     QImage image(MAXX, MAXY, QImage::Format_RGB32);
     image.fill(PageBackground);
     QPainter painter(&image);
     for (const auto& item : page.items()) {
         const QPoint at(item->left, item->top);
-        if (item->isText())
-            painter.drawImage(at, withTransparentGround(item->picture));
-        else
+        if (!item->isText())
             painter.drawImage(at, item->picture);
+        else if (grounds)
+            painter.drawImage(at, grounds->of(item->picture));
+        else
+            painter.drawImage(at, withTransparentGround(item->picture));
     }
+    if (grounds)
+        grounds->forgetUnused();
     return image;
 }
 

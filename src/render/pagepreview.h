@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QImage>
 #include <QString>
 
@@ -14,9 +15,23 @@ constexpr int PREVIEW_PANEL_HEIGHT = 324;
 // A free text's picture as the page shows it: its white ground transparent, so
 // the page and the items under it show through everywhere but the letters.
 QImage withTransparentGround(const QImage& picture);
+// The see-through copies of free-text pictures from one composition to the
+// next, so that a view composing at every step of a drag makes each copy once.
+class TransparentGrounds
+{
+public:
+    const QImage& of(const QImage& picture);
+    // Forgets the copies of pictures that were not asked for since the last call.
+    void forgetUnused();
+
+private:
+    QHash<qint64, QImage> m_used;
+    QHash<qint64, QImage> m_previous;
+};
+
 // The page as the designer shows it: white ground, every item's picture in
 // stacking order; free texts let what is under them show through their ground.
-QImage composePage(const Page& page);
+QImage composePage(const Page& page, TransparentGrounds* grounds = nullptr);
 // The 244 x 324 picture of the bitmap export: the page at the top left, the
 // 4-pixel strips right of and below it filled with the page background.
 QImage pagePicture(const Page& page);

@@ -13,6 +13,10 @@ const QString AUTOSEARCH = QStringLiteral("Autosearch");
 namespace {
 
 const QString ComPortKey = QStringLiteral("Application/ComPort");
+const QString MagnifierGeometryKey = QStringLiteral("Magnifier/Geometry");
+const QString MagnifierZoomKey = QStringLiteral("Magnifier/Zoom");
+const QString MagnifierGridKey = QStringLiteral("Magnifier/Grid");
+constexpr int DefaultMagnifierZoom = 4;
 const QString PortsGroup = QStringLiteral("Ports");
 
 } // namespace
@@ -35,10 +39,47 @@ QString Settings::comPort() const
 
 void Settings::setComPort(const QString& port)
 {
+    write(ComPortKey, port);
+}
+
+void Settings::write(const QString& key, const QVariant& value)
+{
     QDir().mkpath(QFileInfo(m_path).absolutePath());
     QSettings settings(m_path, QSettings::IniFormat);
-    settings.setValue(ComPortKey, port);
+    settings.setValue(key, value);
     settings.sync();
+}
+
+QByteArray Settings::magnifierGeometry() const
+{
+    return QSettings(m_path, QSettings::IniFormat).value(MagnifierGeometryKey).toByteArray();
+}
+
+void Settings::setMagnifierGeometry(const QByteArray& geometry)
+{
+    write(MagnifierGeometryKey, geometry);
+}
+
+int Settings::magnifierZoom() const
+{
+    bool ok = false;
+    const int zoom = QSettings(m_path, QSettings::IniFormat).value(MagnifierZoomKey).toInt(&ok);
+    return ok && zoom >= MIN_MAGNIFIER_ZOOM && zoom <= MAX_MAGNIFIER_ZOOM ? zoom : DefaultMagnifierZoom;
+}
+
+void Settings::setMagnifierZoom(int zoom)
+{
+    write(MagnifierZoomKey, zoom);
+}
+
+bool Settings::magnifierGrid() const
+{
+    return QSettings(m_path, QSettings::IniFormat).value(MagnifierGridKey, true).toBool();
+}
+
+void Settings::setMagnifierGrid(bool grid)
+{
+    write(MagnifierGridKey, grid);
 }
 
 bool Settings::hasPortMapping() const

@@ -2,10 +2,15 @@
 
 #include <QMap>
 #include <QString>
+#include <QVariant>
 
 namespace vyx {
 
 extern const QString AUTOSEARCH; // "Autosearch"
+
+// The magnifier shows the page at these whole zooms.
+constexpr int MIN_MAGNIFIER_ZOOM = 2;
+constexpr int MAX_MAGNIFIER_ZOOM = 8;
 
 // The one owner of the settings file (INI): each key is declared here with its
 // default and read through here. Writes go to disk at once.
@@ -27,7 +32,18 @@ public:
     QMap<int, QString> portMapping() const;
     bool hasPortMapping() const;
 
+    // [Magnifier] the magnifier window as last left: geometry (empty when never
+    // saved), zoom 2 .. 8 (4 when missing or out of range), grid on or off.
+    QByteArray magnifierGeometry() const;
+    void setMagnifierGeometry(const QByteArray& geometry);
+    int magnifierZoom() const;
+    void setMagnifierZoom(int zoom);
+    bool magnifierGrid() const;
+    void setMagnifierGrid(bool grid);
+
 private:
+    void write(const QString& key, const QVariant& value);
+
     QString m_path;
 };
 
