@@ -315,7 +315,7 @@ bool buildPageFromJson(const QJsonObject& json, Page& page, QString* error)
 QString dumpRebuildProblem(QByteArrayView file)
 {
     if (file.size() != PAGE_FILE_BYTES)
-        return QStringLiteral("the file is %1 bytes long, a page file %2")
+        return QStringLiteral("the file is %1 bytes long, not %2")
             .arg(file.size())
             .arg(PAGE_FILE_BYTES);
     Unheard unheard;
