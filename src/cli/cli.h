@@ -8,7 +8,12 @@
 namespace vyx::cli {
 
 // Exit statuses of every command.
-enum Status { Success = 0, Failed = 1, BadUsage = 2 };
+enum Status
+{
+    Success = 0,
+    Failed = 1,
+    BadUsage = 2
+};
 
 // Messages go to standard error; a confirmation is answered No and an input
 // cancelled, since nobody is there to answer.
@@ -35,5 +40,6 @@ int runBuild(const QStringList& arguments);
 int runExport(const QStringList& arguments);
 int runUpload(const QStringList& arguments);
 int runPorts(const QStringList& arguments);
+int runVersions(const QStringList& arguments);
 
 } // namespace vyx::cli

@@ -9,10 +9,12 @@
 namespace vyx {
 
 const QString AUTOSEARCH = QStringLiteral("Autosearch");
+const QString DEFAULT_VERSIONS_HOST = QStringLiteral("www.velmora.com");
 
 namespace {
 
 const QString ComPortKey = QStringLiteral("Application/ComPort");
+const QString VersionsHostKey = QStringLiteral("Application/VersionsHost");
 const QString PortsGroup = QStringLiteral("Ports");
 
 } // namespace
@@ -39,6 +41,13 @@ void Settings::setComPort(const QString& port)
     QSettings settings(m_path, QSettings::IniFormat);
     settings.setValue(ComPortKey, port);
     settings.sync();
+}
+
+QString Settings::versionsHost() const
+{
+    const QString host =
+        QSettings(m_path, QSettings::IniFormat).value(VersionsHostKey).toString().trimmed();
+    return host.isEmpty() ? DEFAULT_VERSIONS_HOST : host;
 }
 
 bool Settings::hasPortMapping() const
