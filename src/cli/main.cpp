@@ -17,19 +17,15 @@ struct Command
 };
 
 const Command Commands[] = {
-    {"info", "info FILE.dat                  check the digest and list the items",
-     vyx::cli::runInfo},
+    {"info", "info FILE.dat                  check the digest and list the items", vyx::cli::runInfo},
     {"dump", "dump FILE.dat                  write the page as JSON", vyx::cli::runDump},
-    {"build", "build PAGE.json -o FILE.dat    encode a JSON page into a page file",
-     vyx::cli::runBuild},
+    {"build", "build PAGE.json -o FILE.dat    encode a JSON page into a page file", vyx::cli::runBuild},
     {"export", "export FILE.dat -o OUT.bmp     write the page preview as a bitmap (.bmp or .png)",
      vyx::cli::runExport},
-    {"upload",
-     "upload FILE.dat --slot N [--port NAME]  write a page file into an instrument's page slot",
+    {"upload", "upload FILE.dat --slot N [--port NAME]  write a page file into an instrument's page slot",
      vyx::cli::runUpload},
-    {"ports", "ports                          print which device each COM name opens",
-     vyx::cli::runPorts},
-    {"versions", "versions                       fetch the versions file and report newer versions",
+    {"ports", "ports                          print which device each COM name opens", vyx::cli::runPorts},
+    {"versions", "versions                       fetch the versions file, report newer versions",
      vyx::cli::runVersions},
 };
 
@@ -41,8 +37,8 @@ void ensureRuntimeDir()
         return;
     const QString dir = QDir::tempPath() + QStringLiteral("/vyxpages-runtime-%1").arg(getuid());
     if (QDir().mkpath(dir)) {
-        QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                       QFileDevice::ExeOwner);
+        QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                       | QFileDevice::ExeOwner);
         qputenv("XDG_RUNTIME_DIR", dir.toLocal8Bit());
     }
 }
@@ -73,8 +69,7 @@ int main(int argc, char* argv[])
         return vyx::cli::BadUsage;
     }
     const QString name = arguments.at(1);
-    if (name == QLatin1String("--help") || name == QLatin1String("-h") ||
-        name == QLatin1String("help")) {
+    if (name == QLatin1String("--help") || name == QLatin1String("-h") || name == QLatin1String("help")) {
         printUsage();
         return vyx::cli::Success;
     }

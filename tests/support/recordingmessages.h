@@ -12,14 +12,7 @@ namespace vyx::test {
 class RecordingMessages : public Messages
 {
 public:
-    enum Kind
-    {
-        Information,
-        Error,
-        Warning,
-        Confirmation,
-        TextInput
-    };
+    enum Kind { Information, Error, Warning, Confirmation, TextInput };
     struct Entry
     {
         Kind kind;

@@ -4,7 +4,8 @@
 
 namespace vyx::test {
 
-TestHome::TestHome() : m_oldHome(qgetenv("HOME")), m_oldConfig(qgetenv("XDG_CONFIG_HOME"))
+TestHome::TestHome()
+    : m_oldHome(qgetenv("HOME")), m_oldConfig(qgetenv("XDG_CONFIG_HOME"))
 {
     QDir(m_dir.path()).mkpath(QStringLiteral(".config"));
     qputenv("HOME", m_dir.path().toLocal8Bit());
