@@ -76,6 +76,7 @@ private slots:
     void firmwareNotice_data();
     void firmwareNotice();
     void windowInUseWhileTheServerIsSilent();
+    void closesWhileTheServerIsSilent();
 };
 
 void TestVersionsNotice::startLogsTheCheck_data()
@@ -187,6 +188,22 @@ void TestVersionsNotice::windowInUseWhileTheServerIsSilent()
     QVERIFY(checked.count() == 1 || checked.wait(30000));
     QCOMPARE(logLines(f).mid(logLines(f).size() - 3),
              (QStringList{"Page upload finished.", VERSIONS_NOT_UPDATED, VERSION_IS_CURRENT}));
+}
+
+void TestVersionsNotice::closesWhileTheServerIsSilent()
+{
+    TestHttpServer server;
+    TestHttpServer::Answer silent;
+    silent.silent = true;
+    server.setAnswer(silent);
+    WindowFixture f;
+    f.versionsHost = server.host();
+    QVERIFY(f.start(GetMyDocuments, false));
+    QVERIFY(f.window->versionsCheckRunning());
+    // The check holds nothing up: the window closes and goes while it waits.
+    QVERIFY(f.window->close());
+    f.window.reset();
+    QTRY_COMPARE(server.requests(), QStringList{"HEAD /velmora.inf"});
 }
 
 QTEST_MAIN(TestVersionsNotice)
