@@ -60,12 +60,8 @@ qint32 announcedLength(const QList<QByteArray>& headerLines)
     for (const QByteArray& line : headerLines) {
         if (!line.toUpper().contains("CONTENT-LENGTH:"))
             continue;
-        const QByteArray value = line.mid(line.indexOf(':') + 1);
-        qsizetype start = 0;
-        while (start < value.size() && (value[start] == ' ' || value[start] == '\t'))
-            ++start;
         bool ok = false;
-        const qint32 number = value.mid(start).toInt(&ok);
+        const qint32 number = line.mid(line.indexOf(':') + 1).trimmed().toInt(&ok);
         length = ok ? number : 0;
     }
     return length;

@@ -42,6 +42,7 @@ public:
     // Starts downloading `address` into `target`; finished(true) once the file
     // was written. A status outside 100 … 299, a transport error, a body over
     // MAX_BODY, the time-out or a failed write leave the file as it was.
+    // Ignored while a download runs.
     void DownloadHTTP(const QUrl& address, const QString& target);
     bool isRunning() const { return m_reply != nullptr; }
 
@@ -55,7 +56,6 @@ signals:
 
 private:
     void DownloadOnStatus(SocketEvent reason, qint64 value);
-    QNetworkReply* send(const QByteArray& method);
     void headFinished();
     void getHeadersArrived();
     void getBytesArrived();
@@ -70,7 +70,6 @@ private:
     QUrl m_address;
     QString m_target;
     QByteArray m_body;
-    bool m_bodyTooLarge = false;
     bool m_captionShown = false;
     qint32 HttpTotalBytes = 0;
     qint32 HttpCurrentBytes = 0;
