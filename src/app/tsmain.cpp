@@ -12,6 +12,7 @@
 #include "render/pageloader.h"
 #include "render/pagepreview.h"
 #include "shell/appinfo.h"
+#include "shell/versioncheck.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -127,6 +128,7 @@ void TSMain::FormShow()
     PgDir = folders.PgDir;
     for (const QString& failure : createFolders(folders))
         m_messages.error(failure);
+    checkVersions(folders.versionsFile);
 }
 
 void TSMain::closeEvent(QCloseEvent* event)
@@ -316,6 +318,36 @@ bool TSMain::eventFilter(QObject* watched, QEvent* event)
 void TSMain::setFirmware(const QString& firmware)
 {
     m_link->setFirmware(firmware);
+}
+
+void TSMain::checkVersions(const QString& versionsFile)
+{
+    // An upload started while the download runs compares with the last known firmware.
+    setFirmware(readVersionsFile(versionsFile).VyxFirmware);
+    m_versionCheck = new VersionCheck(Ini.versionsHost(), versionsFile, this);
+    connect(m_versionCheck, &VersionCheck::progressChanged, this, &TSMain::showVersionsProgress);
+    connect(m_versionCheck, &VersionCheck::finished, this, &TSMain::versionsCheckEnded);
+    m_versionCheck->start();
+}
+
+bool TSMain::versionsCheckRunning() const
+{
+    return m_versionCheck && m_versionCheck->isRunning();
+}
+
+void TSMain::showVersionsProgress(const QString& caption)
+{
+    // The label belongs to an upload while one runs.
+    if (!uploadRunning())
+        lbprogress->setText(caption);
+}
+
+void TSMain::versionsCheckEnded(bool, const QStringList& logLines, const QString& firmware)
+{
+    for (const QString& line : logLines)
+        log(line);
+    setFirmware(firmware);
+    emit versionsChecked();
 }
 
 void TSMain::onGuiThread(std::function<void()> work)

@@ -35,5 +35,6 @@ int runBuild(const QStringList& arguments);
 int runExport(const QStringList& arguments);
 int runUpload(const QStringList& arguments);
 int runPorts(const QStringList& arguments);
+int runVersions(const QStringList& arguments);
 
 } // namespace vyx::cli

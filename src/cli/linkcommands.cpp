@@ -3,7 +3,9 @@
 #include "link/comnames.h"
 #include "link/devicelink.h"
 #include "model/definitions.h"
+#include "shell/folders.h"
 #include "shell/settings.h"
+#include "shell/versioncheck.h"
 
 #include <QThread>
 #include <csignal>
@@ -96,11 +98,17 @@ int runUpload(const QStringList& arguments)
     QByteArray pageStream;
     if (!loadIntact(parser.positionalArguments().first(), pageStream))
         return Failed;
+    // The last versions file fetched (by the designer or by "versions") names
+    // the newest firmware; without one no notice is possible.
+    const std::optional<QString> documents = GetMyDocuments();
+    const QString firmware =
+        documents ? readVersionsFile(foldersUnder(*documents).versionsFile).VyxFirmware : QString();
 
     // The link's blocking port work runs on a thread of its own, as in the designer.
     PrintingObserver observer;
     std::unique_ptr<QThread> worker(QThread::create([&] {
         DeviceLink link(Settings(), observer);
+        link.setFirmware(firmware);
         if (parser.isSet(port))
             link.useComPort(portName);
         link.HandlePmPageItem(slotNumber - 1);

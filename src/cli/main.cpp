@@ -25,6 +25,8 @@ const Command Commands[] = {
     {"upload", "upload FILE.dat --slot N [--port NAME]  write a page file into an instrument's page slot",
      vyx::cli::runUpload},
     {"ports", "ports                          print which device each COM name opens", vyx::cli::runPorts},
+    {"versions", "versions                       fetch the versions file, report newer versions",
+     vyx::cli::runVersions},
 };
 
 // Outside a desktop session XDG_RUNTIME_DIR is often unset, which Qt warns about

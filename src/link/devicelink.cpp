@@ -54,6 +54,12 @@ DeviceLink::DeviceLink(const Settings& settings, LinkObserver& observer)
     FillComs();
 }
 
+void DeviceLink::setFirmware(const QString& firmware)
+{
+    const QMutexLocker locker(&m_firmwareLock);
+    Firmware = firmware;
+}
+
 void DeviceLink::FillComs()
 {
     m_comMenu = QStringList{AUTOSEARCH};
@@ -229,7 +235,12 @@ int DeviceLink::StartConnection()
     log(QStringLiteral("Model found: ") + text(identity.Model) +
         QStringLiteral(" Serial number: ") + text(identity.SN) + QStringLiteral(" Version: ") +
         text(identity.Version));
-    if (FirmwareOutdated(identity.Version, Firmware)) {
+    QString firmware;
+    {
+        const QMutexLocker locker(&m_firmwareLock);
+        firmware = Firmware;
+    }
+    if (FirmwareOutdated(identity.Version, firmware)) {
         log(NEW_FIRMWARE);
         m_observer.firmwareNoticeShown();
     }

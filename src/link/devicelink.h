@@ -5,6 +5,7 @@
 #include "shell/settings.h"
 
 #include <QByteArray>
+#include <QMutex>
 #include <QString>
 #include <QStringList>
 #include <atomic>
@@ -51,7 +52,8 @@ bool FirmwareOutdated(QByteArrayView version, const QString& firmware);
 
 // The uploader: port choice, search, connection, identification and page
 // upload over one serial port. Plain blocking code meant for a worker thread;
-// only `Abort` and isLocked() may be touched from another thread meanwhile.
+// only `Abort`, isLocked() and setFirmware() may be used from another thread
+// meanwhile.
 class DeviceLink
 {
 public:
@@ -84,8 +86,9 @@ public:
     int pageChecked() const { return m_pageChecked; }
     QString pageSelected() const { return PageSelected; }
 
-    // Newest known instrument firmware, from the versions file.
-    void setFirmware(const QString& firmware) { Firmware = firmware; }
+    // Newest known instrument firmware, from the versions file. The versions
+    // check may end while a connection runs.
+    void setFirmware(const QString& firmware);
 
     // Start: connects, identifies and writes `pageStream` into the checked slot.
     UploadResult pnupdateClick(const QByteArray& pageStream);
@@ -117,6 +120,7 @@ private:
     QString PageSelected;
     int m_pageChecked = -1;
     QString Firmware;
+    QMutex m_firmwareLock;
     int TotalByteWritten = 0;
     std::atomic<bool> m_locked{false};
 };

@@ -2,6 +2,7 @@
 // worker thread runs and shows the link's log, then unlocks.
 #include "../link/simulator.h"
 #include "render/itemfactory.h"
+#include "shell/versioncheck.h"
 #include "windowfixture.h"
 
 #include <QAction>
@@ -107,7 +108,9 @@ void TestUploaderTab::startWithoutPageOnlyWarns()
     QCOMPARE(f.messages.texts(RecordingMessages::Warning),
              QStringList{QStringLiteral("You must select the destination page. Please use set "
                                         "page button to select the destination page ID")});
-    QCOMPARE(logLines(f), QStringList{QStringLiteral("Selected com port: Autosearch")});
+    // After the lines of the versions check at start.
+    QCOMPARE(logLines(f), (QStringList{VERSIONS_NOT_UPDATED, VERSION_IS_CURRENT,
+                                       QStringLiteral("Selected com port: Autosearch")}));
     QVERIFY(!locked(f));
 }
 

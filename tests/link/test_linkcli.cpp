@@ -1,9 +1,11 @@
 // vyxpages-cli upload and ports, run as a user would, against vyxsim.
+#include "shell/folders.h"
 #include "shell/settings.h"
 #include "simulator.h"
 #include "support/cliprocess.h"
 #include "support/testenv.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSettings>
@@ -25,6 +27,8 @@ private slots:
     void cleanup();
     void uploadWritesTheSlotsBlock();
     void uploadToADevicePath();
+    void uploadComparesWithTheVersionsCopy_data();
+    void uploadComparesWithTheVersionsCopy();
     void refusedUpload_data();
     void refusedUpload();
     void portsPrintsTheMapping();
@@ -77,6 +81,43 @@ void TestLinkCli::uploadToADevicePath()
     QCOMPARE(run.outLines().first(),
              QStringLiteral("Selected com port: ") + instrument.devicePath());
     QCOMPARE(instrument.block(1, 199), m_stream);
+}
+
+void TestLinkCli::uploadComparesWithTheVersionsCopy_data()
+{
+    QTest::addColumn<QString>("deviceFirmware");
+    QTest::addColumn<QByteArray>("versionsCopy"); // empty: none
+    QTest::addColumn<bool>("notice");
+    const QByteArray copy = "[Velmora]\nVyxPages=1.2.0\nVyxFirmware=1.3\n";
+    QTest::newRow("1.2.3 before 1.3") << "1.2.3" << copy << true;
+    QTest::newRow("1.30 not before 1.3") << "1.30" << copy << false;
+    QTest::newRow("no copy") << "0.1" << QByteArray() << false;
+}
+
+void TestLinkCli::uploadComparesWithTheVersionsCopy()
+{
+    QFETCH(QString, deviceFirmware);
+    QFETCH(QByteArray, versionsCopy);
+    QFETCH(bool, notice);
+    if (!versionsCopy.isEmpty()) {
+        const QString path = foldersUnder(m_home->documentsDir()).versionsFile;
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(versionsCopy);
+    }
+    Simulator instrument({"--firmware", deviceFirmware});
+    const CliRun run =
+        runCli({"upload", m_pageFile, "--slot", "1", "--port", instrument.devicePath()});
+    QCOMPARE(run.status, 0);
+    const QString model =
+        "Model found: VYX BT        Serial number: 100042 Version: " + deviceFirmware;
+    const QStringList lines = run.outLines();
+    const qsizetype identified = lines.indexOf(model);
+    QVERIFY(identified > 0);
+    QCOMPARE(lines.at(identified + 1) ==
+                 "NEW VELMORA VYX FIRMWARE AVAILABLE. Please visit Velmora web site.",
+             notice);
 }
 
 void TestLinkCli::refusedUpload_data()

@@ -2,7 +2,9 @@
 
 #include "support/testenv.h"
 
+#include <QEventLoop>
 #include <QProcess>
+#include <QTimer>
 
 namespace vyx::test {
 
@@ -16,9 +18,20 @@ CliRun runCli(const QStringList& arguments, const QString& workDir)
     QProcess process;
     if (!workDir.isEmpty())
         process.setWorkingDirectory(workDir);
+    // Waits in an event loop, so that a server in the test process keeps answering.
+    QEventLoop loop;
+    QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&process, &QProcess::errorOccurred, &loop, [&](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            loop.quit();
+    });
+    QTimer::singleShot(30000, &loop, &QEventLoop::quit);
     process.start(builtProgram(QStringLiteral("src/cli/vyxpages-cli")), arguments);
+    loop.exec();
     CliRun run;
-    if (!process.waitForFinished(30000)) {
+    if (process.state() != QProcess::NotRunning) {
+        process.kill();
+        process.waitForFinished(5000);
         run.err = QStringLiteral("did not finish");
         return run;
     }
