@@ -22,7 +22,9 @@ public:
     std::optional<QString> textInput(const QString& caption, const QString& prompt) override;
 };
 
-// Parses a command's arguments; on failure prints the problem and the usage.
+// Parses a command's arguments (`arguments` starts with "vyxpages-cli COMMAND");
+// prints --help, or the problem in one line on standard error. `positionals` is
+// the number of arguments the command takes, -1 for any.
 bool parseCommand(QCommandLineParser& parser, const QStringList& arguments, int positionals);
 void printError(const QString& text);
 void printLine(const QString& text);
