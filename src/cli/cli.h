@@ -8,7 +8,12 @@
 namespace vyx::cli {
 
 // Exit statuses of every command.
-enum Status { Success = 0, Failed = 1, BadUsage = 2 };
+enum Status
+{
+    Success = 0,
+    Failed = 1,
+    BadUsage = 2
+};
 
 // Messages go to standard error; a confirmation is answered No and an input
 // cancelled, since nobody is there to answer.

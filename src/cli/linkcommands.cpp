@@ -194,7 +194,8 @@ int runPorts(const QStringList& arguments)
     if (names.mapping().isEmpty())
         printLine(QStringLiteral("No COM name maps to a device."));
     for (auto it = names.mapping().begin(); it != names.mapping().end(); ++it)
-        printLine(comName(it.key()) + QStringLiteral(" -> ") + portLine(describeDevice(it.value())));
+        printLine(comName(it.key()) + QStringLiteral(" -> ") +
+                  portLine(describeDevice(it.value())));
     return Success;
 }
 

@@ -15,9 +15,11 @@ struct Command
 };
 
 const Command Commands[] = {
-    {"info", "info FILE.dat                  check the digest and list the items", vyx::cli::runInfo},
+    {"info", "info FILE.dat                  check the digest and list the items",
+     vyx::cli::runInfo},
     {"dump", "dump FILE.dat                  write the page as JSON", vyx::cli::runDump},
-    {"build", "build PAGE.json -o FILE.dat    encode a JSON page into a page file", vyx::cli::runBuild},
+    {"build", "build PAGE.json -o FILE.dat    encode a JSON page into a page file",
+     vyx::cli::runBuild},
     {"export", "export FILE.dat -o OUT.bmp     write the page preview as a bitmap (.bmp or .png)",
      vyx::cli::runExport},
     {"upload",
@@ -55,8 +57,8 @@ QString usage()
 
 void unknownCommand(const QString& name)
 {
-    const QString kind = name.startsWith(QLatin1Char('-')) ? QStringLiteral("option")
-                                                            : QStringLiteral("command");
+    const QString kind =
+        name.startsWith(QLatin1Char('-')) ? QStringLiteral("option") : QStringLiteral("command");
     vyx::cli::printError(QStringLiteral("vyxpages-cli: unknown %1 \"%2\". See \"vyxpages-cli "
                                         "help\".")
                              .arg(kind, name));

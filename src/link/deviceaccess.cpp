@@ -1,8 +1,8 @@
 #include "link/deviceaccess.h"
 
 #include <QFileInfo>
-#include <QSerialPortInfo>
 #include <QSerialPort>
+#include <QSerialPortInfo>
 #include <QStringList>
 #include <algorithm>
 
@@ -106,7 +106,9 @@ SerialDevice describeDevice(const QString& path)
 QString permissionRemedy(const QString& path)
 {
 #ifdef Q_OS_UNIX
-    struct stat status{};
+    struct stat status
+    {
+    };
     if (stat(path.toLocal8Bit().constData(), &status) != 0)
         return QStringLiteral("ask the administrator of this computer for access");
     const QString group = groupName(status.st_gid);

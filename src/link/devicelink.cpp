@@ -165,8 +165,8 @@ int DeviceLink::SearchDevice()
             Ser.SetSynaError(0);
         } else if (isAccessRefusal(Ser.LastError())) {
             if (refused.isEmpty())
-                firstRefusal = openFailureText(port, names.device(port), Ser.LastError(),
-                                               Ser.LastErrorText());
+                firstRefusal =
+                    openFailureText(port, names.device(port), Ser.LastError(), Ser.LastErrorText());
             refused << names.device(port);
         }
         DeviceIdentity identity;

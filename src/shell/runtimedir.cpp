@@ -19,7 +19,9 @@ namespace {
 // What Qt accepts: a folder of this user's, not a link, that nobody else may enter.
 bool isPrivateDir(const QByteArray& path)
 {
-    struct stat status{};
+    struct stat status
+    {
+    };
     return !path.isEmpty() && lstat(path.constData(), &status) == 0 && S_ISDIR(status.st_mode) &&
            status.st_uid == getuid() && (status.st_mode & 0777) == 0700;
 }

@@ -11,12 +11,22 @@ QStringList CliRun::outLines() const
     return QString::fromLocal8Bit(out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
+QStringList CliRun::errLines() const
+{
+    return err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
 CliRun runCli(const QStringList& arguments, const QString& workDir)
+{
+    return runProgram(builtProgram(QStringLiteral("src/cli/vyxpages-cli")), arguments, workDir);
+}
+
+CliRun runProgram(const QString& program, const QStringList& arguments, const QString& workDir)
 {
     QProcess process;
     if (!workDir.isEmpty())
         process.setWorkingDirectory(workDir);
-    process.start(builtProgram(QStringLiteral("src/cli/vyxpages-cli")), arguments);
+    process.start(program, arguments);
     CliRun run;
     if (!process.waitForFinished(30000)) {
         run.err = QStringLiteral("did not finish");
