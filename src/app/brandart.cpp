@@ -29,7 +29,8 @@ void drawWing(QPainter& painter, QPointF centre, double span, const QColor& colo
     painter.setPen(QPen(colour, lineWidth));
     for (const double along : {-0.9, -0.45, 0.0, 0.45, 0.9}) {
         const double x = half * along;
-        const double y = -half * 0.55 * (1 - along * along) * 0.75;
+        // On the canopy's lower edge, the quadratic curve through (±half, 0).
+        const double y = -half * 0.175 * (1 - along * along);
         painter.drawLine(centre + QPointF(x, y), pilot);
     }
     painter.setBrush(colour);

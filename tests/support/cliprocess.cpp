@@ -21,14 +21,15 @@ CliRun runCli(const QStringList& arguments, const QString& workDir)
     return runProgram(builtProgram(QStringLiteral("src/cli/vyxpages-cli")), arguments, workDir);
 }
 
-CliRun runProgram(const QString& program, const QStringList& arguments, const QString& workDir)
+CliRun runProgram(const QString& program, const QStringList& arguments, const QString& workDir,
+                  int timeoutMs)
 {
     QProcess process;
     if (!workDir.isEmpty())
         process.setWorkingDirectory(workDir);
     process.start(program, arguments);
     CliRun run;
-    if (!process.waitForFinished(30000)) {
+    if (!process.waitForFinished(timeoutMs)) {
         run.err = QStringLiteral("did not finish");
         return run;
     }

@@ -20,7 +20,7 @@ struct CliRun
 // Runs the built vyxpages-cli.
 CliRun runCli(const QStringList& arguments, const QString& workDir = {});
 // Runs any program, for example the built vyxpages-cli through another one.
-CliRun runProgram(const QString& program, const QStringList& arguments,
-                  const QString& workDir = {});
+CliRun runProgram(const QString& program, const QStringList& arguments, const QString& workDir = {},
+                  int timeoutMs = 30000);
 
 } // namespace vyx::test
