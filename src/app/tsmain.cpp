@@ -2,6 +2,8 @@
 
 #include "app/panelbutton.h"
 #include "app/userdialogs.h"
+#include "editor/pageeditor.h"
+#include "editor/propertycontrols.h"
 #include "editor/radiogroup.h"
 #include "link/comnames.h"
 #include "link/deviceaccess.h"
@@ -110,12 +112,6 @@ void TSMain::FormCreate()
     }
     connect(m_pageChoice, &QActionGroup::triggered, this, &TSMain::HandlePmPageItem);
 
-    // The property panel shows nothing once nothing is selected (after a clear
-    // or a deletion), so no control offers to edit an item that has gone.
-    connect(&m_page, &Page::selectionChanged, this, [this](PageItem* selected) {
-        if (!selected)
-            ResetFields();
-    });
     PageStream.clear();
 }
 
@@ -207,22 +203,7 @@ void TSMain::ClearPage()
 
 void TSMain::ResetFields()
 {
-    lbname->clear();
-    for (QSpinBox* spin : {SEXPos, SEYPos, SEwdt, SEhgt}) {
-        const QSignalBlocker blocker(spin);
-        spin->setValue(0);
-    }
-    for (QLabel* fixed : {LBXFixed, LBYFixed, LBWFixed, LBHFixed})
-        fixed->clear();
-    for (QWidget* control : std::initializer_list<QWidget*>{chkreverse, rgborder, rglabel, rgsize,
-                                                            SEXPos, SEYPos, SEwdt, SEhgt})
-        control->setEnabled(false);
-}
-
-void TSMain::showCursorPosition(QPoint pagePoint)
-{
-    lbxpos->setText(QString::number(pagePoint.x()));
-    lbypos->setText(QString::number(pagePoint.y()));
+    m_panel->ResetFields();
 }
 
 void TSMain::pnopenClick()
@@ -237,6 +218,7 @@ void TSMain::pnopenClick()
 void TSMain::loadPageFile(const QString& path)
 {
     openPageFile(path, m_page, PageStream, m_messages);
+    m_editor->showSelection();
 }
 
 void TSMain::pnsaveClick()
@@ -259,7 +241,7 @@ void TSMain::SaveToDat(const QString& fileName)
         m_messages.error(writeFailure(fileName, error));
         return;
     }
-    m_page.setModified(false);
+    m_page.markSaved();
 }
 
 void TSMain::SaveToBmp(const QString& fileName)

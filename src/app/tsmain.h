@@ -25,7 +25,9 @@ namespace vyx {
 class FileDialogs;
 class Messages;
 class PageCanvas;
+class PageEditor;
 class Palette;
+class PropertyControls;
 class PanelButton;
 class RadioGroup;
 
@@ -61,6 +63,7 @@ public:
     bool canClose() const { return StClose; }
     bool canChangeTab() const { return CanChange; }
     Palette* samplePalette() const { return m_palette; }
+    PageEditor* editor() const { return m_editor; }
 
     // While a device connection runs the window cannot close, the tabs cannot
     // switch and no second device operation can start.
@@ -126,8 +129,9 @@ private:
     void buildDesignerTab();
     void buildPropertyPanel();
     void buildUploaderTab();
+    void buildEditor();
     void buildShortcuts();
-    void showCursorPosition(QPoint pagePoint);
+    void onDesignerTab(const std::function<void()>& command);
 
     Messages& m_messages;
     FileDialogs& m_dialogs;
@@ -155,6 +159,8 @@ private:
     QWidget* tabpage = nullptr;
     QWidget* tabcon = nullptr;
     Palette* m_palette = nullptr;
+    std::unique_ptr<PropertyControls> m_panel;
+    PageEditor* m_editor = nullptr;
 
     // "Page designer" tab.
     PageCanvas* VyxPage = nullptr;

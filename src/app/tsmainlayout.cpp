@@ -4,7 +4,9 @@
 #include "app/tsmain.h"
 #include "app/windowfont.h"
 #include "editor/pagecanvas.h"
+#include "editor/pageeditor.h"
 #include "editor/palette.h"
+#include "editor/propertycontrols.h"
 #include "editor/radiogroup.h"
 
 #include <QAction>
@@ -128,6 +130,7 @@ void TSMain::buildWindow()
     m_palette = new Palette(palettePane);
     m_palette->setGeometry(0, 0, 260, 471);
 
+    buildEditor();
     buildShortcuts();
 }
 
@@ -135,7 +138,6 @@ void TSMain::buildDesignerTab()
 {
     VyxPage = new PageCanvas(m_page, tabpage);
     VyxPage->move(0, 0);
-    connect(VyxPage, &PageCanvas::cursorMoved, this, &TSMain::showCursorPosition);
 
     label(QStringLiteral("Label15"), QStringLiteral("Cursor position:"), tabpage, {0, 328});
     label(QStringLiteral("Label21"), QStringLiteral("X:"), tabpage, {88, 328});
@@ -270,20 +272,42 @@ void TSMain::buildUploaderTab()
     lbabort->installEventFilter(this);
 }
 
+void TSMain::buildEditor()
+{
+    m_panel = std::make_unique<PropertyControls>(PropertyControls::Widgets{
+        lbname, SEXPos, SEYPos, SEwdt, SEhgt, LBXFixed, LBYFixed, LBWFixed, LBHFixed, chkreverse,
+        rgborder, rglabel, rgsize, lbxpos, lbypos});
+    m_editor = new PageEditor(m_page, *m_palette, m_messages, *m_panel, this);
+    m_panel->attach(*m_editor);
+    VyxPage->setEditor(m_editor);
+    connect(m_palette, &Palette::sampleDoubleClicked, m_editor, &PageEditor::GenericOnDblClick);
+    connect(m_palette, &Palette::sampleDragStarted, m_editor, &PageEditor::StartDrag);
+}
+
+void TSMain::onDesignerTab(const std::function<void()>& command)
+{
+    // The designer's commands wait while the uploader tab, which may hold a
+    // running connection, is shown.
+    if (PageControl1->currentWidget() == tabpage)
+        command();
+}
+
 void TSMain::buildShortcuts()
 {
-    // Open and Save belong to the designer tab; the uploader tab may hold a
-    // running connection.
-    const auto onDesigner = [this](void (TSMain::*command)()) {
-        return [this, command] {
-            if (PageControl1->currentWidget() == tabpage)
-                (this->*command)();
-        };
+    const auto shortcut = [this](const QKeySequence& keys, std::function<void()> command) {
+        connect(new QShortcut(keys, this), &QShortcut::activated, this,
+                [this, command] { onDesignerTab(command); });
     };
-    connect(new QShortcut(QKeySequence::Open, this), &QShortcut::activated, this,
-            onDesigner(&TSMain::pnopenClick));
-    connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this,
-            onDesigner(&TSMain::pnsaveClick));
+    shortcut(QKeySequence::Open, [this] { pnopenClick(); });
+    shortcut(QKeySequence::Save, [this] { pnsaveClick(); });
+    // The page menu shows these keys beside the actions that name the step.
+    for (QAction* action : {m_editor->undoAction(), m_editor->redoAction()}) {
+        for (const QKeySequence& keys : action->shortcuts())
+            shortcut(keys, [this, action] {
+                if (!m_editor->InReposition() && !m_editor->InResizing())
+                    action->trigger();
+            });
+    }
 }
 
 } // namespace vyx

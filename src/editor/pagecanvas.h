@@ -6,33 +6,48 @@
 namespace vyx {
 
 class Page;
+class PageEditor;
 
-// The page panel: the device's 240 x 320 screen in a 2-px sunken frame,
-// showing the page's items in stacking order. It mirrors the page through its
-// signals and composes the picture the same way the bitmap export does.
+// A view of the page: the device's 240 x 320 screen, each device pixel a block
+// of `zoom` x `zoom` pixels, in stacking order, composed the way the bitmap
+// export composes it. With an editor it turns mouse, key and drag events into
+// page pixels and hands them over; it holds no editing logic of its own.
 class PageCanvas : public QWidget
 {
     Q_OBJECT
 public:
+    // The page panel's sunken frame around the page at 1:1.
     static constexpr int FRAME = 2;
 
-    PageCanvas(Page& page, QWidget* parent);
+    PageCanvas(Page& page, QWidget* parent, int frame = FRAME);
+
+    void setEditor(PageEditor* editor);
+    int zoom() const { return m_zoom; }
+    void setZoom(int zoom);
 
     // The page pixel under a point of this widget.
-    static QPoint toPage(QPoint widgetPoint) { return widgetPoint - QPoint(FRAME, FRAME); }
-
-signals:
-    // The pointer moved over the page, in page pixels.
-    void cursorMoved(QPoint pagePoint);
+    QPoint toPage(QPointF widgetPoint) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void recompose();
+    void showCursorAt(QPointF widgetPoint);
 
     Page& m_page;
+    PageEditor* m_editor = nullptr;
+    int m_frame;
+    int m_zoom = 1;
     QImage m_composed;
     bool m_stale = true;
 };

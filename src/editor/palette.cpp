@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QDataStream>
-#include <QDrag>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QVBoxLayout>
@@ -228,7 +227,9 @@ void PaletteSample::mouseMoveEvent(QMouseEvent* event)
     if (m_pressedAt && (event->buttons() & Qt::LeftButton) &&
         (event->position().toPoint() - *m_pressedAt).manhattanLength() >=
             QApplication::startDragDistance()) {
-        startDrag();
+        const QPoint hotSpot = *m_pressedAt;
+        m_pressedAt.reset();
+        emit dragStarted(this, hotSpot);
         return;
     }
     QLabel::mouseMoveEvent(event);
@@ -245,19 +246,6 @@ void PaletteSample::mouseDoubleClickEvent(QMouseEvent* event)
     m_pressedAt.reset();
     if (event->button() == Qt::LeftButton)
         emit doubleClicked(this);
-}
-
-void PaletteSample::startDrag()
-{
-    const QPoint hotSpot = *m_pressedAt;
-    m_pressedAt.reset();
-    emit dragStarted(this);
-    auto* drag = new QDrag(this);
-    drag->setMimeData(encodeSampleDrag({name(), hotSpot}));
-    drag->setPixmap(grab());
-    drag->setHotSpot(hotSpot);
-    const Qt::DropAction action = drag->exec(Qt::CopyAction);
-    emit dragEnded(this, action != Qt::IgnoreAction);
 }
 
 Palette::Palette(QWidget* parent) : QScrollArea(parent)
@@ -328,7 +316,6 @@ void Palette::addSample(PaletteSample* sample)
     m_samples.push_back(sample);
     connect(sample, &PaletteSample::doubleClicked, this, &Palette::sampleDoubleClicked);
     connect(sample, &PaletteSample::dragStarted, this, &Palette::sampleDragStarted);
-    connect(sample, &PaletteSample::dragEnded, this, &Palette::sampleDragEnded);
 }
 
 } // namespace vyx

@@ -28,7 +28,8 @@ std::optional<SampleDrag> decodeSampleDrag(const QMimeData* mime);
 // One palette sample: a numeric instrument ("img" + id, Tag = id), a graphic
 // instrument ("gra" + id + option, Tag = id, Hint = option) or a free-text label
 // ("txt" + size + colour + "0", caption "Abcd", Tag = -1). Its object name is
-// the sample's name. Pressing and moving starts a drag; a double-click is reported.
+// the sample's name. Pressing and moving asks for a drag, held at the point
+// pressed; a double-click is reported.
 class PaletteSample : public QLabel
 {
     Q_OBJECT
@@ -44,9 +45,7 @@ public:
 
 signals:
     void doubleClicked(vyx::PaletteSample* sample);
-    void dragStarted(vyx::PaletteSample* sample);
-    // `dropped` is false when the drag was cancelled or refused.
-    void dragEnded(vyx::PaletteSample* sample, bool dropped);
+    void dragStarted(vyx::PaletteSample* sample, QPoint hotSpot);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -55,8 +54,6 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    void startDrag();
-
     qint64 m_tag = -1;
     QString m_hint;
     QImage m_picture;
@@ -77,8 +74,7 @@ public:
 
 signals:
     void sampleDoubleClicked(vyx::PaletteSample* sample);
-    void sampleDragStarted(vyx::PaletteSample* sample);
-    void sampleDragEnded(vyx::PaletteSample* sample, bool dropped);
+    void sampleDragStarted(vyx::PaletteSample* sample, QPoint hotSpot);
 
 private:
     void addSample(PaletteSample* sample);

@@ -19,7 +19,12 @@ RadioGroup::RadioGroup(const QString& title, const QStringList& items, int colum
         m_buttons->addButton(button, i);
         grid->addWidget(button, i / columns, i % columns);
     }
-    connect(m_buttons, &QButtonGroup::idClicked, this, &RadioGroup::itemIndexChanged);
+    connect(m_buttons, &QButtonGroup::idClicked, this, [this](int index) {
+        if (index == m_index)
+            return;
+        m_index = index;
+        emit itemIndexChanged(index);
+    });
 }
 
 int RadioGroup::itemIndex() const
@@ -29,8 +34,18 @@ int RadioGroup::itemIndex() const
 
 void RadioGroup::setItemIndex(int index)
 {
-    if (QAbstractButton* button = m_buttons->button(index))
+    if (QAbstractButton* button = m_buttons->button(index)) {
         button->setChecked(true);
+        m_index = index;
+        return;
+    }
+    // An exclusive group cannot uncheck its last button.
+    if (QAbstractButton* checked = m_buttons->checkedButton()) {
+        m_buttons->setExclusive(false);
+        checked->setChecked(false);
+        m_buttons->setExclusive(true);
+    }
+    m_index = -1;
 }
 
 int RadioGroup::count() const

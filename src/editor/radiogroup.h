@@ -14,17 +14,20 @@ class RadioGroup : public QGroupBox
 public:
     RadioGroup(const QString& title, const QStringList& items, int columns, QWidget* parent);
 
+    // -1 when no item is picked.
     int itemIndex() const;
+    // -1 picks none.
     void setItemIndex(int index);
     int count() const;
     QString itemText(int index) const;
 
 signals:
-    // The user picked another item.
+    // The user picked another item; a click on the picked one says nothing.
     void itemIndexChanged(int index);
 
 private:
     QButtonGroup* m_buttons;
+    int m_index = -1;
 };
 
 } // namespace vyx

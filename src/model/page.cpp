@@ -23,7 +23,11 @@ bool PageItem::isGraphic() const
     return kind == ItemKind::Field && tag >= 0 && tag <= 255 && InstrumentIsGraphic(quint8(tag));
 }
 
-Page::Page(QObject* parent) : QObject(parent) {}
+Page::Page(QObject* parent) : QObject(parent)
+{
+    connect(&m_undoStack, &QUndoStack::indexChanged, this,
+            [this] { setModified(!m_undoStack.isClean()); });
+}
 
 Page::~Page() = default;
 
@@ -113,13 +117,43 @@ std::vector<std::unique_ptr<PageItem>>::iterator Page::position(PageItem* item)
 
 void Page::removeItem(PageItem* item)
 {
+    takeItem(item);
+}
+
+std::unique_ptr<PageItem> Page::takeItem(PageItem* item, int* stackIndex)
+{
     const auto it = position(item);
     if (it == m_items.end())
-        return;
+        return nullptr;
     if (m_selected == item)
         setSelected(nullptr);
     emit itemAboutToBeRemoved(item);
+    if (stackIndex)
+        *stackIndex = int(it - m_items.begin());
+    std::unique_ptr<PageItem> taken = std::move(*it);
     m_items.erase(it);
+    return taken;
+}
+
+PageItem* Page::insertItem(std::unique_ptr<PageItem> item, int stackIndex)
+{
+    if (!item || find(item->kind, item->number) ||
+        (item->kind == ItemKind::Field && !IsFirst(int(item->tag))))
+        return nullptr;
+    const auto at = m_items.begin() + std::clamp<std::ptrdiff_t>(stackIndex, 0, m_items.size());
+    PageItem* raw = item.get();
+    m_items.insert(at, std::move(item));
+    emit itemAdded(raw);
+    return raw;
+}
+
+int Page::stackIndex(const PageItem* item) const
+{
+    for (std::size_t i = 0; i < m_items.size(); ++i) {
+        if (m_items[i].get() == item)
+            return int(i);
+    }
+    return -1;
 }
 
 void Page::ClearPage()
@@ -127,6 +161,7 @@ void Page::ClearPage()
     setSelected(nullptr);
     while (!m_items.empty())
         removeItem(m_items.back().get());
+    m_undoStack.clear();
     setModified(false);
 }
 
@@ -159,6 +194,12 @@ void Page::setSelected(PageItem* item)
         return;
     m_selected = item;
     emit selectionChanged(item);
+}
+
+void Page::markSaved()
+{
+    m_undoStack.setClean();
+    setModified(false);
 }
 
 void Page::setModified(bool modified)

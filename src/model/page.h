@@ -4,7 +4,9 @@
 #include <QImage>
 #include <QObject>
 #include <QPoint>
+#include <QRect>
 #include <QString>
+#include <QUndoStack>
 #include <memory>
 #include <vector>
 
@@ -16,7 +18,11 @@ constexpr int MAX_FIELD_ITEMS = 99;
 constexpr int MAX_TEXT_ITEMS = 20;
 constexpr int MAX_TEXT_BYTES = 20;
 
-enum class ItemKind { Field, Text };
+enum class ItemKind
+{
+    Field,
+    Text
+};
 
 // One placed item: a numeric field or graphic instrument (VF01..VF99, Tag = id)
 // or a free text (VT01..VT20, Tag = -1). Its size is always its picture's size.
@@ -35,6 +41,8 @@ struct PageItem
     QString name() const;
     int width() const { return picture.width(); }
     int height() const { return picture.height(); }
+    QPoint pos() const { return {left, top}; }
+    QRect rect() const { return {left, top, width(), height()}; }
     bool isText() const { return kind == ItemKind::Text; }
     bool isGraphic() const;
     // The text of a free-text item (positions 7 on of its attribute string).
@@ -55,7 +63,8 @@ struct NewItem
 QString itemName(ItemKind kind, int number);
 
 // The page being designed: its items in stacking order (first = bottom), the
-// selection and the unsaved-changes flag. Widgets mirror it through its signals.
+// selection, the unsaved-changes flag and the history of its edits. Widgets
+// mirror it through its signals.
 class Page : public QObject
 {
     Q_OBJECT
@@ -79,7 +88,14 @@ public:
     // or a field of the same instrument id is already on the page.
     PageItem* addItem(NewItem item, int number = 0);
     void removeItem(PageItem* item);
-    // Removes every item; no selection, not modified.
+    // Takes an item off the page whole, for putting it back later with
+    // insertItem; `stackIndex` receives its place in the stack.
+    std::unique_ptr<PageItem> takeItem(PageItem* item, int* stackIndex = nullptr);
+    // Puts a taken item back at `stackIndex` (clamped to the stack). Returns
+    // nullptr, keeping nothing, when its number or instrument id is taken meanwhile.
+    PageItem* insertItem(std::unique_ptr<PageItem> item, int stackIndex);
+    int stackIndex(const PageItem* item) const;
+    // Removes every item and forgets the history; no selection, not modified.
     void ClearPage();
 
     void bringToFront(PageItem* item);
@@ -92,6 +108,12 @@ public:
 
     bool isModified() const { return m_modified; }
     void setModified(bool modified);
+
+    // Every edit is a command here; reaching the clean index (the page as last
+    // opened or saved) clears `Modified`, leaving it sets it.
+    QUndoStack& undoStack() { return m_undoStack; }
+    // The page is what was just saved.
+    void markSaved();
 
 signals:
     void itemAdded(vyx::PageItem* item);
@@ -108,6 +130,7 @@ private:
     std::vector<std::unique_ptr<PageItem>> m_items;
     PageItem* m_selected = nullptr;
     bool m_modified = false;
+    QUndoStack m_undoStack;
 };
 
 } // namespace vyx

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "editor/editcommand.h"
+
+#include <memory>
+
+namespace vyx {
+
+// An item leaves the page; undone, it comes back whole (name, picture,
+// attributes) at its place in the stack.
+class DeleteItem : public EditCommand
+{
+public:
+    DeleteItem(PageEditor& editor, const PageItem& item);
+
+    void redo() override;
+    void undo() override;
+
+private:
+    std::unique_ptr<PageItem> m_taken;
+    int m_stackIndex = 0;
+};
+
+} // namespace vyx

@@ -1,0 +1,269 @@
+// The editor's spine: selection, the panel's content, menus, keys and history.
+// Placing, mouse editing and the panel's handlers are in files of their own.
+#include "editor/pageeditor.h"
+
+#include "editor/deleteitem.h"
+#include "editor/moveitem.h"
+#include "editor/propertypanel.h"
+#include "model/definitions.h"
+#include "model/items.h"
+#include "model/messages.h"
+#include "render/selection.h"
+
+#include <QAction>
+#include <QMenu>
+#include <algorithm>
+#include <limits>
+
+namespace vyx {
+
+const QString DELETE_CONFIRMATION = QStringLiteral("Do you confirm this object deletion?");
+
+namespace {
+
+// Size classes of the "Size" group: "Normal" is the catalog's own font.
+int sizeIndexOf(int font)
+{
+    return font == ARIAL_BOLD_48 ? 1 : font == ARIAL_BOLD_72 ? 2 : 0;
+}
+
+// A catalog range of 0 .. 0 puts no limit on the value shown.
+void setRange(PanelContent::Spin& spin, int minimum, int maximum)
+{
+    spin.minimum = minimum;
+    spin.maximum = (minimum == 0 && maximum == 0) ? std::numeric_limits<int>::max() : maximum;
+}
+
+} // namespace
+
+const TInstrugraph* resizableRow(const PageItem& item)
+{
+    if (!item.isGraphic() || item.hint.isEmpty())
+        return nullptr;
+    const int row = findInstrugraph(int(item.tag), item.hint.at(0) - '0');
+    if (row < 0)
+        return nullptr;
+    const TInstrugraph& r = INSTRUGRAPH[std::size_t(row)];
+    return r.DEFW != 0 && r.DEFH != 0 ? &r : nullptr;
+}
+
+QPoint catalogPosition(const PageItem& item)
+{
+    if (item.isText())
+        return {FREE_POS, FREE_POS};
+    if (item.isGraphic()) {
+        const int row =
+            item.hint.isEmpty() ? -1 : findInstrugraph(int(item.tag), item.hint.at(0) - '0');
+        if (row >= 0)
+            return {INSTRUGRAPH[std::size_t(row)].POSX, INSTRUGRAPH[std::size_t(row)].POSY};
+        return {FREE_POS, FREE_POS};
+    }
+    const int row = findInstrument(int(item.tag));
+    if (row < 0)
+        return {FREE_POS, FREE_POS};
+    return {INSTRUMENTS[std::size_t(row)].POSX, INSTRUMENTS[std::size_t(row)].POSY};
+}
+
+PageEditor::PageEditor(Page& page, const Palette& palette, Messages& messages, PropertyPanel& panel,
+                       QObject* parent)
+    : QObject(parent), m_page(page), m_palette(palette), m_messages(messages), m_panel(panel)
+{
+    buildMenus();
+    // Nothing selected (after a deletion, an undone placement or a clear): the
+    // panel offers nothing to edit.
+    connect(&m_page, &Page::selectionChanged, this, [this](PageItem* selected) {
+        if (!selected)
+            m_panel.ResetFields();
+    });
+    // An item that leaves the page mid-drag ends the drag.
+    connect(&m_page, &Page::itemAboutToBeRemoved, this, [this](PageItem* item) {
+        if (item != m_captured)
+            return;
+        m_captured = nullptr;
+        m_pressed = m_dragging = m_inReposition = m_inResizing = false;
+        m_screenCursor = Qt::ArrowCursor;
+    });
+}
+
+PageEditor::~PageEditor() = default;
+
+void PageEditor::buildMenus()
+{
+    m_itemMenu = std::make_unique<QMenu>();
+    m_itemMenu->setObjectName(QStringLiteral("PopupMenu1"));
+    QAction* remove = m_itemMenu->addAction(QStringLiteral("Delete"));
+    remove->setObjectName(QStringLiteral("MenuItem1"));
+    m_itemMenu->addSeparator();
+    QAction* front = m_itemMenu->addAction(QStringLiteral("Bring to front"));
+    front->setObjectName(QStringLiteral("MenuItem2"));
+    QAction* back = m_itemMenu->addAction(QStringLiteral("Send to back"));
+    back->setObjectName(QStringLiteral("MenuItem3"));
+    connect(remove, &QAction::triggered, this, &PageEditor::MenuItem1Click);
+    connect(front, &QAction::triggered, this, &PageEditor::MenuItem2Click);
+    connect(back, &QAction::triggered, this, &PageEditor::MenuItem3Click);
+    connect(m_itemMenu.get(), &QMenu::aboutToShow, this, [this, remove, front, back] {
+        for (QAction* action : {remove, front, back})
+            action->setEnabled(SelectedVF() != nullptr);
+    });
+
+    m_pageMenu = std::make_unique<QMenu>();
+    m_pageMenu->setObjectName(QStringLiteral("pageMenu"));
+    QUndoStack& history = m_page.undoStack();
+    m_undoAction = history.createUndoAction(this, QStringLiteral("Undo"));
+    m_undoAction->setShortcut(QKeySequence::Undo);
+    m_redoAction = history.createRedoAction(this, QStringLiteral("Redo"));
+    m_redoAction->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    m_pageMenu->addAction(m_undoAction);
+    m_pageMenu->addAction(m_redoAction);
+}
+
+QMenu* PageEditor::contextMenuAt(QPoint at) const
+{
+    return itemAt(at) ? m_itemMenu.get() : m_pageMenu.get();
+}
+
+PageItem* PageEditor::itemAt(QPoint at) const
+{
+    const auto& items = m_page.items();
+    const auto top = std::find_if(items.rbegin(), items.rend(),
+                                  [at](const auto& item) { return item->rect().contains(at); });
+    return top == items.rend() ? nullptr : top->get();
+}
+
+void PageEditor::Highlight(PageItem* item)
+{
+    markSelection(m_page, item);
+    if (item)
+        m_panel.showItem(panelContent(*item));
+}
+
+void PageEditor::showSelection()
+{
+    if (PageItem* selected = SelectedVF())
+        m_panel.showItem(panelContent(*selected));
+    else
+        m_panel.ResetFields();
+}
+
+PanelContent PageEditor::panelContent(const PageItem& item) const
+{
+    PanelContent c;
+    c.name = item.name();
+    setRange(c.x, 0, MAXX);
+    setRange(c.y, 0, MAXY);
+    setRange(c.width, 0, MAXX);
+    setRange(c.height, 0, MAXY);
+    c.x.value = item.left;
+    c.y.value = item.top;
+    c.width.value = item.width();
+    c.height.value = item.height();
+
+    const QPoint fixed = catalogPosition(item);
+    c.x.enabled = fixed.x() == FREE_POS;
+    c.y.enabled = fixed.y() == FREE_POS;
+    if (item.isText())
+        return c;
+
+    if (item.isGraphic()) {
+        const int row =
+            item.hint.isEmpty() ? -1 : findInstrugraph(int(item.tag), item.hint.at(0) - '0');
+        if (row >= 0) {
+            const TInstrugraph& r = INSTRUGRAPH[std::size_t(row)];
+            setRange(c.width, r.MINW, r.MAXW);
+            setRange(c.height, r.MINH, r.MAXH);
+            c.width.enabled = r.DEFW != 0;
+            c.height.enabled = r.DEFH != 0;
+        }
+        return c;
+    }
+
+    const std::optional<FieldAttributes> a = parseFieldHint(item.hint);
+    const int row = findInstrument(int(item.tag));
+    if (!a || row < 0)
+        return c;
+    const TInstruments& r = INSTRUMENTS[std::size_t(row)];
+    // Controls the catalog does not offer for this instrument stay disabled but
+    // show the field's own digits.
+    c.reverse = {a->reverse != REVERSE_OFF, r.REVEN == 1};
+    c.border = {a->border, r.BOREN == 1};
+    c.label = {a->label, r.LABE == 1};
+    c.size = {sizeIndexOf(a->font), r.SIZE == 1};
+    // Reverse colour and a label need a frame.
+    if (c.border.index == CORNICE_OFF) {
+        c.label = {LAB_OFF, false};
+        c.reverse = {false, false};
+    }
+    return c;
+}
+
+void PageEditor::MenuItem1Click()
+{
+    PageItem* selected = SelectedVF();
+    if (!selected || !m_messages.confirm(DELETE_CONFIRMATION))
+        return;
+    m_page.undoStack().push(new DeleteItem(*this, *selected));
+    m_page.setModified(true);
+}
+
+void PageEditor::MenuItem2Click()
+{
+    if (PageItem* selected = SelectedVF())
+        m_page.bringToFront(selected);
+}
+
+void PageEditor::MenuItem3Click()
+{
+    if (PageItem* selected = SelectedVF())
+        m_page.sendToBack(selected);
+}
+
+bool PageEditor::keyPress(int key, Qt::KeyboardModifiers modifiers)
+{
+    if (m_pressed)
+        return false;
+    if (key == Qt::Key_Delete) {
+        MenuItem1Click();
+        return true;
+    }
+    const int step = (modifiers & Qt::ShiftModifier) ? 10 : 1;
+    QPoint delta;
+    switch (key) {
+    case Qt::Key_Left:
+        delta = {-step, 0};
+        break;
+    case Qt::Key_Right:
+        delta = {step, 0};
+        break;
+    case Qt::Key_Up:
+        delta = {0, -step};
+        break;
+    case Qt::Key_Down:
+        delta = {0, step};
+        break;
+    default:
+        return false;
+    }
+    PageItem* selected = SelectedVF();
+    if (!selected)
+        return true;
+    const QPoint fixed = catalogPosition(*selected);
+    QPoint to = selected->pos();
+    if (fixed.x() == FREE_POS)
+        to.rx() = std::clamp(to.x() + delta.x(), 0, std::max(0, MAXX - selected->width()));
+    if (fixed.y() == FREE_POS)
+        to.ry() = std::clamp(to.y() + delta.y(), 0, std::max(0, MAXY - selected->height()));
+    moveTo(*selected, to, true);
+    return true;
+}
+
+void PageEditor::moveTo(PageItem& item, QPoint to, bool nudge)
+{
+    if (to == item.pos())
+        return;
+    QUndoStack& history = m_page.undoStack();
+    // A nudge never merges into the step the page was saved at.
+    history.push(new MoveItem(*this, item, item.pos(), to, nudge && !history.isClean()));
+}
+
+} // namespace vyx

@@ -1,0 +1,177 @@
+#pragma once
+
+#include "editor/controldragobject.h"
+#include "model/page.h"
+
+#include <QObject>
+#include <QPoint>
+#include <QString>
+#include <memory>
+#include <optional>
+
+class QAction;
+class QMenu;
+class QMimeData;
+
+namespace vyx {
+
+class Messages;
+class Palette;
+class PaletteSample;
+class PropertyPanel;
+struct PanelContent;
+struct TInstrugraph;
+
+// Messages of placing and deleting, texts exact.
+extern const QString FIELD_LIMIT_REACHED;
+extern const QString TEXT_LIMIT_REACHED;
+extern const QString ONE_ITEM_PER_TYPE;
+extern const QString TEXT_TOO_LONG;
+extern const QString TEXT_TOO_WIDE_ON_DROP;
+extern const QString TEXT_TOO_WIDE_ON_DOUBLE_CLICK;
+extern const QString TEXT_SHOWS_NOTHING;
+extern const QString FREE_TEXT_CAPTION;
+extern const QString FREE_TEXT_PROMPT;
+extern const QString DELETE_CONFIRMATION;
+
+// The page editor: placing palette samples, selecting, moving and resizing
+// items with the mouse and the keys, the property panel's handlers, the item
+// menu and the history of edits. It works in page pixels; the views (the page
+// canvas, a magnifier) turn their events into page pixels, hand them over and
+// show the cursor the editor asks for. Every edit is a command on the page's
+// undo stack.
+class PageEditor : public QObject
+{
+    Q_OBJECT
+public:
+    // The grab zone of the map and the thermal assist: Width - X < 15 and
+    // Height - Y < 15 in the item's own pixels.
+    static constexpr int GRAB_ZONE = 15;
+    // A press starts moving or resizing only once the pointer has gone this far
+    // (page pixels, along both axes together), so a click never nudges an item.
+    static constexpr int DRAG_THRESHOLD = 3;
+
+    PageEditor(Page& page, const Palette& palette, Messages& messages, PropertyPanel& panel,
+               QObject* parent = nullptr);
+    ~PageEditor() override;
+
+    Page& page() const { return m_page; }
+    PageItem* SelectedVF() const { return m_page.selected(); }
+    bool InReposition() const { return m_inReposition; }
+    bool InResizing() const { return m_inResizing; }
+
+    // Placing from the palette. StartDrag runs the whole drag and returns when
+    // it has ended (dropped or cancelled).
+    void StartDrag(PaletteSample* sample, QPoint hotSpot);
+    bool VyxPageDragOver(const TControlDragObject& source, QPoint at);
+    void VyxPageDragDrop(const TControlDragObject& source, QPoint at);
+    void EndDrag();
+    void GenericOnDblClick(PaletteSample* sample);
+    const TControlDragObject* dragObject() const { return FDragObject.get(); }
+
+    // A view's drag events: the dragged sample as its data names it.
+    bool dragMove(const QMimeData* data, QPoint at);
+    bool drop(const QMimeData* data, QPoint at);
+
+    // The mouse over the page, in page pixels.
+    void VyxPageMouseDown(QPoint at, Qt::MouseButton button);
+    void VyxPageMouseMove(QPoint at);
+    void VyxPageMouseUp(QPoint at, Qt::MouseButton button);
+    void VyxPageMouseLeave();
+    // The cursor a view shows with the pointer at `at`.
+    Qt::CursorShape cursorAt(QPoint at) const;
+
+    // Selects the item, marks it on the page and fills the property panel.
+    void Highlight(PageItem* item);
+    // The topmost item under a page point, if any.
+    PageItem* itemAt(QPoint at) const;
+
+    // The property panel's change handlers.
+    void SEXPosChange(int value);
+    void SEYPosChange(int value);
+    void SEwdtChange(int value);
+    void SEhgtChange(int value);
+    void chkreverseClick(bool checked);
+    void rgborderSelectionChanged(int index);
+    void rglabelSelectionChanged(int index);
+    void rgsizeSelectionChanged(int index);
+
+    // The item menu: delete (confirmed), bring to front, send to back. They act
+    // on the selected item, whichever item the menu was opened over.
+    void MenuItem1Click();
+    void MenuItem2Click();
+    void MenuItem3Click();
+    QMenu* PopupMenu1() const { return m_itemMenu.get(); }
+    // The empty page's menu: undo and redo, naming what they would do.
+    QMenu* pageMenu() const { return m_pageMenu.get(); }
+    QMenu* contextMenuAt(QPoint at) const;
+    QAction* undoAction() const { return m_undoAction; }
+    QAction* redoAction() const { return m_redoAction; }
+
+    // Arrow keys nudge the selected item (Shift: 10 pixels), Delete deletes it.
+    // False when the key is not the editor's.
+    bool keyPress(int key, Qt::KeyboardModifiers modifiers);
+
+    // Refills the panel after the page was loaded or its history moved.
+    void showSelection();
+
+private:
+    // Placing.
+    void placeSample(PaletteSample* sample, std::optional<QPoint> dropCorner);
+    void placeGraphic(const PaletteSample& sample, std::optional<QPoint> dropCorner, int number);
+    void placeNumeric(const PaletteSample& sample, std::optional<QPoint> dropCorner, int number);
+    void placeText(const PaletteSample& sample, std::optional<QPoint> dropCorner, int number);
+    void place(NewItem item, int number);
+    std::optional<TControlDragObject> sourceOf(const QMimeData* data) const;
+
+    // Mouse editing.
+    void startPress(PageItem& item, QPoint at);
+    void moveStep(PageItem& item, QPoint delta);
+    void resizeStep(PageItem& item, QPoint delta);
+    void endMove(PageItem& item);
+    void endResize(PageItem& item);
+    bool receivesMoves(const PageItem* item) const;
+
+    // Property handlers.
+    PanelContent panelContent(const PageItem& item) const;
+    void moveTo(PageItem& item, QPoint to, bool mergeable = false);
+    void resizeTo(PageItem& item, QSize to);
+    void changeDigits(const QString& what, int digitIndex, int value);
+    PageItem* selectedNumericField() const;
+
+    void buildMenus();
+
+    Page& m_page;
+    const Palette& m_palette;
+    Messages& m_messages;
+    PropertyPanel& m_panel;
+
+    std::unique_ptr<TControlDragObject> FDragObject;
+
+    bool m_inReposition = false;
+    bool m_inResizing = false;
+    // The pointer's previous page point while a button is held.
+    QPoint OldPos;
+    // Where and on what the button went down; the move or resize starts once
+    // the pointer has left the threshold.
+    QPoint m_pressAt;
+    bool m_pressed = false;
+    bool m_dragging = false;
+    PageItem* m_captured = nullptr;
+    QPoint m_startPos;
+    QSize m_startSize;
+    Qt::CursorShape m_screenCursor = Qt::ArrowCursor;
+
+    std::unique_ptr<QMenu> m_itemMenu;
+    std::unique_ptr<QMenu> m_pageMenu;
+    QAction* m_undoAction = nullptr;
+    QAction* m_redoAction = nullptr;
+};
+
+// The catalog row of a map or thermal assist (non-zero DEFW and DEFH); nullptr
+// for every other item.
+const TInstrugraph* resizableRow(const PageItem& item);
+// The item's catalog position, FREE_POS on an axis the user may move it along.
+QPoint catalogPosition(const PageItem& item);
+
+} // namespace vyx

@@ -1,0 +1,233 @@
+// Placing palette samples on the page: by drag and drop or by double-click.
+#include "editor/pageeditor.h"
+
+#include "editor/palette.h"
+#include "editor/placeitem.h"
+#include "editor/propertypanel.h"
+#include "model/definitions.h"
+#include "model/items.h"
+#include "model/messages.h"
+#include "render/itemfactory.h"
+
+#include <QDrag>
+#include <QMimeData>
+
+namespace vyx {
+
+const QString FIELD_LIMIT_REACHED =
+    QStringLiteral("You have reach the maximum components per page allowed.");
+const QString TEXT_LIMIT_REACHED =
+    QStringLiteral("You have reach the maximum free text labels per page allowed.");
+const QString ONE_ITEM_PER_TYPE =
+    QStringLiteral("Only one component for each type allowed per page.");
+const QString TEXT_TOO_LONG = QStringLiteral("The free text label length can be maximum 20 char.");
+const QString TEXT_TOO_WIDE_ON_DROP =
+    QStringLiteral("The free text label size can be maximum 239 px.");
+const QString TEXT_TOO_WIDE_ON_DOUBLE_CLICK =
+    QStringLiteral("The free text label size exceeded screen width.");
+const QString TEXT_SHOWS_NOTHING =
+    QStringLiteral("The free text label has no character that can be shown.");
+const QString FREE_TEXT_CAPTION = QStringLiteral("Free text label");
+const QString FREE_TEXT_PROMPT = QStringLiteral("Please input here the text caption");
+
+namespace {
+
+bool insidePage(QRect box)
+{
+    return box.left() >= 0 && box.top() >= 0 && box.left() + box.width() <= MAXX &&
+           box.top() + box.height() <= MAXY;
+}
+
+// Pulls one free axis of an item inside the page: start < 0 -> 0, end past the
+// page -> page - size.
+int pulledInside(int start, int size, int page)
+{
+    if (start < 0)
+        return 0;
+    if (start + size > page)
+        return page - size;
+    return start;
+}
+
+int digitAt(const QString& name, int index)
+{
+    return name.at(index).digitValue();
+}
+
+} // namespace
+
+void PageEditor::StartDrag(PaletteSample* sample, QPoint hotSpot)
+{
+    FDragObject = std::make_unique<TControlDragObject>(
+        TControlDragObject::CreateWithHotSpot(sample, hotSpot.x(), hotSpot.y()));
+    // The drag is the toolkit's; it ends before exec() returns.
+    auto* drag = new QDrag(sample);
+    drag->setMimeData(encodeSampleDrag({sample->name(), hotSpot}));
+    drag->setPixmap(FDragObject->GetDragImages());
+    drag->setHotSpot(hotSpot);
+    drag->exec(Qt::CopyAction);
+    EndDrag();
+}
+
+void PageEditor::EndDrag()
+{
+    FDragObject.reset();
+}
+
+std::optional<TControlDragObject> PageEditor::sourceOf(const QMimeData* data) const
+{
+    const std::optional<SampleDrag> drag = decodeSampleDrag(data);
+    if (!drag)
+        return std::nullopt;
+    if (FDragObject && FDragObject->control() && FDragObject->control()->name() == drag->name)
+        return *FDragObject;
+    // A drag that did not start here (another view's, a test's) names its sample.
+    PaletteSample* sample = m_palette.sample(drag->name);
+    if (!sample)
+        return std::nullopt;
+    return TControlDragObject::CreateWithHotSpot(sample, drag->hotSpot.x(), drag->hotSpot.y());
+}
+
+bool PageEditor::dragMove(const QMimeData* data, QPoint at)
+{
+    const std::optional<TControlDragObject> source = sourceOf(data);
+    return source && VyxPageDragOver(*source, at);
+}
+
+bool PageEditor::drop(const QMimeData* data, QPoint at)
+{
+    const std::optional<TControlDragObject> source = sourceOf(data);
+    if (!source || !VyxPageDragOver(*source, at))
+        return false;
+    VyxPageDragDrop(*source, at);
+    return true;
+}
+
+bool PageEditor::VyxPageDragOver(const TControlDragObject& source, QPoint at)
+{
+    const PaletteSample* sample = source.control();
+    const QPoint corner = at - source.hotSpot();
+    m_panel.showCursorPosition(QString::number(corner.x()), QString::number(corner.y()));
+    if (!sample)
+        return false;
+    if (insidePage(QRect(corner, sample->size())))
+        return true;
+    // Graphic instruments are taken anywhere over the page and pulled inside.
+    return InstrumentIsGraphic(quint8(sample->tag()));
+}
+
+void PageEditor::VyxPageDragDrop(const TControlDragObject& source, QPoint at)
+{
+    placeSample(source.control(), at - source.hotSpot());
+}
+
+void PageEditor::GenericOnDblClick(PaletteSample* sample)
+{
+    placeSample(sample, std::nullopt);
+}
+
+void PageEditor::placeSample(PaletteSample* sample, std::optional<QPoint> dropCorner)
+{
+    if (!sample)
+        return;
+    // Both limits first, whatever the sample: a page full of texts refuses
+    // instruments too.
+    const int n = m_page.VFFindFirstEmpty();
+    const int nn = m_page.VTFindFirstEmpty();
+    if (n == 0) {
+        m_messages.error(FIELD_LIMIT_REACHED);
+        return;
+    }
+    if (nn == 0) {
+        m_messages.error(TEXT_LIMIT_REACHED);
+        return;
+    }
+    const QString name = sample->name();
+    if (sample->isText())
+        placeText(*sample, dropCorner, nn);
+    else if (name.startsWith(QLatin1String("gra")))
+        placeGraphic(*sample, dropCorner, n);
+    else if (name.startsWith(QLatin1String("img")))
+        placeNumeric(*sample, dropCorner, n);
+}
+
+void PageEditor::placeGraphic(const PaletteSample& sample, std::optional<QPoint> dropCorner,
+                              int number)
+{
+    if (!m_page.IsFirst(int(sample.tag()))) {
+        m_messages.error(ONE_ITEM_PER_TYPE);
+        return;
+    }
+    const int row = AScanFG(INSTRUGRAPH, int(sample.tag()), sample.hint().left(1), m_messages);
+    if (row < 0)
+        return;
+    const TInstrugraph& r = INSTRUGRAPH[std::size_t(row)];
+    NewItem made = makeGraphicItem(row, QSize(r.DEFW, r.DEFH), dropCorner.value_or(QPoint(0, 0)));
+    // Axes the catalog leaves free are pulled inside the page with the item's
+    // final size; a fixed axis keeps the catalog's value.
+    if (r.POSX == FREE_POS)
+        made.pos.rx() = pulledInside(made.pos.x(), made.picture.width(), MAXX);
+    if (r.POSY == FREE_POS)
+        made.pos.ry() = pulledInside(made.pos.y(), made.picture.height(), MAXY);
+    place(std::move(made), number);
+}
+
+void PageEditor::placeNumeric(const PaletteSample& sample, std::optional<QPoint> dropCorner,
+                              int number)
+{
+    const int id = sample.name().mid(3, 2).toInt();
+    if (!m_page.IsFirst(id)) {
+        m_messages.error(ONE_ITEM_PER_TYPE);
+        return;
+    }
+    const int row = AScan(INSTRUMENTS, id, m_messages);
+    if (row < 0)
+        return;
+    // The drop point as it is: the drag-over test kept the box inside the page.
+    place(makeNumericItem(id, defaultAttributes(row), dropCorner.value_or(QPoint(0, 0))), number);
+}
+
+void PageEditor::placeText(const PaletteSample& sample, std::optional<QPoint> dropCorner,
+                           int number)
+{
+    const std::optional<QString> answer = m_messages.textInput(FREE_TEXT_CAPTION, FREE_TEXT_PROMPT);
+    if (!answer || answer->isEmpty())
+        return;
+    // The page file holds 20 bytes of UTF-8: a longer text would not load again.
+    const QByteArray text = answer->toUtf8();
+    if (text.size() > MAX_TEXT_BYTES) {
+        m_messages.error(TEXT_TOO_LONG);
+        return;
+    }
+    const QString name = sample.name();
+    NewItem made =
+        makeTextItem(digitAt(name, 3), digitAt(name, 4), text, dropCorner.value_or(QPoint(0, 0)));
+    const QSize size = made.picture.size();
+    if (size.width() > MAXX) {
+        m_messages.error(dropCorner ? TEXT_TOO_WIDE_ON_DROP : TEXT_TOO_WIDE_ON_DOUBLE_CLICK);
+        return;
+    }
+    // A text of nothing but zero-width characters would be an item nobody can
+    // see or click.
+    if (size.isEmpty()) {
+        m_messages.error(TEXT_SHOWS_NOTHING);
+        return;
+    }
+    if (made.pos.x() + size.width() > MAXX)
+        made.pos.rx() = MAXX - size.width();
+    if (made.pos.y() + size.height() > MAXY)
+        made.pos.ry() = MAXY - size.height();
+    place(std::move(made), number);
+}
+
+void PageEditor::place(NewItem item, int number)
+{
+    PageItem* placed = m_page.addItem(std::move(item), number);
+    if (!placed)
+        return;
+    m_page.undoStack().push(new PlaceItem(*this, *placed));
+    Highlight(placed);
+    m_page.setModified(true);
+}
+
+} // namespace vyx

@@ -1,0 +1,103 @@
+#include "editor/propertycontrols.h"
+
+#include "editor/pageeditor.h"
+#include "editor/radiogroup.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QSpinBox>
+
+namespace vyx {
+
+namespace {
+
+const QString FixedText = QStringLiteral("Fixed");
+
+void showSpin(QSpinBox* spin, QLabel* fixed, const PanelContent::Spin& content)
+{
+    spin->setRange(content.minimum, content.maximum);
+    spin->setValue(content.value);
+    spin->setEnabled(content.enabled);
+    fixed->setText(content.enabled ? QString() : FixedText);
+}
+
+void showChoice(RadioGroup* group, const PanelContent::Choice& content)
+{
+    group->setItemIndex(content.index);
+    group->setEnabled(content.enabled);
+}
+
+} // namespace
+
+PropertyControls::PropertyControls(const Widgets& widgets) : w(widgets)
+{
+    // A typed number takes effect once, on Enter or when the field is left,
+    // not at every keystroke.
+    for (QSpinBox* spin : {w.SEXPos, w.SEYPos, w.SEwdt, w.SEhgt})
+        spin->setKeyboardTracking(false);
+}
+
+void PropertyControls::attach(PageEditor& editor)
+{
+    QObject::connect(w.SEXPos, &QSpinBox::valueChanged, &editor, &PageEditor::SEXPosChange);
+    QObject::connect(w.SEYPos, &QSpinBox::valueChanged, &editor, &PageEditor::SEYPosChange);
+    QObject::connect(w.SEwdt, &QSpinBox::valueChanged, &editor, &PageEditor::SEwdtChange);
+    QObject::connect(w.SEhgt, &QSpinBox::valueChanged, &editor, &PageEditor::SEhgtChange);
+    QObject::connect(w.chkreverse, &QCheckBox::clicked, &editor, &PageEditor::chkreverseClick);
+    QObject::connect(w.rgborder, &RadioGroup::itemIndexChanged, &editor,
+                     &PageEditor::rgborderSelectionChanged);
+    QObject::connect(w.rglabel, &RadioGroup::itemIndexChanged, &editor,
+                     &PageEditor::rglabelSelectionChanged);
+    QObject::connect(w.rgsize, &RadioGroup::itemIndexChanged, &editor,
+                     &PageEditor::rgsizeSelectionChanged);
+}
+
+void PropertyControls::showItem(const PanelContent& c)
+{
+    // Filling the panel is not a change by the user: no handler runs.
+    const QSignalBlocker x(w.SEXPos), y(w.SEYPos), width(w.SEwdt), height(w.SEhgt),
+        reverse(w.chkreverse), border(w.rgborder), label(w.rglabel), size(w.rgsize);
+    w.lbname->setText(c.name);
+    showSpin(w.SEXPos, w.LBXFixed, c.x);
+    showSpin(w.SEYPos, w.LBYFixed, c.y);
+    showSpin(w.SEwdt, w.LBWFixed, c.width);
+    showSpin(w.SEhgt, w.LBHFixed, c.height);
+    w.chkreverse->setChecked(c.reverse.checked);
+    w.chkreverse->setEnabled(c.reverse.enabled);
+    showChoice(w.rgborder, c.border);
+    showChoice(w.rglabel, c.label);
+    showChoice(w.rgsize, c.size);
+}
+
+void PropertyControls::showPosition(QPoint topLeft)
+{
+    const QSignalBlocker x(w.SEXPos), y(w.SEYPos);
+    w.SEXPos->setValue(topLeft.x());
+    w.SEYPos->setValue(topLeft.y());
+}
+
+void PropertyControls::showSize(QSize size)
+{
+    const QSignalBlocker width(w.SEwdt), height(w.SEhgt);
+    w.SEwdt->setValue(size.width());
+    w.SEhgt->setValue(size.height());
+}
+
+void PropertyControls::ResetFields()
+{
+    PanelContent empty;
+    empty.x.maximum = empty.width.maximum = MAXX;
+    empty.y.maximum = empty.height.maximum = MAXY;
+    showItem(empty);
+    for (QLabel* fixed : {w.LBXFixed, w.LBYFixed, w.LBWFixed, w.LBHFixed})
+        fixed->clear();
+}
+
+void PropertyControls::showCursorPosition(const QString& x, const QString& y)
+{
+    w.lbxpos->setText(x);
+    w.lbypos->setText(y);
+}
+
+} // namespace vyx

@@ -1,0 +1,152 @@
+// The property panel's change handlers: position, size and the attribute
+// digits of the selected item.
+#include "editor/pageeditor.h"
+
+#include "editor/changeattribute.h"
+#include "editor/propertypanel.h"
+#include "editor/resizeitem.h"
+#include "model/definitions.h"
+#include "model/items.h"
+#include "render/fielddraw.h"
+
+namespace vyx {
+
+namespace {
+
+// Positions of the digits in a numeric field's attribute string.
+enum Digit
+{
+    FontDigit = 0,
+    ReverseDigit = 2,
+    BorderDigit = 3,
+    LabelDigit = 4
+};
+
+} // namespace
+
+void PageEditor::SEXPosChange(int value)
+{
+    PageItem* selected = SelectedVF();
+    if (!selected)
+        return;
+    if (selected->width() + value <= MAXX)
+        moveTo(*selected, QPoint(value, selected->top));
+    else
+        m_panel.showPosition(selected->pos());
+    m_page.setModified(true);
+}
+
+void PageEditor::SEYPosChange(int value)
+{
+    PageItem* selected = SelectedVF();
+    if (!selected)
+        return;
+    if (selected->height() + value <= MAXY)
+        moveTo(*selected, QPoint(selected->left, value));
+    else
+        m_panel.showPosition(selected->pos());
+    m_page.setModified(true);
+}
+
+void PageEditor::SEwdtChange(int value)
+{
+    PageItem* selected = SelectedVF();
+    const TInstrugraph* row = selected ? resizableRow(*selected) : nullptr;
+    if (!row)
+        return;
+    if (row->LOCK && selected->left + value <= MAXX && selected->top + value <= MAXY)
+        resizeTo(*selected, QSize(value, value));
+    else if (!row->LOCK && selected->left + value <= MAXX)
+        resizeTo(*selected, QSize(value, selected->height()));
+    else
+        m_panel.showSize(selected->picture.size());
+}
+
+void PageEditor::SEhgtChange(int value)
+{
+    PageItem* selected = SelectedVF();
+    const TInstrugraph* row = selected ? resizableRow(*selected) : nullptr;
+    if (!row)
+        return;
+    if (row->LOCK && selected->top + value <= MAXY && selected->left + value <= MAXX)
+        resizeTo(*selected, QSize(value, value));
+    else if (!row->LOCK && selected->top + value <= MAXY)
+        resizeTo(*selected, QSize(selected->width(), value));
+    else
+        m_panel.showSize(selected->picture.size());
+}
+
+void PageEditor::resizeTo(PageItem& item, QSize to)
+{
+    if (to != item.picture.size())
+        m_page.undoStack().push(new ResizeItem(*this, item, item.picture.size(), to));
+    m_page.setModified(true);
+}
+
+void PageEditor::chkreverseClick(bool checked)
+{
+    changeDigits(QStringLiteral("reverse color"), ReverseDigit, checked ? REVERSE_ON : REVERSE_OFF);
+}
+
+void PageEditor::rgborderSelectionChanged(int index)
+{
+    changeDigits(QStringLiteral("border"), BorderDigit, index);
+}
+
+void PageEditor::rglabelSelectionChanged(int index)
+{
+    changeDigits(QStringLiteral("label"), LabelDigit, index);
+}
+
+void PageEditor::rgsizeSelectionChanged(int index)
+{
+    const PageItem* selected = selectedNumericField();
+    const int row = selected ? findInstrument(int(selected->tag)) : -1;
+    if (row < 0)
+        return;
+    int font = INSTRUMENTS[std::size_t(row)].FON;
+    if (index == 1)
+        font = ARIAL_BOLD_48;
+    else if (index == 2)
+        font = ARIAL_BOLD_72;
+    changeDigits(QStringLiteral("size"), FontDigit, font);
+}
+
+PageItem* PageEditor::selectedNumericField() const
+{
+    PageItem* selected = SelectedVF();
+    if (!selected || selected->isText() || selected->isGraphic() || !parseFieldHint(selected->hint))
+        return nullptr;
+    return selected;
+}
+
+void PageEditor::changeDigits(const QString& what, int digitIndex, int value)
+{
+    PageItem* field = selectedNumericField();
+    if (!field || value < 0 || value > 9)
+        return;
+    QByteArray hint = field->hint;
+    hint[digitIndex] = char('0' + value);
+    // Reverse colour and a label need a frame: without one they go too.
+    if (digitIndex == BorderDigit && value == CORNICE_OFF) {
+        hint[ReverseDigit] = char('0' + REVERSE_OFF);
+        hint[LabelDigit] = char('0' + LAB_OFF);
+    }
+    const FieldAttributes a = *parseFieldHint(hint);
+    const FieldGeometry size = CalcDimensions(int(field->tag), a.font, a.cells, a.border, a.label);
+    QPoint pos = field->pos();
+    // A field that grew over the right or bottom edge comes back inside; the
+    // reverse colour never changes the size.
+    if (digitIndex != ReverseDigit) {
+        if (pos.x() + size.W > MAXX)
+            pos.rx() = MAXX - size.W;
+        if (pos.y() + size.H > MAXY)
+            pos.ry() = MAXY - size.H;
+    }
+    if (hint != field->hint || pos != field->pos())
+        m_page.undoStack().push(
+            new ChangeAttribute(*this, *field, what, {field->hint, field->pos()}, {hint, pos}));
+    m_page.setModified(true);
+}
+
+} // namespace vyx

@@ -1,0 +1,127 @@
+#pragma once
+
+#include "../app/windowfixture.h"
+#include "editor/pagecanvas.h"
+#include "editor/pageeditor.h"
+#include "editor/palette.h"
+#include "editor/rollout.h"
+#include "model/definitions.h"
+#include "model/pagefile.h"
+
+#include <QApplication>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QSpinBox>
+
+namespace vyx::test {
+
+// The designer window with helpers that act on the page as a user does: real
+// drag and drop events and real mouse events on the page canvas, in page pixels.
+struct EditorFixture : WindowFixture
+{
+    PageCanvas* canvas() const { return control<PageCanvas>(QStringLiteral("VyxPage")); }
+    PageEditor& editor() const { return *window->editor(); }
+    Page& page() const { return window->page(); }
+    PaletteSample* sample(const QString& name) const
+    {
+        return window->samplePalette()->sample(name);
+    }
+    // A palette sample's size, before any window exists.
+    static QSize sampleSize(const QString& name) { return PaletteSample(name, nullptr).size(); }
+    static QPoint onCanvas(QPoint pagePoint)
+    {
+        return pagePoint + QPoint(PageCanvas::FRAME, PageCanvas::FRAME);
+    }
+
+    // A drag of a sample held at `hotSpot` enters the page and moves to the
+    // page point `at`: accepted there?
+    bool dragOver(const QString& name, QPoint hotSpot, QPoint at) const
+    {
+        std::unique_ptr<QMimeData> data(encodeSampleDrag({name, hotSpot}));
+        QDragEnterEvent enter(onCanvas(QPoint(0, 0)), Qt::CopyAction, data.get(), Qt::LeftButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(canvas(), &enter);
+        QDragMoveEvent move(onCanvas(at), Qt::CopyAction, data.get(), Qt::LeftButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(canvas(), &move);
+        return move.isAccepted();
+    }
+
+    // The same drag let go at `at`; the placed item, if any.
+    PageItem* drop(const QString& name, QPoint hotSpot, QPoint at) const
+    {
+        if (!dragOver(name, hotSpot, at))
+            return nullptr;
+        std::unique_ptr<QMimeData> data(encodeSampleDrag({name, hotSpot}));
+        const std::size_t before = page().items().size();
+        QDropEvent event(QPointF(onCanvas(at)), Qt::CopyAction, data.get(), Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(canvas(), &event);
+        return page().items().size() > before ? page().items().back().get() : nullptr;
+    }
+
+    // A numeric or graphic sample dropped with its top-left corner at `corner`.
+    PageItem* placeAt(const QString& name, QPoint corner) const
+    {
+        return drop(name, QPoint(0, 0), corner);
+    }
+
+    // A double-click on the sample, its palette section opened first.
+    PageItem* doubleClick(const QString& name) const
+    {
+        PaletteSample* s = sample(name);
+        for (RollOut* section : window->samplePalette()->sections()) {
+            if (section->isAncestorOf(s))
+                section->setExpanded(true);
+        }
+        if (!QTest::qWaitFor([s] { return s->isVisible(); }))
+            return nullptr;
+        const std::size_t before = page().items().size();
+        QTest::mouseDClick(s, Qt::LeftButton, {}, QPoint(2, 2));
+        return page().items().size() > before ? page().items().back().get() : nullptr;
+    }
+
+    void press(QPoint at, Qt::MouseButton button = Qt::LeftButton) const
+    {
+        QTest::mousePress(canvas(), button, {}, onCanvas(at));
+    }
+    void moveTo(QPoint at) const { QTest::mouseMove(canvas(), onCanvas(at)); }
+    void release(QPoint at, Qt::MouseButton button = Qt::LeftButton) const
+    {
+        QTest::mouseRelease(canvas(), button, {}, onCanvas(at));
+    }
+    // Press, move in a few steps, release: one mouse drag.
+    void dragMouse(QPoint from, QPoint to) const
+    {
+        press(from);
+        for (int step = 1; step <= 4; ++step)
+            moveTo(from + (to - from) * step / 4);
+        release(to);
+    }
+    void click(QPoint at) const
+    {
+        press(at);
+        release(at);
+    }
+
+    QSpinBox* spin(const char* name) const { return control<QSpinBox>(QLatin1String(name)); }
+    // A value typed into a spin edit and confirmed with Enter.
+    void typeInto(const char* name, int value) const
+    {
+        QSpinBox* box = spin(name);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QString::number(value));
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+    QString labelText(const char* name) const
+    {
+        return control<QLabel>(QLatin1String(name))->text();
+    }
+    QPoint cursorLabels() const
+    {
+        return {labelText("lbxpos").toInt(), labelText("lbypos").toInt()};
+    }
+};
+
+} // namespace vyx::test

@@ -1,0 +1,7 @@
+#include "editorfixture.h"
+class T : public QObject
+{
+    Q_OBJECT
+};
+QTEST_MAIN(T)
+#include "test_history.moc"
