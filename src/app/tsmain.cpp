@@ -276,14 +276,16 @@ void TSMain::FillComs()
 void TSMain::showComDevices()
 {
     const ComNames names = ComNames::fromSettings(Ini);
+    QStringList paths;
+    for (const QString& name : m_link->comMenu())
+        paths << (comNumber(name) ? names.device(name) : QString());
+    const QList<SerialDevice> devices = describeDevices(paths);
     const QList<QAction*> items = FComPopup->actions();
-    for (int i = 0; i < items.size() && i < m_link->comMenu().size(); ++i) {
+    for (int i = 0; i < items.size() && i < devices.size(); ++i) {
         const QString name = m_link->comMenu().at(i);
-        const SerialDevice device =
-            describeDevice(comNumber(name) ? names.device(name) : QString());
-        items[i]->setText(device.access == SerialDevice::Access::NotPresent
+        items[i]->setText(devices[i].access == SerialDevice::Access::NotPresent
                               ? name
-                              : comMenuCaption(name, device));
+                              : comMenuCaption(name, devices[i]));
     }
 }
 

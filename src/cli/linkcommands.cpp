@@ -193,9 +193,10 @@ int runPorts(const QStringList& arguments)
     const ComNames names = ComNames::fromSettings(Settings());
     if (names.mapping().isEmpty())
         printLine(QStringLiteral("No COM name maps to a device."));
-    for (auto it = names.mapping().begin(); it != names.mapping().end(); ++it)
-        printLine(comName(it.key()) + QStringLiteral(" -> ") +
-                  portLine(describeDevice(it.value())));
+    const QList<SerialDevice> devices = describeDevices(names.mapping().values());
+    const QList<int> numbers = names.mapping().keys();
+    for (int i = 0; i < numbers.size(); ++i)
+        printLine(comName(numbers[i]) + QStringLiteral(" -> ") + portLine(devices[i]));
     return Success;
 }
 

@@ -18,10 +18,10 @@ namespace vyx {
 
 namespace {
 
-QString describedBySystem(const QString& path)
+QString describedBySystem(const QString& path, const QList<QSerialPortInfo>& ports)
 {
     const QString canonical = QFileInfo(path).canonicalFilePath();
-    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
+    for (const QSerialPortInfo& info : ports) {
         if (QFileInfo(info.systemLocation()).canonicalFilePath() != canonical)
             continue;
         QStringList parts;
@@ -85,22 +85,25 @@ bool userListedInGroup(gid_t gid)
 
 } // namespace
 
-SerialDevice describeDevice(const QString& path)
+QList<SerialDevice> describeDevices(const QStringList& paths)
 {
-    SerialDevice device;
-    device.path = path;
-    if (!QFileInfo::exists(path))
-        return device;
-    device.description = describedBySystem(path);
+    const QList<QSerialPortInfo> ports = QSerialPortInfo::availablePorts();
+    QList<SerialDevice> devices;
+    for (const QString& path : paths) {
+        SerialDevice& device = devices.emplaceBack();
+        device.path = path;
+        if (!QFileInfo::exists(path))
+            continue;
+        device.description = describedBySystem(path, ports);
 #ifdef Q_OS_UNIX
-    const QByteArray local = path.toLocal8Bit();
-    device.access = access(local.constData(), R_OK | W_OK) == 0
-                        ? SerialDevice::Access::CanOpen
-                        : SerialDevice::Access::PermissionDenied;
+        device.access = access(path.toLocal8Bit().constData(), R_OK | W_OK) == 0
+                            ? SerialDevice::Access::CanOpen
+                            : SerialDevice::Access::PermissionDenied;
 #else
-    device.access = SerialDevice::Access::CanOpen;
+        device.access = SerialDevice::Access::CanOpen;
 #endif
-    return device;
+    }
+    return devices;
 }
 
 QString permissionRemedy(const QString& path)
@@ -147,7 +150,7 @@ QString openFailureText(const QString& name, const QString& device, int error,
         return QStringLiteral("%1 is not there: the device has gone or is not plugged in.")
             .arg(port);
     if (error == QSerialPort::PermissionError) {
-        if (describeDevice(device).access == SerialDevice::Access::PermissionDenied)
+        if (describeDevices({device}).first().access == SerialDevice::Access::PermissionDenied)
             return permissionAdvice(device);
         return QStringLiteral("%1 is in use by another program; close that program and try "
                               "again.")

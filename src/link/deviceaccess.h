@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace vyx {
 
@@ -22,7 +24,8 @@ struct SerialDevice
     QString description;
 };
 
-SerialDevice describeDevice(const QString& path);
+// One description per path, in order; the system's device list is read once.
+QList<SerialDevice> describeDevices(const QStringList& paths);
 
 // What a user who may not open `path` can do about it: the group to join and a
 // new login, a new login alone, or whom to ask.
