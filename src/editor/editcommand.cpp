@@ -5,14 +5,14 @@
 namespace vyx {
 
 EditCommand::EditCommand(PageEditor& editor, const PageItem& item, const QString& verb)
-    : m_editor(editor), m_kind(item.kind), m_number(item.number)
+    : m_editor(editor), m_itemKind(item.kind), m_number(item.number)
 {
     setText(verb + QLatin1Char(' ') + item.name());
 }
 
 PageItem* EditCommand::item() const
 {
-    return page().find(m_kind, m_number);
+    return page().find(m_itemKind, m_number);
 }
 
 Page& EditCommand::page() const

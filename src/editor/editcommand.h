@@ -29,7 +29,7 @@ protected:
     void changed(PageItem& item) const;
 
     PageEditor& m_editor;
-    ItemKind m_kind;
+    ItemKind m_itemKind;
     int m_number;
 };
 

@@ -2,15 +2,17 @@
 
 namespace vyx {
 
-MoveItem::MoveItem(PageEditor& editor, const PageItem& item, QPoint from, QPoint to, bool nudge)
-    : EditCommand(editor, item, QStringLiteral("Move")), m_from(from), m_to(to), m_nudge(nudge)
+MoveItem::MoveItem(PageEditor& editor, const PageItem& item, QPoint from, QPoint to, Kind kind)
+    : EditCommand(editor, item, QStringLiteral("Move")), m_from(from), m_to(to), m_moveKind(kind)
 {
 }
 
 bool MoveItem::mergeWith(const QUndoCommand* other)
 {
     const auto* next = static_cast<const MoveItem*>(other);
-    if (next->m_kind != m_kind || next->m_number != m_number)
+    // The step the page was saved at stays as it was saved.
+    if (next->m_moveKind == NudgeAfterSave || next->m_itemKind != m_itemKind ||
+        next->m_number != m_number)
         return false;
     m_to = next->m_to;
     return true;

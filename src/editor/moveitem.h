@@ -7,15 +7,22 @@
 namespace vyx {
 
 // An item's top-left corner from one place to another. Nudges (arrow keys) of
-// one item in a row merge into one step.
+// one item in a row merge into one step, unless the page was saved between them.
 class MoveItem : public EditCommand
 {
 public:
-    MoveItem(PageEditor& editor, const PageItem& item, QPoint from, QPoint to, bool nudge = false);
+    enum Kind
+    {
+        Move,
+        Nudge,
+        NudgeAfterSave
+    };
+
+    MoveItem(PageEditor& editor, const PageItem& item, QPoint from, QPoint to, Kind kind = Move);
 
     void redo() override { moveTo(m_to); }
     void undo() override { moveTo(m_from); }
-    int id() const override { return m_nudge ? NudgeCommandId : -1; }
+    int id() const override { return m_moveKind == Move ? -1 : NudgeCommandId; }
     bool mergeWith(const QUndoCommand* other) override;
 
 private:
@@ -23,7 +30,7 @@ private:
 
     QPoint m_from;
     QPoint m_to;
-    bool m_nudge;
+    Kind m_moveKind;
 };
 
 } // namespace vyx

@@ -262,8 +262,10 @@ void PageEditor::moveTo(PageItem& item, QPoint to, bool nudge)
     if (to == item.pos())
         return;
     QUndoStack& history = m_page.undoStack();
-    // A nudge never merges into the step the page was saved at.
-    history.push(new MoveItem(*this, item, item.pos(), to, nudge && !history.isClean()));
+    const MoveItem::Kind kind = !nudge              ? MoveItem::Move
+                                : history.isClean() ? MoveItem::NudgeAfterSave
+                                                    : MoveItem::Nudge;
+    history.push(new MoveItem(*this, item, item.pos(), to, kind));
 }
 
 } // namespace vyx

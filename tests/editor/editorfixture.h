@@ -19,6 +19,8 @@ namespace vyx::test {
 // drag and drop events and real mouse events on the page canvas, in page pixels.
 struct EditorFixture : WindowFixture
 {
+    using WindowFixture::click;
+
     PageCanvas* canvas() const { return control<PageCanvas>(QStringLiteral("VyxPage")); }
     PageEditor& editor() const { return *window->editor(); }
     Page& page() const { return window->page(); }
@@ -45,6 +47,13 @@ struct EditorFixture : WindowFixture
                             Qt::NoModifier);
         QApplication::sendEvent(canvas(), &move);
         return move.isAccepted();
+    }
+
+    // The drag leaves the page again without a drop.
+    void dragLeave() const
+    {
+        QDragLeaveEvent leave;
+        QApplication::sendEvent(canvas(), &leave);
     }
 
     // The same drag let go at `at`; the placed item, if any.
@@ -81,14 +90,27 @@ struct EditorFixture : WindowFixture
         return page().items().size() > before ? page().items().back().get() : nullptr;
     }
 
+    // Mouse events go to the canvas itself, as the window would route them
+    // while the pointer is over it or a button holds it.
+    void mouse(QEvent::Type type, QPoint at, Qt::MouseButton button) const
+    {
+        if (type == QEvent::MouseButtonPress)
+            m_buttons |= button;
+        if (type == QEvent::MouseButtonRelease)
+            m_buttons &= ~button;
+        const QPointF local(onCanvas(at));
+        QMouseEvent event(type, local, canvas()->mapToGlobal(local), button, m_buttons,
+                          Qt::NoModifier);
+        QApplication::sendEvent(canvas(), &event);
+    }
     void press(QPoint at, Qt::MouseButton button = Qt::LeftButton) const
     {
-        QTest::mousePress(canvas(), button, {}, onCanvas(at));
+        mouse(QEvent::MouseButtonPress, at, button);
     }
-    void moveTo(QPoint at) const { QTest::mouseMove(canvas(), onCanvas(at)); }
+    void moveTo(QPoint at) const { mouse(QEvent::MouseMove, at, Qt::NoButton); }
     void release(QPoint at, Qt::MouseButton button = Qt::LeftButton) const
     {
-        QTest::mouseRelease(canvas(), button, {}, onCanvas(at));
+        mouse(QEvent::MouseButtonRelease, at, button);
     }
     // Press, move in a few steps, release: one mouse drag.
     void dragMouse(QPoint from, QPoint to) const
@@ -102,6 +124,18 @@ struct EditorFixture : WindowFixture
     {
         press(at);
         release(at);
+    }
+
+    // A point of the item that no item above it covers.
+    QPoint visiblePoint(const PageItem& item) const
+    {
+        for (int y = item.top; y < item.top + item.height(); ++y) {
+            for (int x = item.left; x < item.left + item.width(); ++x) {
+                if (editor().itemAt(QPoint(x, y)) == &item)
+                    return {x, y};
+            }
+        }
+        return item.pos();
     }
 
     QSpinBox* spin(const char* name) const { return control<QSpinBox>(QLatin1String(name)); }
@@ -122,6 +156,9 @@ struct EditorFixture : WindowFixture
     {
         return {labelText("lbxpos").toInt(), labelText("lbypos").toInt()};
     }
+
+private:
+    mutable Qt::MouseButtons m_buttons;
 };
 
 } // namespace vyx::test

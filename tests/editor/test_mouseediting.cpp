@@ -1,7 +1,333 @@
 #include "editorfixture.h"
-class T : public QObject
+#include "render/itemfactory.h"
+
+using namespace vyx;
+using namespace vyx::test;
+
+class TestMouseEditing : public QObject
 {
     Q_OBJECT
+private slots:
+    void releaseClampsIntoThePage_data();
+    void releaseClampsIntoThePage();
+    void cursorWhileMoving();
+    void catalogAxes_data();
+    void catalogAxes();
+    void grabZone_data();
+    void grabZone();
+    void resize_data();
+    void resize();
+    void thermalAssistStaysSquareWhileDragged();
+    void hoverOverTheCornerOfTheSelectedMap();
+    void cursorLabels();
+    void selectingAloneChangesNothing();
+    void smallJitterDoesNotMove();
 };
-QTEST_MAIN(T)
+
+namespace {
+
+PageItem* addGraphic(Page& page, int id, QSize size, QPoint at)
+{
+    return page.addItem(makeGraphicItem(findInstrugraph(id, 0), size, at));
+}
+
+QPoint centreOf(const PageItem& item)
+{
+    return item.rect().center();
+}
+
+QPoint corner(const PageItem& item)
+{
+    return item.rect().bottomRight();
+}
+
+} // namespace
+
+void TestMouseEditing::releaseClampsIntoThePage_data()
+{
+    QTest::addColumn<QString>("sample");
+    QTest::addColumn<QPoint>("delta");
+    QTest::addColumn<QString>("edge");
+
+    for (const char* sample : {"img23", "gra090"}) {
+        QTest::addRow("%s past the left edge", sample) << sample << QPoint(-150, 5) << "left";
+        QTest::addRow("%s past the right edge", sample) << sample << QPoint(200, -5) << "right";
+        QTest::addRow("%s past the top edge", sample) << sample << QPoint(7, -150) << "top";
+        QTest::addRow("%s past the bottom edge", sample) << sample << QPoint(-7, 300) << "bottom";
+    }
+}
+
+void TestMouseEditing::releaseClampsIntoThePage()
+{
+    QFETCH(QString, sample);
+    QFETCH(QPoint, delta);
+    QFETCH(QString, edge);
+    EditorFixture f;
+    QVERIFY(f.start());
+    PageItem* item = f.placeAt(sample, QPoint(100, 100));
+    QVERIFY(item);
+    f.page().markSaved();
+    const QPoint from = centreOf(*item);
+
+    f.dragMouse(from, from + delta);
+
+    QPoint expected = QPoint(100, 100) + delta;
+    if (edge == "left")
+        expected.rx() = 0;
+    if (edge == "right")
+        expected.rx() = 240 - item->width();
+    if (edge == "top")
+        expected.ry() = 0;
+    if (edge == "bottom")
+        expected.ry() = 320 - item->height();
+    QCOMPARE(item->pos(), expected);
+    QCOMPARE(f.spin("SEXPos")->value(), expected.x());
+    QCOMPARE(f.spin("SEYPos")->value(), expected.y());
+    QVERIFY(f.window->Modified());
+    // The whole drag is one step in the history.
+    QCOMPARE(f.page().undoStack().count(), 2);
+    QCOMPARE(f.page().undoStack().undoText(), QStringLiteral("Move ") + item->name());
+}
+
+void TestMouseEditing::cursorWhileMoving()
+{
+    EditorFixture f;
+    QVERIFY(f.start());
+    PageItem* item = f.placeAt(QStringLiteral("img23"), QPoint(100, 100));
+    QVERIFY(item);
+    const QPoint from = centreOf(*item);
+
+    f.press(from);
+    f.moveTo(from + QPoint(10, 10));
+    QCOMPARE(f.canvas()->cursor().shape(), Qt::SizeAllCursor);
+    // Touching the left edge exactly counts as leaving the page...
+    f.moveTo(from + QPoint(-100, 10));
+    QCOMPARE(item->left, 0);
+    QCOMPARE(f.canvas()->cursor().shape(), Qt::ForbiddenCursor);
+    // ... and nothing is clamped before the release.
+    f.moveTo(from + QPoint(-120, 10));
+    QCOMPARE(item->left, -20);
+    f.moveTo(from + QPoint(-100, 10));
+    f.release(from + QPoint(-100, 10));
+    QCOMPARE(item->pos(), QPoint(0, 110));
+    QCOMPARE(f.canvas()->cursor().shape(), Qt::ArrowCursor);
+}
+
+void TestMouseEditing::catalogAxes_data()
+{
+    QTest::addColumn<QString>("sample");
+    QTest::addColumn<QPoint>("start");
+    QTest::addColumn<QPoint>("end");
+    QTest::newRow("wide compass slides vertically") << "gra030" << QPoint(0, 100) << QPoint(0, 140);
+    QTest::newRow("narrow compass at x 42") << "gra031" << QPoint(42, 100) << QPoint(42, 140);
+    QTest::newRow("HSI does not move") << "gra060" << QPoint(47, 31) << QPoint(47, 31);
+    QTest::newRow("vario bar graph does not move") << "gra000" << QPoint(0, 0) << QPoint(0, 0);
+}
+
+void TestMouseEditing::catalogAxes()
+{
+    QFETCH(QString, sample);
+    QFETCH(QPoint, start);
+    QFETCH(QPoint, end);
+    EditorFixture f;
+    QVERIFY(f.start());
+    PageItem* item = f.placeAt(sample, QPoint(0, 100));
+    QVERIFY(item);
+    QCOMPARE(item->pos(), start);
+    f.page().markSaved();
+
+    const QPoint from = item->pos() + QPoint(5, 5);
+    f.dragMouse(from, from + QPoint(30, 40));
+
+    QCOMPARE(item->pos(), end);
+    QCOMPARE(f.page().selected(), item);
+    QCOMPARE(f.window->Modified(), start != end);
+    QCOMPARE(f.labelText("LBXFixed"), QStringLiteral("Fixed"));
+    QCOMPARE(f.spin("SEYPos")->isEnabled(), start != end);
+}
+
+void TestMouseEditing::grabZone_data()
+{
+    QTest::addColumn<QPoint>("fromCorner");
+    QTest::addColumn<bool>("resizes");
+    QTest::newRow("corner pixel") << QPoint(0, 0) << true;
+    QTest::newRow("14 pixels in") << QPoint(-13, -13) << true;
+    QTest::newRow("15 pixels from the right") << QPoint(-14, 0) << false;
+    QTest::newRow("15 pixels from the bottom") << QPoint(0, -14) << false;
+}
+
+void TestMouseEditing::grabZone()
+{
+    QFETCH(QPoint, fromCorner);
+    QFETCH(bool, resizes);
+    EditorFixture f;
+    QVERIFY(f.start());
+    PageItem* map = f.doubleClick(QStringLiteral("gra150"));
+    QVERIFY(map);
+
+    const QPoint from = corner(*map) + fromCorner;
+    f.dragMouse(from, from + QPoint(20, 10));
+
+    QCOMPARE(map->picture.size() != QSize(168, 168), resizes);
+    QCOMPARE(map->pos() != QPoint(0, 0), !resizes);
+}
+
+void TestMouseEditing::resize_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QRect>("start");
+    QTest::addColumn<QPoint>("delta");
+    QTest::addColumn<QSize>("size");
+
+    QTest::newRow("map grows to its maximum")
+        << int(DIS_MAPPA) << QRect(0, 0, 168, 168) << QPoint(100, 100) << QSize(240, 240);
+    QTest::newRow("map shrinks to its minimum")
+        << int(DIS_MAPPA) << QRect(0, 0, 168, 168) << QPoint(-100, -60) << QSize(120, 120);
+    QTest::newRow("map width alone")
+        << int(DIS_MAPPA) << QRect(0, 0, 168, 168) << QPoint(20, 0) << QSize(188, 168);
+    QTest::newRow("map at Left 150: the page edge comes last")
+        << int(DIS_MAPPA) << QRect(150, 0, 90, 120) << QPoint(150, 30) << QSize(90, 150);
+    QTest::newRow("map at Top 250")
+        << int(DIS_MAPPA) << QRect(0, 250, 120, 70) << QPoint(30, 40) << QSize(150, 70);
+    QTest::newRow("thermal assist stays square")
+        << int(DIS_THERMAL_ASSIST) << QRect(0, 0, 84, 84) << QPoint(30, 5) << QSize(114, 114);
+    QTest::newRow("thermal assist at its maximum")
+        << int(DIS_THERMAL_ASSIST) << QRect(0, 0, 84, 84) << QPoint(90, 90) << QSize(128, 128);
+    QTest::newRow("thermal assist at Left 200 dragged to 84")
+        << int(DIS_THERMAL_ASSIST) << QRect(200, 0, 40, 40) << QPoint(44, 44) << QSize(40, 84);
+}
+
+void TestMouseEditing::resize()
+{
+    QFETCH(int, id);
+    QFETCH(QRect, start);
+    QFETCH(QPoint, delta);
+    QFETCH(QSize, size);
+    EditorFixture f;
+    QVERIFY(f.start());
+    PageItem* item = addGraphic(f.page(), id, start.size(), start.topLeft());
+    QVERIFY(item);
+    f.click(item->pos() + QPoint(2, 2));
+
+    f.dragMouse(corner(*item), corner(*item) + delta);
+
+    QCOMPARE(item->picture.size(), size);
+    QCOMPARE(item->pos(), start.topLeft());
+    QCOMPARE(f.spin("SEwdt")->value(), qMax(size.width(), f.spin("SEwdt")->minimum()));
+    QVERIFY(f.window->Modified());
+    QCOMPARE(f.page().undoStack().undoText(), QStringLiteral("Resize VF01"));
+}
+
+void TestMouseEditing::thermalAssistStaysSquareWhileDragged()
+{
+    EditorFixture f;
+    QVERIFY(f.start());
+    PageItem* item = f.doubleClick(QStringLiteral("gra600"));
+    QVERIFY(item);
+    const QPoint from = corner(*item);
+
+    f.press(from);
+    f.moveTo(from + QPoint(20, -10));
+    QCOMPARE(item->picture.size(), QSize(104, 104));
+    QCOMPARE(f.canvas()->cursor().shape(), Qt::SizeFDiagCursor);
+    // Past the catalog's maximum the pointer says so; nothing is clamped yet.
+    f.moveTo(from + QPoint(60, 0));
+    QCOMPARE(item->picture.size(), QSize(144, 144));
+    QCOMPARE(f.canvas()->cursor().shape(), Qt::ForbiddenCursor);
+    f.release(from + QPoint(60, 0));
+    QCOMPARE(item->picture.size(), QSize(128, 128));
+}
+
+void TestMouseEditing::hoverOverTheCornerOfTheSelectedMap()
+{
+    EditorFixture f;
+    QVERIFY(f.start());
+    PageItem* map = f.doubleClick(QStringLiteral("gra150"));
+    QVERIFY(map);
+
+    f.moveTo(corner(*map) - QPoint(3, 3));
+    QCOMPARE(f.canvas()->cursor().shape(), Qt::SizeFDiagCursor);
+    f.moveTo(centreOf(*map));
+    QCOMPARE(f.canvas()->cursor().shape(), Qt::ArrowCursor);
+}
+
+void TestMouseEditing::cursorLabels()
+{
+    EditorFixture f;
+    QVERIFY(f.start());
+    PageItem* item = f.placeAt(QStringLiteral("img23"), QPoint(100, 200));
+    QVERIFY(f.placeAt(QStringLiteral("gra060"), QPoint(0, 0)));
+
+    f.moveTo(QPoint(10, 290));
+    QCOMPARE(f.cursorLabels(), QPoint(10, 290));
+    // Over an item: the place inside it.
+    f.moveTo(item->pos() + QPoint(5, 7));
+    QCOMPARE(f.cursorLabels(), QPoint(5, 7));
+    // Over an instrument that takes no moves the page has lost the pointer.
+    f.moveTo(QPoint(100, 60));
+    QCOMPARE(f.cursorLabels(), QPoint(0, 0));
+    // Held from the page and dragged past its right and bottom edges.
+    f.press(QPoint(200, 300));
+    f.moveTo(QPoint(250, 330));
+    QCOMPARE(f.labelText("lbxpos"), QStringLiteral("0"));
+    QCOMPARE(f.labelText("lbypos"), QStringLiteral("0"));
+    f.moveTo(QPoint(230, 310));
+    QCOMPARE(f.cursorLabels(), QPoint(230, 310));
+    f.release(QPoint(230, 310));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(f.canvas(), &leave);
+    QCOMPARE(f.labelText("lbxpos"), QStringLiteral("0"));
+    QCOMPARE(f.labelText("lbypos"), QStringLiteral("0"));
+}
+
+void TestMouseEditing::selectingAloneChangesNothing()
+{
+    EditorFixture f;
+    QVERIFY(f.start());
+    PageItem* field = f.placeAt(QStringLiteral("img23"), QPoint(100, 100));
+    PageItem* map = f.placeAt(QStringLiteral("gra150"), QPoint(0, 140));
+    PageItem* hsi = f.placeAt(QStringLiteral("gra060"), QPoint(0, 0));
+    f.messages.inputAnswers = {QStringLiteral("Hi")};
+    PageItem* text = f.placeAt(QStringLiteral("txt000"), QPoint(200, 5));
+    QVERIFY(field && map && hsi && text);
+    f.page().markSaved();
+    const QByteArray saved = EncodePageFile(f.page());
+
+    for (PageItem* item : {field, map, hsi, text}) {
+        f.click(f.visiblePoint(*item));
+        QCOMPARE(f.page().selected(), item);
+    }
+    // A press in the map's corner without a drag.
+    f.click(corner(*map));
+    QCOMPARE(f.page().selected(), map);
+    // Empty page and the right button keep the selection.
+    f.click(QPoint(230, 120));
+    f.click(f.visiblePoint(*field));
+    f.press(f.visiblePoint(*text), Qt::RightButton);
+    f.release(f.visiblePoint(*text), Qt::RightButton);
+    QCOMPARE(f.page().selected(), field);
+
+    QVERIFY(!f.window->Modified());
+    QVERIFY(f.page().undoStack().isClean());
+    QCOMPARE(EncodePageFile(f.page()), saved);
+}
+
+void TestMouseEditing::smallJitterDoesNotMove()
+{
+    EditorFixture f;
+    QVERIFY(f.start());
+    PageItem* item = f.placeAt(QStringLiteral("img23"), QPoint(100, 100));
+    const QPoint from = centreOf(*item);
+    const int under = PageEditor::DRAG_THRESHOLD - 1;
+
+    f.press(from);
+    f.moveTo(from + QPoint(under, 0));
+    QCOMPARE(item->pos(), QPoint(100, 100));
+    // Past the threshold the item catches up with the whole way travelled.
+    f.moveTo(from + QPoint(under, 2));
+    f.release(from + QPoint(under, 2));
+    QCOMPARE(item->pos(), QPoint(100 + under, 102));
+}
+
+QTEST_MAIN(TestMouseEditing)
 #include "test_mouseediting.moc"

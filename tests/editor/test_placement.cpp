@@ -258,6 +258,7 @@ void TestPlacement::dragOverAcceptsOnlyBoxesInsideThePage()
     QVERIFY(f.start());
 
     QCOMPARE(f.dragOver(sample, hotSpot, at), accepted);
+    f.dragLeave();
     // The labels show where the item's corner would be, negative left of or
     // above the page.
     QCOMPARE(f.cursorLabels(), at - hotSpot);
