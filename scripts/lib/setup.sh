@@ -7,6 +7,7 @@ VYX_PACKAGES=(
     fonts-liberation2
     xvfb xauth xdotool
     python3
+    help2man dpkg-dev desktop-file-utils
 )
 
 vyx_as_root() {

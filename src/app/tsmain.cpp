@@ -6,6 +6,8 @@
 #include "editor/pageeditor.h"
 #include "editor/propertycontrols.h"
 #include "editor/radiogroup.h"
+#include "link/comnames.h"
+#include "link/deviceaccess.h"
 #include "model/definitions.h"
 #include "model/messages.h"
 #include "model/pagefile.h"
@@ -48,6 +50,21 @@ namespace {
 
 const QString WriteErrorKind = QStringLiteral("Write");
 
+// "COM1 — /dev/ttyUSB0 (FTDI, FT232R USB UART, USB 0403:6001)".
+QString comMenuCaption(const QString& name, const SerialDevice& device)
+{
+    QStringList details;
+    if (!device.description.isEmpty())
+        details << device.description;
+    if (device.access == SerialDevice::Access::PermissionDenied)
+        details << QStringLiteral("no permission");
+    QString caption = name + QStringLiteral(" \u2014 ") + device.path;
+    if (!details.isEmpty())
+        caption += QStringLiteral(" (%1)").arg(details.join(QStringLiteral(", ")));
+    // A menu takes "&" for a shortcut mark.
+    return caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
 QString writeFailure(const QString& fileName, const QString& reason)
 {
     return caughtErrorText(
@@ -84,6 +101,7 @@ void TSMain::FormCreate()
     FComPopup->setObjectName(QStringLiteral("FComPopup"));
     m_comChoice = new QActionGroup(FComPopup);
     connect(m_comChoice, &QActionGroup::triggered, this, &TSMain::HandlePmComItem);
+    connect(FComPopup, &QMenu::aboutToShow, this, &TSMain::showComDevices);
     FillComs();
 
     FPagePopup = new QMenu(pnpage);
@@ -255,6 +273,24 @@ void TSMain::FillComs()
     const QList<QAction*> items = FComPopup->actions();
     if (m_link->comChecked() >= 0)
         items.at(m_link->comChecked())->setChecked(true);
+}
+
+// Devices come and go while the program runs, so the menu looks them up each
+// time it opens. Only the caption changes: the choice stays the COM name.
+void TSMain::showComDevices()
+{
+    const ComNames names = ComNames::fromSettings(Ini);
+    QStringList paths;
+    for (const QString& name : m_link->comMenu())
+        paths << (comNumber(name) ? names.device(name) : QString());
+    const QList<SerialDevice> devices = describeDevices(paths);
+    const QList<QAction*> items = FComPopup->actions();
+    for (int i = 0; i < items.size() && i < devices.size(); ++i) {
+        const QString name = m_link->comMenu().at(i);
+        items[i]->setText(devices[i].access == SerialDevice::Access::NotPresent
+                              ? name
+                              : comMenuCaption(name, devices[i]));
+    }
 }
 
 void TSMain::pncomClick()

@@ -110,6 +110,7 @@ private:
     void SaveToBmp(const QString& fileName);
 
     void FillComs();
+    void showComDevices();
     void pncomClick();
     void HandlePmComItem(QAction* item);
     void pnpageClick();

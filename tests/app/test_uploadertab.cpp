@@ -49,6 +49,7 @@ private slots:
     void uploadsThePageAndUnlocks();
     void abortStopsTheWrite();
     void startWithoutPageOnlyWarns();
+    void portMenuShowsPresentDevices();
 };
 
 void TestUploaderTab::uploadsThePageAndUnlocks()
@@ -112,6 +113,29 @@ void TestUploaderTab::startWithoutPageOnlyWarns()
     QCOMPARE(logLines(f), (QStringList{VERSIONS_NOT_UPDATED, VERSION_IS_CURRENT,
                                        QStringLiteral("Selected com port: Autosearch")}));
     QVERIFY(!locked(f));
+}
+
+void TestUploaderTab::portMenuShowsPresentDevices()
+{
+    WindowFixture f;
+    Simulator device;
+    writePortMapping({{2, device.devicePath()}, {3, QStringLiteral("/nonexistent/ttyUSB9")}});
+    QVERIFY(f.start());
+    auto* menu = f.control<QMenu>(QStringLiteral("FComPopup"));
+    menu->popup(QPoint(0, 0));
+    QTRY_VERIFY(menu->isVisible());
+    const QList<QAction*> items = menu->actions();
+    // A pseudo-terminal has no description; a name whose device is absent stays bare.
+    QCOMPARE(items.at(0)->text(), QStringLiteral("Autosearch"));
+    QCOMPARE(items.at(2)->text(), QStringLiteral("COM2 \u2014 ") + device.devicePath());
+    QCOMPARE(items.at(3)->text(), QStringLiteral("COM3"));
+    QCOMPARE(items.at(4)->text(), QStringLiteral("COM4"));
+
+    items.at(2)->trigger();
+    menu->hide();
+    QCOMPARE(f.window->comPort(), QStringLiteral("COM2"));
+    QCOMPARE(Settings().comPort(), QStringLiteral("COM2"));
+    QCOMPARE(logLines(f).last(), QStringLiteral("Selected com port: COM2"));
 }
 
 QTEST_MAIN(TestUploaderTab)

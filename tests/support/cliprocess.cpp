@@ -13,7 +13,18 @@ QStringList CliRun::outLines() const
     return QString::fromLocal8Bit(out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
+QStringList CliRun::errLines() const
+{
+    return err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
 CliRun runCli(const QStringList& arguments, const QString& workDir)
+{
+    return runProgram(builtProgram(QStringLiteral("src/cli/vyxpages-cli")), arguments, workDir);
+}
+
+CliRun runProgram(const QString& program, const QStringList& arguments, const QString& workDir,
+                  int timeoutMs)
 {
     QProcess process;
     if (!workDir.isEmpty())
@@ -25,8 +36,8 @@ CliRun runCli(const QStringList& arguments, const QString& workDir)
         if (error == QProcess::FailedToStart)
             loop.quit();
     });
-    QTimer::singleShot(30000, &loop, &QEventLoop::quit);
-    process.start(builtProgram(QStringLiteral("src/cli/vyxpages-cli")), arguments);
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    process.start(program, arguments);
     loop.exec();
     CliRun run;
     if (process.state() != QProcess::NotRunning) {
