@@ -36,8 +36,7 @@ public:
     }
     void logAppended(const QString& line) override
     {
-        if (line == STATUS_PAGE_FINISHED || line == STATUS_WRITE_FAILURE ||
-            line == STATUS_ABORT) {
+        if (line == STATUS_PAGE_FINISHED || line == STATUS_WRITE_FAILURE || line == STATUS_ABORT) {
             writeNs = clock.nsecsElapsed();
             verdict = line;
             finished += line == STATUS_PAGE_FINISHED;
@@ -125,8 +124,8 @@ int main(int argc, char* argv[])
         const double writeMs = ms(timer.writeNs);
         std::printf("  run %d: writes %.1f ms (%.1f %% over the wire limit), whole upload with "
                     "identification %.1f ms, %d of %d pages written\n",
-                    run, writeMs, (writeMs / (Pages * wireMs) - 1) * 100,
-                    ms(whole.nsecsElapsed()), int(report.written.size()), Pages);
+                    run, writeMs, (writeMs / (Pages * wireMs) - 1) * 100, ms(whole.nsecsElapsed()),
+                    int(report.written.size()), Pages);
         bestTwelve = run == 1 ? writeMs : qMin(bestTwelve, writeMs);
         simulator.readAllStandardOutput();
     }
