@@ -214,7 +214,8 @@ void TestMagnifier::showsTheExportedPagePixelForPixel()
     QVERIFY(f.placeAt(QStringLiteral("gra150"), QPoint(10, 120)));
     QVERIFY(f.placeAt(QStringLiteral("img23"), QPoint(100, 20)));
     f.messages.inputAnswers = {QStringLiteral("Over")};
-    QVERIFY(f.placeAt(QStringLiteral("txt100"), QPoint(60, 150)));
+    // Held so that it lands partly over the map.
+    QVERIFY(f.drop(QStringLiteral("txt100"), QPoint(30, 2), QPoint(190, 152)));
     // An edit in the magnifier shows on the page at once, and the other way round.
     f.dragMouse(QPoint(105, 25), QPoint(125, 30));
     f.useView(nullptr);
