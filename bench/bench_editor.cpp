@@ -1,13 +1,13 @@
 // Prints the cost of one step of dragging an item over a full page (every
-// instrument once and 20 free texts): the mouse-move event handed to the page
-// canvas, through the editor, to the repainted canvas.
+// instrument once and 20 free texts): the mouse-move event handed to a view,
+// through the editor, to the repainted views. Once on the page at 1:1, once in
+// the magnifier at 8x with the page beside it following.
 #include "app/tsmain.h"
 #include "app/userdialogs.h"
+#include "editor/magnifier.h"
 #include "editor/pagecanvas.h"
 #include "editor/pageeditor.h"
 #include "fullpage.h"
-#include "model/definitions.h"
-#include "render/itemfactory.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -22,12 +22,57 @@ using namespace vyx;
 
 namespace {
 
-void send(QWidget* canvas, QEvent::Type type, QPoint at, Qt::MouseButton button,
+void send(PageCanvas* view, QEvent::Type type, QPoint at, Qt::MouseButton button,
           Qt::MouseButtons buttons)
 {
-    const QPointF local(at + QPoint(PageCanvas::FRAME, PageCanvas::FRAME));
-    QMouseEvent event(type, local, canvas->mapToGlobal(local), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(canvas, &event);
+    const QPointF local(view->fromPage(at));
+    QMouseEvent event(type, local, view->mapToGlobal(local), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(view, &event);
+}
+
+void waitExposed(QWidget& window)
+{
+    while (!window.windowHandle() || !window.windowHandle()->isExposed())
+        QApplication::processEvents();
+}
+
+// Drags the topmost item back and forth in `view`; false if it did not follow.
+bool measureDrag(Page& page, PageCanvas* view, const std::vector<PageCanvas*>& shown,
+                 const char* what, double aim)
+{
+    const PageItem* dragged = page.items().back().get();
+    const QPoint grip = dragged->pos() + QPoint(2, 2);
+    const QPoint start = dragged->pos();
+    for (PageCanvas* canvas : shown)
+        canvas->repaint(canvas->visibleRegion());
+
+    constexpr int Steps = 400;
+    std::vector<double> steps;
+    send(view, QEvent::MouseButtonPress, grip, Qt::LeftButton, Qt::LeftButton);
+    QElapsedTimer timer;
+    for (int i = 1; i <= Steps; ++i) {
+        // Back and forth across the page, one or two pixels a step.
+        const QPoint at = grip + QPoint((i % 100) - 50, ((i / 3) % 60) - 30);
+        timer.start();
+        send(view, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
+        // What the window system would ask for: the part of the view on screen.
+        for (PageCanvas* canvas : shown)
+            canvas->repaint(canvas->visibleRegion());
+        steps.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    const bool moved = dragged->pos() != start;
+    send(view, QEvent::MouseButtonRelease, grip, Qt::LeftButton, Qt::NoButton);
+    page.undoStack().undo();
+    if (!moved) {
+        std::fprintf(stderr, "%s: the item did not follow the pointer\n", what);
+        return false;
+    }
+    std::sort(steps.begin(), steps.end());
+    std::printf("%s (%zu items): median %.3f ms, 95th percentile %.3f ms, worst %.3f ms "
+                "(aim: under %.0f ms)\n",
+                what, page.items().size(), steps[steps.size() / 2], steps[steps.size() * 95 / 100],
+                steps.back(), aim);
+    return true;
 }
 
 } // namespace
@@ -45,39 +90,18 @@ int main(int argc, char* argv[])
     QtFileDialogs dialogs(nullptr);
     TSMain window(messages, dialogs);
     window.show();
-    while (!window.windowHandle() || !window.windowHandle()->isExposed())
-        QApplication::processEvents();
+    waitExposed(window);
     bench::fillFullPage(window.page());
-    auto* canvas = window.findChild<PageCanvas*>(QStringLiteral("VyxPage"));
-    // The topmost free text, so that the press takes hold of it.
-    const PageItem* dragged = window.page().items().back().get();
-    const QPoint grip = dragged->pos() + QPoint(2, 2);
-    const QPoint start = dragged->pos();
-    canvas->repaint();
-
-    constexpr int Steps = 400;
-    std::vector<double> steps;
-    send(canvas, QEvent::MouseButtonPress, grip, Qt::LeftButton, Qt::LeftButton);
-    QElapsedTimer timer;
-    for (int i = 1; i <= Steps; ++i) {
-        // Back and forth across the page, one or two pixels a step.
-        const QPoint at = grip + QPoint((i % 100) - 50, ((i / 3) % 60) - 30);
-        timer.start();
-        send(canvas, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
-        canvas->repaint();
-        steps.push_back(timer.nsecsElapsed() / 1e6);
-    }
-    const bool moved = dragged->pos() != start;
-    send(canvas, QEvent::MouseButtonRelease, grip, Qt::LeftButton, Qt::NoButton);
-    if (!moved) {
-        std::fprintf(stderr, "the item did not follow the pointer\n");
+    auto* page = window.findChild<PageCanvas*>(QStringLiteral("VyxPage"));
+    if (!measureDrag(window.page(), page, {page}, "drag step on the page", 2))
         return 1;
-    }
 
-    std::sort(steps.begin(), steps.end());
-    std::printf("drag step over a full page (%zu items): median %.3f ms, 95th percentile "
-                "%.3f ms, worst %.3f ms (aim: under 2 ms)\n",
-                window.page().items().size(), steps[steps.size() / 2],
-                steps[steps.size() * 95 / 100], steps.back());
+    Magnifier* magnifier = window.magnifier();
+    magnifier->toggle(&window);
+    waitExposed(*magnifier);
+    magnifier->setZoom(8);
+    if (!measureDrag(window.page(), magnifier->canvas(), {magnifier->canvas(), page},
+                     "drag step in the magnifier at 8x", 4))
+        return 1;
     return 0;
 }

@@ -1,5 +1,6 @@
 // Page upload to vyxsim paced at 115200 baud, against the time the wire itself
-// needs; and a search over the 100 COM names with no device present.
+// needs; twelve pages in one connection against twelve times that; and a search
+// over the 100 COM names with no device present.
 #include "link/devicelink.h"
 #include "shell/settings.h"
 
@@ -20,23 +21,25 @@ constexpr int Acknowledgements = 38;
 constexpr int AcknowledgementCharacters = 13; // "$PVLMWMM*50" CR LF, as vyxsim sends it
 constexpr int Runs = 3;
 
-// Times the write itself: from "Writing..." to the closing verdict.
+// Times the writes: from the first "Writing..." to the verdict of the last page.
 class WriteTimer : public LinkObserver
 {
 public:
     QElapsedTimer clock;
     qint64 writeNs = 0;
     QString verdict;
+    int finished = 0;
     void statusChanged(const QString& text) override
     {
-        if (text == QLatin1String("Writing..."))
+        if (text == QLatin1String("Writing...") && !clock.isValid())
             clock.start();
     }
     void logAppended(const QString& line) override
     {
-        if (clock.isValid() && line != EMPTY_LINE && writeNs == 0) {
+        if (line == STATUS_PAGE_FINISHED || line == STATUS_WRITE_FAILURE || line == STATUS_ABORT) {
             writeNs = clock.nsecsElapsed();
             verdict = line;
+            finished += line == STATUS_PAGE_FINISHED;
         }
     }
 };
@@ -103,6 +106,32 @@ int main(int argc, char* argv[])
     }
     std::printf("  best write %.1f ms, %.1f %% over the wire limit (aim: within 10 %%)\n", best,
                 (best / wireMs - 1) * 100);
+
+    constexpr int Pages = 12;
+    QList<PageUpload> pages;
+    for (int slot = 0; slot < Pages; ++slot)
+        pages << PageUpload{slot, pageStream(), QString()};
+    std::printf("twelve pages in one connection: wire limit %.1f ms (12 x %.1f ms)\n",
+                Pages * wireMs, wireMs);
+    double bestTwelve = 0;
+    for (int run = 1; run <= Runs; ++run) {
+        WriteTimer timer;
+        DeviceLink link(settings, timer);
+        link.useComPort(QStringLiteral("COM1"));
+        QElapsedTimer whole;
+        whole.start();
+        const DeviceLink::UploadReport report = link.uploadPages(pages);
+        const double writeMs = ms(timer.writeNs);
+        std::printf("  run %d: writes %.1f ms (%.1f %% over the wire limit), whole upload with "
+                    "identification %.1f ms, %d of %d pages written\n",
+                    run, writeMs, (writeMs / (Pages * wireMs) - 1) * 100, ms(whole.nsecsElapsed()),
+                    int(report.written.size()), Pages);
+        bestTwelve = run == 1 ? writeMs : qMin(bestTwelve, writeMs);
+        simulator.readAllStandardOutput();
+    }
+    std::printf("  best twelve-page write %.1f ms, %.1f %% over twelve times the wire limit (aim: "
+                "within 5 %%)\n",
+                bestTwelve, (bestTwelve / (Pages * wireMs) - 1) * 100);
     simulator.kill();
     simulator.waitForFinished();
 

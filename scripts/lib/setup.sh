@@ -7,6 +7,7 @@ VYX_PACKAGES=(
     fonts-liberation2
     xvfb xauth xdotool
     python3
+    help2man dpkg-dev desktop-file-utils
 )
 # Only scripts/sanitize and scripts/fuzz need these.
 VYX_SANITIZE_PACKAGES=(libasan8 libubsan1)

@@ -14,7 +14,8 @@ const QColor Brand(57, 135, 165);
 const QColor BrandDark(18, 52, 72);
 
 // A paraglider canopy seen from below: an arc of cells with lines to the pilot.
-void drawWing(QPainter& painter, QPointF centre, double span, const QColor& colour)
+void drawWing(QPainter& painter, QPointF centre, double span, const QColor& colour,
+              double lineWidth = 0.8)
 {
     const double half = span / 2;
     QPainterPath canopy;
@@ -25,10 +26,11 @@ void drawWing(QPainter& painter, QPointF centre, double span, const QColor& colo
     painter.setBrush(colour);
     painter.drawPath(canopy);
     const QPointF pilot = centre + QPointF(0, half * 0.75);
-    painter.setPen(QPen(colour, 0.8));
+    painter.setPen(QPen(colour, lineWidth));
     for (const double along : {-0.9, -0.45, 0.0, 0.45, 0.9}) {
         const double x = half * along;
-        const double y = -half * 0.55 * (1 - along * along) * 0.75;
+        // On the canopy's lower edge, the quadratic curve through (±half, 0).
+        const double y = -half * 0.175 * (1 - along * along);
         painter.drawLine(centre + QPointF(x, y), pilot);
     }
     painter.setBrush(colour);
@@ -120,6 +122,43 @@ QImage productLogo()
     painter.setPen(QPen(QColor(220, 226, 230), 1));
     painter.drawLine(0, image.height() - 1, image.width(), image.height() - 1);
     return image;
+}
+
+QImage applicationIconImage(int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+
+    const double s = size;
+    const QRectF tile(s * 0.04, s * 0.04, s * 0.92, s * 0.92);
+    QLinearGradient sky(tile.topLeft(), tile.bottomLeft());
+    sky.setColorAt(0.0, BrandDark);
+    sky.setColorAt(1.0, Brand);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(sky);
+    painter.drawRoundedRect(tile, s * 0.2, s * 0.2);
+
+    // Thermal rings under the wing, only where there are pixels enough to show them.
+    if (size >= 48) {
+        painter.setBrush(Qt::NoBrush);
+        for (int ring = 0; ring < 3; ++ring) {
+            painter.setPen(QPen(QColor(255, 255, 255, 40 + ring * 25), s / 64));
+            const double w = s * (0.5 - ring * 0.12);
+            painter.drawEllipse(QRectF(s / 2 - w / 2, s * (0.8 - ring * 0.09), w, w * 0.22));
+        }
+    }
+    drawWing(painter, QPointF(s / 2, s * 0.42), s * 0.78, Qt::white, qMax(0.8, s / 48));
+    return image;
+}
+
+QIcon applicationIcon()
+{
+    QIcon icon;
+    for (const int size : ApplicationIconSizes)
+        icon.addPixmap(QPixmap::fromImage(applicationIconImage(size)));
+    return icon;
 }
 
 } // namespace vyx

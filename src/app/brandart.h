@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QIcon>
 #include <QImage>
+#include <array>
 
 namespace vyx {
 
@@ -8,5 +10,11 @@ namespace vyx {
 QImage decorativeStrip();
 // The product logo across the header (446 x 48), on white.
 QImage productLogo();
+
+// The program's icon: the wing on a brand-coloured tile, drawn for each size
+// rather than scaled, so small sizes stay crisp.
+inline constexpr std::array<int, 7> ApplicationIconSizes = {16, 24, 32, 48, 64, 128, 256};
+QImage applicationIconImage(int size);
+QIcon applicationIcon();
 
 } // namespace vyx

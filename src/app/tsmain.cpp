@@ -6,6 +6,8 @@
 #include "editor/pageeditor.h"
 #include "editor/propertycontrols.h"
 #include "editor/radiogroup.h"
+#include "link/comnames.h"
+#include "link/deviceaccess.h"
 #include "model/definitions.h"
 #include "model/messages.h"
 #include "model/pagefile.h"
@@ -13,6 +15,7 @@
 #include "render/pageloader.h"
 #include "render/pagepreview.h"
 #include "shell/appinfo.h"
+#include "shell/versioncheck.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -47,6 +50,21 @@ const QString CLEAR_CONFIRMATION = QStringLiteral(
 namespace {
 
 const QString WriteErrorKind = QStringLiteral("Write");
+
+// "COM1 — /dev/ttyUSB0 (FTDI, FT232R USB UART, USB 0403:6001)".
+QString comMenuCaption(const QString& name, const SerialDevice& device)
+{
+    QStringList details;
+    if (!device.description.isEmpty())
+        details << device.description;
+    if (device.access == SerialDevice::Access::PermissionDenied)
+        details << QStringLiteral("no permission");
+    QString caption = name + QStringLiteral(" \u2014 ") + device.path;
+    if (!details.isEmpty())
+        caption += QStringLiteral(" (%1)").arg(details.join(QStringLiteral(", ")));
+    // A menu takes "&" for a shortcut mark.
+    return caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
 
 QString writeFailure(const QString& fileName, const QString& reason)
 {
@@ -84,6 +102,7 @@ void TSMain::FormCreate()
     FComPopup->setObjectName(QStringLiteral("FComPopup"));
     m_comChoice = new QActionGroup(FComPopup);
     connect(m_comChoice, &QActionGroup::triggered, this, &TSMain::HandlePmComItem);
+    connect(FComPopup, &QMenu::aboutToShow, this, &TSMain::showComDevices);
     FillComs();
 
     FPagePopup = new QMenu(pnpage);
@@ -128,6 +147,7 @@ void TSMain::FormShow()
     PgDir = folders.PgDir;
     for (const QString& failure : createFolders(folders))
         m_messages.error(failure);
+    checkVersions(folders.versionsFile);
 }
 
 void TSMain::closeEvent(QCloseEvent* event)
@@ -256,6 +276,24 @@ void TSMain::FillComs()
         items.at(m_link->comChecked())->setChecked(true);
 }
 
+// Devices come and go while the program runs, so the menu looks them up each
+// time it opens. Only the caption changes: the choice stays the COM name.
+void TSMain::showComDevices()
+{
+    const ComNames names = ComNames::fromSettings(Ini);
+    QStringList paths;
+    for (const QString& name : m_link->comMenu())
+        paths << (comNumber(name) ? names.device(name) : QString());
+    const QList<SerialDevice> devices = describeDevices(paths);
+    const QList<QAction*> items = FComPopup->actions();
+    for (int i = 0; i < items.size() && i < devices.size(); ++i) {
+        const QString name = m_link->comMenu().at(i);
+        items[i]->setText(devices[i].access == SerialDevice::Access::NotPresent
+                              ? name
+                              : comMenuCaption(name, devices[i]));
+    }
+}
+
 void TSMain::pncomClick()
 {
     FComPopup->popup(pncom->mapToGlobal(QPoint(0, pncom->height())));
@@ -323,6 +361,36 @@ bool TSMain::eventFilter(QObject* watched, QEvent* event)
 void TSMain::setFirmware(const QString& firmware)
 {
     m_link->setFirmware(firmware);
+}
+
+void TSMain::checkVersions(const QString& versionsFile)
+{
+    // An upload started while the download runs compares with the last known firmware.
+    setFirmware(readVersionsFile(versionsFile).VyxFirmware);
+    m_versionCheck = new VersionCheck(Ini.versionsHost(), versionsFile, this);
+    connect(m_versionCheck, &VersionCheck::progressChanged, this, &TSMain::showVersionsProgress);
+    connect(m_versionCheck, &VersionCheck::finished, this, &TSMain::versionsCheckEnded);
+    m_versionCheck->start();
+}
+
+bool TSMain::versionsCheckRunning() const
+{
+    return m_versionCheck && m_versionCheck->isRunning();
+}
+
+void TSMain::showVersionsProgress(const QString& caption)
+{
+    // The label belongs to an upload while one runs.
+    if (!uploadRunning())
+        lbprogress->setText(caption);
+}
+
+void TSMain::versionsCheckEnded(bool, const QStringList& logLines, const QString& firmware)
+{
+    for (const QString& line : logLines)
+        log(line);
+    setFirmware(firmware);
+    emit versionsChecked();
 }
 
 void TSMain::onGuiThread(std::function<void()> work)

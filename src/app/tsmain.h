@@ -31,6 +31,7 @@ class Palette;
 class PropertyControls;
 class PanelButton;
 class RadioGroup;
+class VersionCheck;
 
 extern const QString CLOSE_CONFIRMATION;
 extern const QString OPEN_CONFIRMATION;
@@ -79,6 +80,7 @@ public:
     // Newest known instrument firmware, for the notice after identification.
     void setFirmware(const QString& firmware);
     bool uploadRunning() const { return m_uploadThread != nullptr; }
+    bool versionsCheckRunning() const;
 
     void ClearPage();
     void ResetFields();
@@ -86,6 +88,8 @@ public:
 signals:
     // An upload started with "Start" has ended and the window is unlocked.
     void uploadEnded();
+    // The versions check of the start has ended and logged its lines.
+    void versionsChecked();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -106,6 +110,7 @@ private:
     void SaveToBmp(const QString& fileName);
 
     void FillComs();
+    void showComDevices();
     void pncomClick();
     void HandlePmComItem(QAction* item);
     void pnpageClick();
@@ -125,6 +130,11 @@ private:
     void progressVisibleChanged(bool visible) override;
     void firmwareNoticeShown() override;
     void pageMissing(const QString& warning) override;
+
+    // The versions file: checked at start without holding up the window.
+    void checkVersions(const QString& versionsFile);
+    void showVersionsProgress(const QString& caption);
+    void versionsCheckEnded(bool downloaded, const QStringList& logLines, const QString& firmware);
 
     void buildWindow();
     void buildDesignerTab();
@@ -146,6 +156,7 @@ private:
     QByteArray PageStream;
     std::unique_ptr<DeviceLink> m_link;
     QThread* m_uploadThread = nullptr;
+    VersionCheck* m_versionCheck = nullptr;
     QString HomeDir;
     QString PgDir;
     bool StClose = true;

@@ -2,6 +2,7 @@
 
 #include "model/pagefile.h"
 
+#include <QCoreApplication>
 #include <cstdio>
 
 namespace vyx::cli {
@@ -46,18 +47,22 @@ std::optional<QString> StderrMessages::textInput(const QString&, const QString&)
 bool parseCommand(QCommandLineParser& parser, const QStringList& arguments, int positionals)
 {
     parser.addHelpOption();
+    const QString command = arguments.first();
+    const QString moreHelp = QStringLiteral(" See \"%1 --help\".").arg(command);
     if (!parser.parse(arguments)) {
-        printError(parser.errorText());
-        printError(parser.helpText());
+        printError(QStringLiteral("%1: %2").arg(command, parser.errorText()) + moreHelp);
         return false;
     }
     if (parser.isSet(QStringLiteral("help"))) {
-        printLine(parser.helpText());
+        printLine(parser.helpText().replace(QCoreApplication::arguments().constFirst(), command));
         return false;
     }
-    if (parser.positionalArguments().size() != positionals) {
-        printError(QStringLiteral("expected %1 argument(s)").arg(positionals));
-        printError(parser.helpText());
+    if (positionals >= 0 && parser.positionalArguments().size() != positionals) {
+        printError(QStringLiteral("%1: expected %2 argument(s), got %3.")
+                       .arg(command)
+                       .arg(positionals)
+                       .arg(parser.positionalArguments().size()) +
+                   moreHelp);
         return false;
     }
     return true;

@@ -8,7 +8,12 @@
 namespace vyx::cli {
 
 // Exit statuses of every command.
-enum Status { Success = 0, Failed = 1, BadUsage = 2 };
+enum Status
+{
+    Success = 0,
+    Failed = 1,
+    BadUsage = 2
+};
 
 // Messages go to standard error; a confirmation is answered No and an input
 // cancelled, since nobody is there to answer.
@@ -22,7 +27,9 @@ public:
     std::optional<QString> textInput(const QString& caption, const QString& prompt) override;
 };
 
-// Parses a command's arguments; on failure prints the problem and the usage.
+// Parses a command's arguments (`arguments` starts with "vyxpages-cli COMMAND");
+// prints --help, or the problem in one line on standard error. `positionals` is
+// the number of arguments the command takes, -1 for any.
 bool parseCommand(QCommandLineParser& parser, const QStringList& arguments, int positionals);
 void printError(const QString& text);
 void printLine(const QString& text);
@@ -35,5 +42,6 @@ int runBuild(const QStringList& arguments);
 int runExport(const QStringList& arguments);
 int runUpload(const QStringList& arguments);
 int runPorts(const QStringList& arguments);
+int runVersions(const QStringList& arguments);
 
 } // namespace vyx::cli

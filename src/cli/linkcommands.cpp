@@ -1,11 +1,15 @@
 // upload and ports: the device link seen from the command line.
 #include "cli/cli.h"
 #include "link/comnames.h"
+#include "link/deviceaccess.h"
 #include "link/devicelink.h"
 #include "model/definitions.h"
 #include "model/pagefile.h"
+#include "shell/folders.h"
 #include "shell/settings.h"
+#include "shell/versioncheck.h"
 
+#include <QFileInfo>
 #include <QThread>
 #include <csignal>
 #include <memory>
@@ -21,7 +25,6 @@ class PrintingObserver : public LinkObserver
 public:
     void logAppended(const QString& line) override
     {
-        m_last = line;
         if (m_cleared)
             printLine(line);
         else
@@ -43,12 +46,10 @@ public:
             printLine(line);
         m_held.clear();
     }
-    QString lastLine() const { return m_last; }
 
 private:
     QStringList m_held;
     bool m_cleared = false;
-    QString m_last;
 };
 
 void abortOnInterrupt(int)
@@ -61,19 +62,38 @@ bool validPortName(const QString& name)
     return name == AUTOSEARCH || comNumber(name) > 0 || name.startsWith(QLatin1Char('/'));
 }
 
-// 1 to 12 written plainly: no blank, sign or leading zero; 0 for anything else.
+// "/dev/ttyUSB0 (FTDI, FT232R USB UART, USB 0403:6001): can open".
+QString portLine(const SerialDevice& device)
+{
+    QString line = device.path;
+    if (!device.description.isEmpty())
+        line += QStringLiteral(" (%1)").arg(device.description);
+    switch (device.access) {
+    case SerialDevice::Access::CanOpen:
+        return line + QStringLiteral(": can open");
+    case SerialDevice::Access::PermissionDenied:
+        return line + QStringLiteral(": cannot open; ") + permissionRemedy(device.path);
+    case SerialDevice::Access::NotPresent:
+        break;
+    }
+    return line + QStringLiteral(": not present");
+}
+
+// Index into PAGES of a slot number written plainly (1 to 12: no blank, sign or
+// leading zero), -1 for anything else.
 int parseSlot(const QString& text)
 {
     bool ok = false;
     const int number = text.toInt(&ok);
     return ok && QString::number(number) == text && number >= 1 && number <= int(PAGES.size())
-               ? number
-               : 0;
+               ? number - 1
+               : -1;
 }
 
+// The checks a page file passes before it may be sent; prints why it may not.
 // Only the 4112-byte page stream goes to the instrument: a longer file with a
 // matching digest would be written past the slot.
-bool loadPageStream(const QString& path, QByteArray& stream)
+bool loadUploadPage(const QString& path, QByteArray& stream)
 {
     if (!loadIntact(path, stream))
         return false;
@@ -89,25 +109,55 @@ bool loadPageStream(const QString& path, QByteArray& stream)
 int runUpload(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Writes a page file into a page slot of the instrument and prints the "
-                       "uploader log. Ctrl+C aborts within a fraction of a second."));
-    parser.addPositionalArgument(QStringLiteral("FILE.dat"), QStringLiteral("page file"));
+    parser.setApplicationDescription(QStringLiteral(
+        "Writes page files into page slots of the instrument and prints the uploader log. "
+        "Each FILE.dat takes its --slot N in the order given (the first file the first slot); "
+        "the instrument is found and identified once, then the pages are written in that "
+        "order, and the first failure stops the upload. Every file is checked before any "
+        "port opens. Ctrl+C aborts within a fraction of a second."));
+    parser.addPositionalArgument(QStringLiteral("FILE.dat"),
+                                 QStringLiteral("page file, followed by its --slot"),
+                                 QStringLiteral("FILE.dat --slot N [FILE.dat --slot N ...]"));
     const QCommandLineOption slot(QStringLiteral("slot"),
-                                  QStringLiteral("destination page slot, 1 to 12"),
+                                  QStringLiteral("destination page slot, 1 to 12, once for "
+                                                 "every page file"),
                                   QStringLiteral("N"));
     const QCommandLineOption port(QStringLiteral("port"),
                                   QStringLiteral("Autosearch, COM1 to COM100 or a device path; "
                                                  "default: the settings file's ComPort"),
                                   QStringLiteral("NAME"));
     parser.addOptions({slot, port});
-    if (!parseCommand(parser, arguments, 1))
+    if (!parseCommand(parser, arguments, -1))
         return parser.isSet(QStringLiteral("help")) ? Success : BadUsage;
 
-    const int slotNumber = parseSlot(parser.value(slot));
-    if (slotNumber == 0) {
-        printError(QStringLiteral("upload needs --slot N with N from 1 to %1").arg(PAGES.size()));
+    const QStringList files = parser.positionalArguments();
+    const QStringList slotTexts = parser.values(slot);
+    if (files.isEmpty()) {
+        printError(QStringLiteral("upload needs FILE.dat --slot N, once or more"));
         return BadUsage;
+    }
+    if (files.size() != slotTexts.size()) {
+        printError(QStringLiteral("every page file needs its own --slot: %1 file(s), %2 slot(s)")
+                       .arg(files.size())
+                       .arg(slotTexts.size()));
+        return BadUsage;
+    }
+    QList<PageUpload> pages;
+    for (int i = 0; i < files.size(); ++i) {
+        const int slotIndex = parseSlot(slotTexts[i]);
+        if (slotIndex < 0) {
+            printError(QStringLiteral("--slot \"%1\" is not a slot from 1 to %2")
+                           .arg(slotTexts[i])
+                           .arg(PAGES.size()));
+            return BadUsage;
+        }
+        for (const PageUpload& earlier : std::as_const(pages)) {
+            if (earlier.slot == slotIndex) {
+                printError(QStringLiteral("slot %1 is given twice").arg(PAGES[slotIndex].ID));
+                return BadUsage;
+            }
+        }
+        pages << PageUpload{slotIndex, QByteArray(), QFileInfo(files[i]).fileName()};
     }
     const QString portName = parser.value(port);
     if (parser.isSet(port) && !validPortName(portName)) {
@@ -116,40 +166,57 @@ int runUpload(const QStringList& arguments)
                 .arg(portName));
         return BadUsage;
     }
-    QByteArray pageStream;
-    if (!loadPageStream(parser.positionalArguments().first(), pageStream))
-        return Failed;
+    // Every page is checked before a port opens, so a bad file writes nothing.
+    for (int i = 0; i < files.size(); ++i) {
+        if (!loadUploadPage(files[i], pages[i].stream))
+            return Failed;
+    }
+    // The last versions file fetched (by the designer or by "versions") names
+    // the newest firmware; without one no notice is possible.
+    const std::optional<QString> documents = GetMyDocuments();
+    const QString firmware =
+        documents ? readVersionsFile(foldersUnder(*documents).versionsFile).VyxFirmware : QString();
 
     // The link's blocking port work runs on a thread of its own, as in the designer.
     PrintingObserver observer;
+    DeviceLink::UploadReport report;
     std::unique_ptr<QThread> worker(QThread::create([&] {
         DeviceLink link(Settings(), observer);
+        link.setFirmware(firmware);
         if (parser.isSet(port))
             link.useComPort(portName);
-        link.HandlePmPageItem(slotNumber - 1);
-        link.pnupdateClick(pageStream);
+        report = link.uploadPages(pages);
     }));
     const auto previous = std::signal(SIGINT, abortOnInterrupt);
     worker->start();
     worker->wait();
     std::signal(SIGINT, previous);
     observer.printHeld();
-    return observer.lastLine() == STATUS_PAGE_FINISHED ? Success : Failed;
+    if (report.result == DeviceLink::UploadResult::Finished)
+        return Success;
+    printError(pages.size() > 1
+                   ? report.failure + QLatin1Char(' ') + DeviceLink::writtenSummary(report)
+                   : report.failure);
+    return Failed;
 }
 
 int runPorts(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Prints which device each COM name opens: the settings file's [Ports] "
-                       "section when it has one, otherwise the serial devices present."));
+    parser.setApplicationDescription(QStringLiteral(
+        "Lists every COM name that maps to a device: the device path, what the system says "
+        "about it (manufacturer, product, USB ids) and whether this user may open it. The "
+        "mapping is the settings file's [Ports] section when it has one, otherwise the serial "
+        "devices present, USB devices first."));
     if (!parseCommand(parser, arguments, 0))
         return parser.isSet(QStringLiteral("help")) ? Success : BadUsage;
     const ComNames names = ComNames::fromSettings(Settings());
     if (names.mapping().isEmpty())
         printLine(QStringLiteral("No COM name maps to a device."));
-    for (auto it = names.mapping().begin(); it != names.mapping().end(); ++it)
-        printLine(QStringLiteral("%1 -> %2").arg(comName(it.key()), it.value()));
+    const QList<SerialDevice> devices = describeDevices(names.mapping().values());
+    const QList<int> numbers = names.mapping().keys();
+    for (int i = 0; i < numbers.size(); ++i)
+        printLine(comName(numbers[i]) + QStringLiteral(" -> ") + portLine(devices[i]));
     return Success;
 }
 

@@ -1,11 +1,9 @@
 // vyxpages-cli: the designer's page, render and device code without a window.
 #include "cli/cli.h"
+#include "shell/appinfo.h"
+#include "shell/runtimedir.h"
 
-#include <QDir>
-#include <QFile>
 #include <QGuiApplication>
-
-#include <unistd.h>
 
 namespace {
 
@@ -17,36 +15,63 @@ struct Command
 };
 
 const Command Commands[] = {
-    {"info", "info FILE.dat                  check the digest and list the items", vyx::cli::runInfo},
+    {"info", "info FILE.dat                  check the digest and list the items",
+     vyx::cli::runInfo},
     {"dump", "dump FILE.dat                  write the page as JSON", vyx::cli::runDump},
-    {"build", "build PAGE.json -o FILE.dat    encode a JSON page into a page file", vyx::cli::runBuild},
+    {"build", "build PAGE.json -o FILE.dat    encode a JSON page into a page file",
+     vyx::cli::runBuild},
     {"export", "export FILE.dat -o OUT.bmp     write the page preview as a bitmap (.bmp or .png)",
      vyx::cli::runExport},
-    {"upload", "upload FILE.dat --slot N [--port NAME]  write a page file into an instrument's page slot",
+    {"upload",
+     "upload FILE.dat --slot N [FILE.dat --slot N ...] [--port NAME]\n"
+     "                                 write page files into the instrument's page slots",
      vyx::cli::runUpload},
-    {"ports", "ports                          print which device each COM name opens", vyx::cli::runPorts},
+    {"ports", "ports                          list the COM names, their devices and access",
+     vyx::cli::runPorts},
+    {"versions", "versions                       fetch the versions file, report newer versions",
+     vyx::cli::runVersions},
 };
 
-// Outside a desktop session XDG_RUNTIME_DIR is often unset, which Qt warns about
-// on every run; a private folder of our own keeps standard error for our messages.
-void ensureRuntimeDir()
+const Command* findCommand(const QString& name)
 {
-    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
-        return;
-    const QString dir = QDir::tempPath() + QStringLiteral("/vyxpages-runtime-%1").arg(getuid());
-    if (QDir().mkpath(dir)) {
-        QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                       | QFileDevice::ExeOwner);
-        qputenv("XDG_RUNTIME_DIR", dir.toLocal8Bit());
+    for (const Command& command : Commands) {
+        if (name == QLatin1String(command.name))
+            return &command;
     }
+    return nullptr;
 }
 
-void printUsage()
+QString usage()
 {
-    vyx::cli::printLine(QStringLiteral("Usage: vyxpages-cli COMMAND [ARGUMENTS]\n\nCommands:"));
+    QString text = QStringLiteral("Usage: vyxpages-cli COMMAND [ARGUMENTS]\n\nCommands:\n");
     for (const Command& command : Commands)
-        vyx::cli::printLine(QStringLiteral("  ") + QLatin1String(command.summary));
-    vyx::cli::printLine(QStringLiteral("\nvyxpages-cli COMMAND --help tells more."));
+        text += QStringLiteral("  ") + QLatin1String(command.summary) + QLatin1Char('\n');
+    text += QStringLiteral(
+        "\nOptions:\n"
+        "  -h, --help                     print this help\n"
+        "  -v, --version                  print the version\n"
+        "\n\"vyxpages-cli help COMMAND\" or \"vyxpages-cli COMMAND --help\" tells more about a "
+        "command.\n"
+        "Exit status: 0 success, 1 the operation failed (a corrupted file, no instrument, a "
+        "failed\nwrite), 2 bad usage or bad input.");
+    return text;
+}
+
+void unknownCommand(const QString& name)
+{
+    const QString kind =
+        name.startsWith(QLatin1Char('-')) ? QStringLiteral("option") : QStringLiteral("command");
+    vyx::cli::printError(QStringLiteral("vyxpages-cli: unknown %1 \"%2\". See \"vyxpages-cli "
+                                        "help\".")
+                             .arg(kind, name));
+}
+
+// Standard error carries this program's own messages only: the toolkit's
+// warnings and debug output are dropped, its fatal errors are not.
+void quietToolkit(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtFatalMsg || type == QtCriticalMsg)
+        vyx::cli::printError(qFormatLogMessage(type, context, message));
 }
 
 } // namespace
@@ -56,29 +81,42 @@ int main(int argc, char* argv[])
     // Headless: drawing pages needs a GUI application but no display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    ensureRuntimeDir();
+    vyx::ensurePrivateRuntimeDir();
+    qInstallMessageHandler(quietToolkit);
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("vyxpages-cli"));
-    QGuiApplication::setApplicationVersion(QStringLiteral("1.2.0"));
+    QGuiApplication::setApplicationVersion(vyx::VERSION);
 
     QStringList arguments = QGuiApplication::arguments();
     if (arguments.size() < 2) {
-        printUsage();
+        vyx::cli::printError(usage());
         return vyx::cli::BadUsage;
     }
     const QString name = arguments.at(1);
-    if (name == QLatin1String("--help") || name == QLatin1String("-h") || name == QLatin1String("help")) {
-        printUsage();
+    if (name == QLatin1String("--version") || name == QLatin1String("-v")) {
+        vyx::cli::printLine(QStringLiteral("vyxpages-cli ") + vyx::VERSION);
         return vyx::cli::Success;
     }
-    for (const Command& command : Commands) {
-        if (name == QLatin1String(command.name)) {
-            arguments.removeAt(1);
-            arguments[0] = QStringLiteral("vyxpages-cli ") + name;
-            return command.run(arguments);
-        }
+    if (name == QLatin1String("--help") || name == QLatin1String("-h") ||
+        (name == QLatin1String("help") && arguments.size() == 2)) {
+        vyx::cli::printLine(usage());
+        return vyx::cli::Success;
     }
-    vyx::cli::printError(QStringLiteral("unknown command \"%1\"").arg(name));
-    printUsage();
-    return vyx::cli::BadUsage;
+    // "help COMMAND" is "COMMAND --help".
+    if (name == QLatin1String("help")) {
+        if (arguments.size() > 3) {
+            vyx::cli::printError(QStringLiteral("vyxpages-cli help: expected one COMMAND."));
+            return vyx::cli::BadUsage;
+        }
+        arguments = {arguments[0], arguments[2], QStringLiteral("--help")};
+    }
+    const QString commandName = arguments.at(1);
+    const Command* command = findCommand(commandName);
+    if (!command) {
+        unknownCommand(commandName);
+        return vyx::cli::BadUsage;
+    }
+    arguments.removeAt(1);
+    arguments[0] = QStringLiteral("vyxpages-cli ") + commandName;
+    return command->run(arguments);
 }

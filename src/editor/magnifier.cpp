@@ -37,7 +37,7 @@ QToolButton* zoomButton(const QString& text, const QString& tip, QWidget* parent
 } // namespace
 
 Magnifier::Magnifier(Page& page, PageEditor& editor, Settings settings, QWidget* parent)
-    : QWidget(parent, Qt::Tool), m_settings(std::move(settings)), m_editor(editor)
+    : QWidget(parent, Qt::Tool), m_settings(std::move(settings))
 {
     setObjectName(QStringLiteral("magnifier"));
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -82,17 +82,17 @@ Magnifier::Magnifier(Page& page, PageEditor& editor, Settings settings, QWidget*
     connect(fit, &QToolButton::clicked, this, &Magnifier::zoomToFit);
     connect(m_gridBox, &QCheckBox::toggled, this, &Magnifier::setGrid);
 
+    // The zoom keys work while the magnifier has the focus. The main window's
+    // keys (undo, redo, Ctrl+M) reach this window of its own as well.
     const auto shortcut = [this](const QKeySequence& keys, auto command) {
-        connect(new QShortcut(keys, this), &QShortcut::activated, this, command);
+        auto* key = new QShortcut(keys, this);
+        key->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(key, &QShortcut::activated, this, command);
     };
     shortcut(QKeySequence::ZoomIn, [this] { setZoom(zoom() + 1); });
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_Equal), [this] { setZoom(zoom() + 1); });
     shortcut(QKeySequence::ZoomOut, [this] { setZoom(zoom() - 1); });
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_0), [this] { zoomToFit(); });
-    // The page's history answers here as in the main window.
-    shortcut(QKeySequence::Undo, [this] { m_editor.undo(); });
-    for (const QKeySequence& keys : m_editor.redoAction()->shortcuts())
-        shortcut(keys, [this] { m_editor.redo(); });
 
     m_scroll->viewport()->installEventFilter(this);
     m_canvas->installEventFilter(this);
@@ -188,8 +188,8 @@ bool Magnifier::eventFilter(QObject* watched, QEvent* event)
         if (wheel->modifiers() & Qt::ControlModifier) {
             const int steps = wheel->angleDelta().y() / QWheelEvent::DefaultDeltasPerStep;
             if (steps != 0) {
-                const QPoint anchor = m_scroll->viewport()->mapFrom(static_cast<QWidget*>(watched),
-                                                                    wheel->position().toPoint());
+                const QPoint anchor =
+                    m_scroll->viewport()->mapFromGlobal(wheel->globalPosition().toPoint());
                 zoomAround(zoom() + steps, anchor);
             }
             return true;

@@ -46,7 +46,6 @@ private:
     void showZoom();
 
     Settings m_settings;
-    PageEditor& m_editor;
     QScrollArea* m_scroll;
     PageCanvas* m_canvas;
     QToolButton* m_zoomOut;

@@ -10,7 +10,9 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace vyx {
 
@@ -37,8 +39,40 @@ void drawSunkenFrame(QPainter& painter, const QRect& outer)
     }
 }
 
-// Faint on white, still seen on black.
-const QColor GridColour(128, 128, 128, 80);
+// The grid's shade: a fifth of the way to mid grey, faint on white and still
+// seen on black.
+QRgb shaded(QRgb colour)
+{
+    const auto towardsGrey = [](int channel) { return channel + (128 - channel) * 80 / 255; };
+    return qRgb(towardsGrey(qRed(colour)), towardsGrey(qGreen(colour)), towardsGrey(qBlue(colour)));
+}
+
+// The device pixels `pixels` of `page`, each a square of `block` pixels. With
+// `grid`, the first row and column of each square take the grid's shade,
+// except along the page's own top and left edges.
+QImage magnified(const QImage& page, const QRect& pixels, int block, bool grid)
+{
+    QImage out(pixels.size() * block, QImage::Format_RGB32);
+    const std::size_t rowBytes = std::size_t(out.bytesPerLine());
+    for (int y = 0; y < pixels.height(); ++y) {
+        const auto* from =
+            reinterpret_cast<const QRgb*>(page.constScanLine(pixels.top() + y)) + pixels.left();
+        auto* first = reinterpret_cast<QRgb*>(out.scanLine(y * block));
+        for (int x = 0; x < pixels.width(); ++x) {
+            QRgb* square = first + x * block;
+            std::fill_n(square, block, from[x]);
+            if (grid && pixels.left() + x > 0)
+                square[0] = shaded(from[x]);
+        }
+        for (int row = 1; row < block; ++row)
+            std::memcpy(out.scanLine(y * block + row), first, rowBytes);
+        if (grid && pixels.top() + y > 0) {
+            for (int x = 0; x < pixels.width() * block; ++x)
+                first[x] = shaded(from[x / block]);
+        }
+    }
+    return out;
+}
 
 } // namespace
 
@@ -80,6 +114,11 @@ QPoint PageCanvas::toPage(QPointF widgetPoint) const
     return {int(std::floor(inPage.x())), int(std::floor(inPage.y()))};
 }
 
+QPoint PageCanvas::fromPage(QPoint pagePoint) const
+{
+    return QPoint(m_frame, m_frame) + pagePoint * m_zoom + QPoint(m_zoom / 2, m_zoom / 2);
+}
+
 void PageCanvas::recompose()
 {
     // Removal is announced before the item goes, so composing waits for the paint.
@@ -96,25 +135,26 @@ void PageCanvas::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     if (m_frame > 0)
         drawSunkenFrame(painter, rect());
-    // Only the device pixels in view are scaled: a magnified page is large.
+    // Only the device pixels in view are drawn: a magnified page is large.
     const QPoint origin(m_frame, m_frame);
     const QRect shown = event->rect() & QRect(origin, QSize(MAXX, MAXY) * m_zoom);
     if (shown.isEmpty())
         return;
     const QRect pixels(toPage(shown.topLeft()), toPage(shown.bottomRight()));
-    const QRect target(origin + pixels.topLeft() * m_zoom, pixels.size() * m_zoom);
-    // Whole blocks per device pixel, never smoothed, whatever the screen's scale.
+    const QPoint at = origin + pixels.topLeft() * m_zoom;
+    // On a screen of whole scale the blocks are made in its own pixels, so a
+    // grid line is one of them; any other scale takes the nearest pixels.
+    const qreal scale = devicePixelRatioF();
+    const int screenPixels = qFuzzyCompare(scale, std::round(scale)) ? int(std::round(scale)) : 1;
+    const int block = m_zoom * screenPixels;
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(target, m_composed, pixels);
-    if (m_grid && m_zoom >= GRID_MIN_ZOOM) {
-        painter.setPen(QPen(GridColour, 0));
-        for (int x = pixels.left() + 1; x <= pixels.right(); ++x)
-            painter.drawLine(QPoint(origin.x() + x * m_zoom, target.top()),
-                             QPoint(origin.x() + x * m_zoom, target.bottom()));
-        for (int y = pixels.top() + 1; y <= pixels.bottom(); ++y)
-            painter.drawLine(QPoint(target.left(), origin.y() + y * m_zoom),
-                             QPoint(target.right(), origin.y() + y * m_zoom));
+    if (block == 1) {
+        painter.drawImage(at, m_composed, pixels);
+        return;
     }
+    QImage blocks = magnified(m_composed, pixels, block, m_grid && m_zoom >= GRID_MIN_ZOOM);
+    blocks.setDevicePixelRatio(screenPixels);
+    painter.drawImage(QRect(at, pixels.size() * m_zoom), blocks);
 }
 
 void PageCanvas::showCursorAt(QPointF widgetPoint)

@@ -33,6 +33,8 @@ public:
 
     // The page pixel under a point of this widget.
     QPoint toPage(QPointF widgetPoint) const;
+    // The widget point at the middle of a page pixel.
+    QPoint fromPage(QPoint pagePoint) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -126,6 +126,7 @@ private:
     void placeText(const PaletteSample& sample, std::optional<QPoint> dropCorner, int number);
     void place(NewItem item, int number);
     std::optional<TControlDragObject> sourceOf(const QMimeData* data) const;
+    bool takesDrop(const TControlDragObject& source, QPoint at);
 
     // Mouse editing.
     void startPress(PageItem& item, QPoint at);

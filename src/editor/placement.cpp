@@ -91,16 +91,22 @@ std::optional<TControlDragObject> PageEditor::sourceOf(const QMimeData* data) co
 bool PageEditor::dragMove(const QMimeData* data, QPoint at)
 {
     const std::optional<TControlDragObject> source = sourceOf(data);
-    return source && VyxPageDragOver(*source, at);
+    return source && takesDrop(*source, at);
 }
 
 bool PageEditor::drop(const QMimeData* data, QPoint at)
 {
     const std::optional<TControlDragObject> source = sourceOf(data);
-    if (!source || !VyxPageDragOver(*source, at))
+    if (!source || !takesDrop(*source, at))
         return false;
     VyxPageDragDrop(*source, at);
     return true;
+}
+
+bool PageEditor::takesDrop(const TControlDragObject& source, QPoint at)
+{
+    // Only the empty page takes drops; over a placed item the pointer says no.
+    return !itemAt(at) && VyxPageDragOver(source, at);
 }
 
 bool PageEditor::VyxPageDragOver(const TControlDragObject& source, QPoint at)

@@ -1,6 +1,7 @@
 #include "link/devicelink.h"
 
 #include "link/comnames.h"
+#include "link/deviceaccess.h"
 #include "link/vlmprot.h"
 #include "model/definitions.h"
 
@@ -39,6 +40,23 @@ QString text(const QByteArray& deviceText)
     return QString::fromUtf8(deviceText);
 }
 
+QString caption(int slot)
+{
+    return QString::fromUtf8(PAGES[slot].NAME);
+}
+
+// "slot 3", "slots 1, 5", "none", with the slot numbers a user picks.
+QString slotList(const QList<int>& pageSlots)
+{
+    if (pageSlots.isEmpty())
+        return QStringLiteral("none");
+    QStringList numbers;
+    for (const int slot : pageSlots)
+        numbers << QString::number(PAGES[slot].ID);
+    return (pageSlots.size() == 1 ? QStringLiteral("slot ") : QStringLiteral("slots ")) +
+           numbers.join(QStringLiteral(", "));
+}
+
 } // namespace
 
 bool FirmwareOutdated(QByteArrayView version, const QString& firmware)
@@ -52,6 +70,12 @@ DeviceLink::DeviceLink(const Settings& settings, LinkObserver& observer)
     Ser.setStatusHook(
         [this](HookSerialReason reason, qint64 value) { SerOnStatus(reason, value); });
     FillComs();
+}
+
+void DeviceLink::setFirmware(const QString& firmware)
+{
+    const QMutexLocker locker(&m_firmwareLock);
+    Firmware = firmware;
 }
 
 void DeviceLink::FillComs()
@@ -129,6 +153,8 @@ int DeviceLink::SearchDevice()
     // lose an abort given in between.
     m_observer.abortVisibleChanged(true);
     const ComNames names = ComNames::fromSettings(m_settings);
+    QStringList refused; // devices this user may not open
+    QString firstRefusal;
     for (int n = 1; n <= COM_NAME_COUNT; ++n) {
         if (Abort) {
             log(QStringLiteral("Device discovery cancelled."));
@@ -144,6 +170,11 @@ int DeviceLink::SearchDevice()
             Ser.Purge();
             Ser.Flush();
             Ser.SetSynaError(0);
+        } else if (isAccessRefusal(Ser.LastError())) {
+            if (refused.isEmpty())
+                firstRefusal =
+                    openFailureText(port, names.device(port), Ser.LastError(), Ser.LastErrorText());
+            refused << names.device(port);
         }
         DeviceIdentity identity;
         quint8 id = 0;
@@ -151,6 +182,7 @@ int DeviceLink::SearchDevice()
             if (!CheckModel(identity.Model)) {
                 // The port stays open; the caller's StopConnection closes it.
                 log(STATUS_DEVICE_RESPONSE_ERROR);
+                m_failure = STATUS_DEVICE_RESPONSE_ERROR;
                 break;
             }
             log(QStringLiteral("Device found connected to ") + port);
@@ -165,8 +197,22 @@ int DeviceLink::SearchDevice()
         Ser.CloseSocket();
     }
     const int result = ComPort == AUTOSEARCH ? -1 : 0;
-    if (result != 0)
-        log(QStringLiteral("Device not found. Please verify the connection cable."));
+    if (result != 0) {
+        // The instrument may well be behind a port this user may not open.
+        if (!refused.isEmpty()) {
+            log(firstRefusal);
+            if (refused.size() > 1)
+                log(QStringLiteral("Also refused: ") + refused.mid(1).join(QStringLiteral(", ")) +
+                    QLatin1Char('.'));
+            if (m_failure.isEmpty())
+                m_failure = firstRefusal;
+        }
+        const QString notFound =
+            QStringLiteral("Device not found. Please verify the connection cable.");
+        log(notFound);
+        if (m_failure.isEmpty())
+            m_failure = notFound;
+    }
     m_observer.statusChanged(QString());
     m_observer.abortVisibleChanged(false);
     return result;
@@ -175,8 +221,13 @@ int DeviceLink::SearchDevice()
 void DeviceLink::OpenConnection()
 {
     CloseConnection();
-    if (Ser.Connect(ComNames::fromSettings(m_settings).device(ComPort)))
+    const QString device = ComNames::fromSettings(m_settings).device(ComPort);
+    if (Ser.Connect(device)) {
         Ser.Config();
+    } else {
+        m_failure = openFailureText(ComPort, device, Ser.LastError(), Ser.LastErrorText());
+        m_openRefused = isAccessRefusal(Ser.LastError());
+    }
     Ser.setDeadlockTimeout(SerialLink::ConnectionDeadlockTimeout);
     log(STATUS_CON_TRY + ComPort);
     Ser.Purge();
@@ -190,11 +241,14 @@ void DeviceLink::CloseConnection()
         Ser.CloseSocket();
 }
 
-int DeviceLink::StartConnection()
+int DeviceLink::StartConnection(const QStringList& pageCaptions)
 {
+    m_failure.clear();
+    m_openRefused = false;
     m_observer.logCleared();
     log(QStringLiteral("Selected com port: ") + ComPort);
-    log(QStringLiteral("Selected page: ") + PageSelected);
+    for (const QString& page : pageCaptions)
+        log(QStringLiteral("Selected page: ") + page);
     // Cleared before Abort is offered, so that no abort given from then on is lost.
     Abort = false;
     m_observer.abortVisibleChanged(true);
@@ -211,6 +265,9 @@ int DeviceLink::StartConnection()
     }
     OpenConnection();
     if (!Ser.InstanceActive()) {
+        // The user can act on a refusal: say which device and what to do.
+        if (m_openRefused)
+            log(m_failure);
         log(STATUS_NOT_CON);
         log(VERIFY_REQUEST);
         StopConnection();
@@ -223,12 +280,19 @@ int DeviceLink::StartConnection()
     quint8 id = 0;
     const int identified = GetId(Ser, identity, id);
     if (identified != 0) {
-        log(identified == PROT_ABORTED ? STATUS_ABORT : STATUS_NO_DEVICE);
+        const bool aborted = identified == PROT_ABORTED;
+        log(aborted ? STATUS_ABORT : STATUS_NO_DEVICE);
+        m_failure = aborted
+                        ? QStringLiteral("%1 while identifying the instrument on %2.")
+                              .arg(STATUS_ABORT, ComPort)
+                        : QStringLiteral("No usable answer from an instrument on %1.").arg(ComPort);
         StopConnection();
         return 0;
     }
     if (!CheckModel(identity.Model)) {
         log(STATUS_DEVICE_RESPONSE_ERROR);
+        m_failure = QStringLiteral("The device on %1 is a \"%2\", not an accepted instrument.")
+                        .arg(ComPort, text(identity.Model).trimmed());
         StopConnection();
         return 0;
     }
@@ -236,7 +300,12 @@ int DeviceLink::StartConnection()
     log(QStringLiteral("Model found: ") + text(identity.Model) +
         QStringLiteral(" Serial number: ") + text(identity.SN) + QStringLiteral(" Version: ") +
         text(identity.Version));
-    if (FirmwareOutdated(identity.Version, Firmware)) {
+    QString firmware;
+    {
+        const QMutexLocker locker(&m_firmwareLock);
+        firmware = Firmware;
+    }
+    if (FirmwareOutdated(identity.Version, firmware)) {
         log(NEW_FIRMWARE);
         m_observer.firmwareNoticeShown();
     }
@@ -262,29 +331,85 @@ DeviceLink::UploadResult DeviceLink::pnupdateClick(const QByteArray& pageStream)
         return UploadResult::NoPageSelected;
     }
     log(QStringLiteral("Selected page: ") + PageSelected);
-    if (StartConnection() != 1)
-        return UploadResult::NotConnected;
+    return writePages({PageUpload{m_pageChecked, pageStream, QString()}}).result;
+}
 
+DeviceLink::UploadReport DeviceLink::uploadPages(const QList<PageUpload>& pages)
+{
+    log(QStringLiteral("Selected com port: ") + ComPort);
+    for (const PageUpload& page : pages)
+        log(QStringLiteral("Selected page: ") + caption(page.slot));
+    return writePages(pages);
+}
+
+DeviceLink::UploadReport DeviceLink::writePages(const QList<PageUpload>& pages)
+{
+    const bool several = pages.size() > 1;
+    QStringList captions;
+    for (const PageUpload& page : pages)
+        captions << caption(page.slot);
+
+    UploadReport report;
+    if (StartConnection(captions) != 1) {
+        for (const PageUpload& page : pages)
+            report.notWritten << page.slot;
+        report.failure = m_failure;
+    } else {
+        report.result = UploadResult::Finished;
+        for (const PageUpload& page : pages) {
+            if (report.result == UploadResult::Finished)
+                report.result = writePage(page, several);
+            if (report.result == UploadResult::Finished) {
+                report.written << page.slot;
+                continue;
+            }
+            if (report.failure.isEmpty())
+                report.failure =
+                    QStringLiteral("%1 while writing slot %2 (%3).")
+                        .arg(report.result == UploadResult::Aborted ? STATUS_ABORT
+                                                                    : STATUS_WRITE_FAILURE)
+                        .arg(PAGES[page.slot].ID)
+                        .arg(caption(page.slot));
+            report.notWritten << page.slot;
+        }
+    }
+    if (several)
+        log(writtenSummary(report));
+    if (report.result != UploadResult::NotConnected)
+        StopConnection();
+    return report;
+}
+
+DeviceLink::UploadResult DeviceLink::writePage(const PageUpload& page, bool announce)
+{
     TotalByteWritten = 0;
     // Taken before the first sentence: later edits of the page cannot change it.
-    const QByteArray hex = StreamToTextHex(pageStream);
-    const quint8 block = PAGES[m_pageChecked].ADDR;
+    const QByteArray hex = StreamToTextHex(page.stream);
     log(EMPTY_LINE);
+    if (announce)
+        log(QStringLiteral("Writing ") +
+            (page.source.isEmpty() ? QString() : page.source + QStringLiteral(" into ")) +
+            caption(page.slot));
     m_observer.statusChanged(QStringLiteral("Writing..."));
-    const int result = WriteMem(Ser, PAGE_BANK, block, 0, hex);
-
-    UploadResult outcome = UploadResult::Finished;
+    const int result = WriteMem(Ser, PAGE_BANK, PAGES[page.slot].ADDR, 0, hex);
     if (result == PROT_ABORTED) {
         log(STATUS_ABORT);
-        outcome = UploadResult::Aborted;
-    } else if (result != 0) {
-        log(STATUS_WRITE_FAILURE);
-        outcome = UploadResult::WriteFailed;
-    } else {
-        log(STATUS_PAGE_FINISHED);
+        return UploadResult::Aborted;
     }
-    StopConnection();
-    return outcome;
+    if (result != 0) {
+        log(STATUS_WRITE_FAILURE);
+        return UploadResult::WriteFailed;
+    }
+    log(STATUS_PAGE_FINISHED);
+    return UploadResult::Finished;
+}
+
+QString DeviceLink::writtenSummary(const UploadReport& report)
+{
+    if (report.notWritten.isEmpty())
+        return QStringLiteral("Written: %1.").arg(slotList(report.written));
+    return QStringLiteral("Written: %1. Not written: %2.")
+        .arg(slotList(report.written), slotList(report.notWritten));
 }
 
 } // namespace vyx

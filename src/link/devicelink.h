@@ -5,6 +5,7 @@
 #include "shell/settings.h"
 
 #include <QByteArray>
+#include <QMutex>
 #include <QString>
 #include <QStringList>
 #include <atomic>
@@ -49,9 +50,18 @@ public:
 // before `firmware`, byte by byte; an empty `firmware` never does.
 bool FirmwareOutdated(QByteArrayView version, const QString& firmware);
 
+// One page of an upload: the slot it goes to and the bytes sent unchanged.
+struct PageUpload
+{
+    int slot = -1;     // index into PAGES
+    QByteArray stream; // the page file's bytes
+    QString source;    // named in the log of a multi-page upload (the file name)
+};
+
 // The uploader: port choice, search, connection, identification and page
 // upload over one serial port. Plain blocking code meant for a worker thread;
-// only `Abort` and isLocked() may be touched from another thread meanwhile.
+// only `Abort`, isLocked() and setFirmware() may be used from another thread
+// meanwhile.
 class DeviceLink
 {
 public:
@@ -62,6 +72,15 @@ public:
         Finished,
         Aborted,
         WriteFailed
+    };
+
+    // How an upload of one or more pages ended.
+    struct UploadReport
+    {
+        UploadResult result = UploadResult::NotConnected;
+        QList<int> written;    // slots (indices into PAGES) in upload order
+        QList<int> notWritten; // the rest, in upload order
+        QString failure;       // one line saying why it stopped; empty when finished
     };
 
     // Reads ComPort from `settings` and builds the port menu (FillComs).
@@ -84,11 +103,18 @@ public:
     int pageChecked() const { return m_pageChecked; }
     QString pageSelected() const { return PageSelected; }
 
-    // Newest known instrument firmware, from the versions file.
-    void setFirmware(const QString& firmware) { Firmware = firmware; }
+    // Newest known instrument firmware, from the versions file. The versions
+    // check may end while a connection runs.
+    void setFirmware(const QString& firmware);
 
     // Start: connects, identifies and writes `pageStream` into the checked slot.
     UploadResult pnupdateClick(const QByteArray& pageStream);
+    // Writes several pages in one connection: searches and identifies the
+    // instrument once, then writes the pages in order, each with its log lines,
+    // and stops at the first failure. The slot menu's check mark is left alone.
+    UploadReport uploadPages(const QList<PageUpload>& pages);
+    // "Written: slots 1, 2. Not written: slots 3." for a report.
+    static QString writtenSummary(const UploadReport& report);
     static void lbabortClick() { Abort = true; }
 
     static bool CheckModel(QByteArrayView model);
@@ -100,8 +126,10 @@ private:
     int SearchDevice();
     void OpenConnection();
     void CloseConnection();
-    int StartConnection();
+    int StartConnection(const QStringList& pageCaptions);
     void StopConnection();
+    UploadReport writePages(const QList<PageUpload>& pages);
+    UploadResult writePage(const PageUpload& page, bool announce);
     void SerOnStatus(HookSerialReason Reason, qint64 Value);
 
     void log(const QString& line) { m_observer.logAppended(line); }
@@ -117,7 +145,11 @@ private:
     QString PageSelected;
     int m_pageChecked = -1;
     QString Firmware;
+    QMutex m_firmwareLock;
     int TotalByteWritten = 0;
+    // Why the last connection failed, one line.
+    QString m_failure;
+    bool m_openRefused = false;
     std::atomic<bool> m_locked{false};
 };
 

@@ -42,6 +42,7 @@ void SerialLink::report(HookSerialReason reason, qint64 value)
 void SerialLink::failWith(QSerialPort::SerialPortError error)
 {
     m_lastError = error == QSerialPort::NoError ? QSerialPort::UnknownError : error;
+    m_lastErrorText = m_port ? m_port->errorString() : QString();
     if (m_port)
         m_port->clearError();
 }

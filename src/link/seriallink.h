@@ -63,6 +63,8 @@ public:
 
     bool InstanceActive() const { return m_port && m_port->isOpen(); }
     int LastError() const { return m_lastError; }
+    // The port's own words for the last error, empty when it gave none.
+    QString LastErrorText() const { return m_lastErrorText; }
     void SetSynaError(int error) { m_lastError = error; }
 
 private:
@@ -76,6 +78,7 @@ private:
     LineReader m_reader;
     StatusHook m_hook;
     int m_lastError = 0;
+    QString m_lastErrorText;
     int m_deadlockTimeout = ConnectionDeadlockTimeout;
 };
 

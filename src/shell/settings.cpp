@@ -9,10 +9,12 @@
 namespace vyx {
 
 const QString AUTOSEARCH = QStringLiteral("Autosearch");
+const QString DEFAULT_VERSIONS_HOST = QStringLiteral("www.velmora.com");
 
 namespace {
 
 const QString ComPortKey = QStringLiteral("Application/ComPort");
+const QString VersionsHostKey = QStringLiteral("Application/VersionsHost");
 const QString MagnifierGeometryKey = QStringLiteral("Magnifier/Geometry");
 const QString MagnifierZoomKey = QStringLiteral("Magnifier/Zoom");
 const QString MagnifierGridKey = QStringLiteral("Magnifier/Grid");
@@ -64,7 +66,8 @@ int Settings::magnifierZoom() const
 {
     bool ok = false;
     const int zoom = QSettings(m_path, QSettings::IniFormat).value(MagnifierZoomKey).toInt(&ok);
-    return ok && zoom >= MIN_MAGNIFIER_ZOOM && zoom <= MAX_MAGNIFIER_ZOOM ? zoom : DefaultMagnifierZoom;
+    return ok && zoom >= MIN_MAGNIFIER_ZOOM && zoom <= MAX_MAGNIFIER_ZOOM ? zoom
+                                                                          : DefaultMagnifierZoom;
 }
 
 void Settings::setMagnifierZoom(int zoom)
@@ -80,6 +83,13 @@ bool Settings::magnifierGrid() const
 void Settings::setMagnifierGrid(bool grid)
 {
     write(MagnifierGridKey, grid);
+}
+
+QString Settings::versionsHost() const
+{
+    const QString host =
+        QSettings(m_path, QSettings::IniFormat).value(VersionsHostKey).toString().trimmed();
+    return host.isEmpty() ? DEFAULT_VERSIONS_HOST : host;
 }
 
 bool Settings::hasPortMapping() const

@@ -6,7 +6,8 @@
 
 namespace vyx {
 
-extern const QString AUTOSEARCH; // "Autosearch"
+extern const QString AUTOSEARCH;            // "Autosearch"
+extern const QString DEFAULT_VERSIONS_HOST; // the maker's web server
 
 // The magnifier shows the page at these whole zooms.
 constexpr int MIN_MAGNIFIER_ZOOM = 2;
@@ -27,6 +28,11 @@ public:
     // [Application] ComPort as stored: "Autosearch" when missing or empty.
     QString comPort() const;
     void setComPort(const QString& port);
+
+    // [Application] VersionsHost: where the versions file is fetched, a host name
+    // or address with an optional port (a mirror, a test server). The default
+    // when missing or empty; never written by the program.
+    QString versionsHost() const;
 
     // [Ports] COMn=/dev/... as written by the user; empty when the section is absent.
     QMap<int, QString> portMapping() const;

@@ -67,7 +67,7 @@ void TestMainWindow::startCreatesFoldersAndReadsPort_data()
     QTest::addColumn<bool>("settingsFile");
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("port");
-    QTest::newRow("no settings file") << false << QString() << QStringLiteral("Autosearch");
+    QTest::newRow("no port stored") << false << QString() << QStringLiteral("Autosearch");
     QTest::newRow("empty value") << true << QString() << QStringLiteral("Autosearch");
     QTest::newRow("a port") << true << QStringLiteral("COM3") << QStringLiteral("COM3");
     QTest::newRow("no such port") << true << QStringLiteral("COM101")
@@ -92,8 +92,11 @@ void TestMainWindow::startCreatesFoldersAndReadsPort()
     QVERIFY(QFileInfo(home + QStringLiteral("/Pages")).isDir());
     QCOMPARE(f.window->comPort(), port);
     QCOMPARE(f.messages.entries.size(), 0);
-    // Reading the settings never creates the file.
-    QCOMPARE(QFile::exists(Settings::defaultPath()), settingsFile);
+    // Reading the settings writes nothing: the file holds what the test put there.
+    QStringList keys{QStringLiteral("Application/VersionsHost")};
+    if (settingsFile)
+        keys.prepend(QStringLiteral("Application/ComPort"));
+    QCOMPARE(QSettings(Settings::defaultPath(), QSettings::IniFormat).allKeys(), keys);
 }
 
 void TestMainWindow::startWithoutDocumentsFolder()
@@ -205,7 +208,7 @@ void TestMainWindow::portMenuChoiceIsStored()
     QCOMPARE(f.window->comPort(), QStringLiteral("COM7"));
     QCOMPARE(Settings().comPort(), QStringLiteral("COM7"));
     QVERIFY(!menu->actions().first()->isChecked());
-    QCOMPARE(f.control<QPlainTextEdit>(QStringLiteral("Memo1"))->toPlainText(),
+    QCOMPARE(f.control<QPlainTextEdit>(QStringLiteral("Memo1"))->toPlainText().split('\n').last(),
              QStringLiteral("Selected com port: COM7"));
 }
 

@@ -2,6 +2,7 @@
 // worker thread runs and shows the link's log, then unlocks.
 #include "../link/simulator.h"
 #include "render/itemfactory.h"
+#include "shell/versioncheck.h"
 #include "windowfixture.h"
 
 #include <QAction>
@@ -63,6 +64,7 @@ private slots:
     void uploadsThePageAndUnlocks();
     void abortStopsTheWrite();
     void startWithoutPageOnlyWarns();
+    void portMenuShowsPresentDevices();
     void faultEndsUnlocked_data();
     void faultEndsUnlocked();
 };
@@ -127,10 +129,35 @@ void TestUploaderTab::startWithoutPageOnlyWarns()
     QTRY_COMPARE(f.messages.texts(RecordingMessages::Warning),
                  QStringList{QStringLiteral("You must select the destination page. Please use set "
                                             "page button to select the destination page ID")});
-    QCOMPARE(logLines(f), QStringList{QStringLiteral("Selected com port: Autosearch")});
+    // After the lines of the versions check at start.
+    QCOMPARE(logLines(f), (QStringList{VERSIONS_NOT_UPDATED, VERSION_IS_CURRENT,
+                                       QStringLiteral("Selected com port: Autosearch")}));
     QCOMPARE(changes.count, 0);
     QVERIFY(!f.window->uploadRunning());
     QVERIFY(!locked(f));
+}
+
+void TestUploaderTab::portMenuShowsPresentDevices()
+{
+    WindowFixture f;
+    Simulator device;
+    writePortMapping({{2, device.devicePath()}, {3, QStringLiteral("/nonexistent/ttyUSB9")}});
+    QVERIFY(f.start());
+    auto* menu = f.control<QMenu>(QStringLiteral("FComPopup"));
+    menu->popup(QPoint(0, 0));
+    QTRY_VERIFY(menu->isVisible());
+    const QList<QAction*> items = menu->actions();
+    // A pseudo-terminal has no description; a name whose device is absent stays bare.
+    QCOMPARE(items.at(0)->text(), QStringLiteral("Autosearch"));
+    QCOMPARE(items.at(2)->text(), QStringLiteral("COM2 \u2014 ") + device.devicePath());
+    QCOMPARE(items.at(3)->text(), QStringLiteral("COM3"));
+    QCOMPARE(items.at(4)->text(), QStringLiteral("COM4"));
+
+    items.at(2)->trigger();
+    menu->hide();
+    QCOMPARE(f.window->comPort(), QStringLiteral("COM2"));
+    QCOMPARE(Settings().comPort(), QStringLiteral("COM2"));
+    QCOMPARE(logLines(f).last(), QStringLiteral("Selected com port: COM2"));
 }
 
 void TestUploaderTab::faultEndsUnlocked_data()

@@ -2,6 +2,7 @@
 
 #include "app/tsmain.h"
 #include "scripteddialogs.h"
+#include "support/httpserver.h"
 #include "support/recordingmessages.h"
 #include "support/testenv.h"
 
@@ -18,12 +19,21 @@ struct WindowFixture
     RecordingMessages messages;
     ScriptedDialogs dialogs;
     std::unique_ptr<TSMain> window;
+    // Where the window fetches the versions file at start. By default nothing
+    // listens there, so the check fails at once and never leaves the loopback.
+    QString versionsHost = unusedHost();
 
-    bool start(TSMain::DocumentsLocator documents = GetMyDocuments)
+    // Shows the window; unless told otherwise, also waits until the versions
+    // check has logged its lines, so that they come before anything a test does.
+    bool start(TSMain::DocumentsLocator documents = GetMyDocuments, bool waitForVersions = true)
     {
+        writeVersionsHost(versionsHost);
         window = std::make_unique<TSMain>(messages, dialogs, Settings(), std::move(documents));
         window->show();
-        return QTest::qWaitForWindowExposed(window.get());
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            return false;
+        return !waitForVersions ||
+               QTest::qWaitFor([this] { return !window->versionsCheckRunning(); }, 30000);
     }
 
     template <typename T> T* control(const QString& name) const

@@ -35,25 +35,30 @@ struct EditorFixture : WindowFixture
         return pagePoint + QPoint(PageCanvas::FRAME, PageCanvas::FRAME);
     }
 
-    // A drag of a sample held at `hotSpot` enters the page and moves to the
+    // The view that mouse and drag events go to: the page canvas unless a
+    // test points them at another view (the magnifier).
+    PageCanvas* view() const { return m_view ? m_view : canvas(); }
+    void useView(PageCanvas* view) { m_view = view; }
+
+    // A drag of a sample held at `hotSpot` enters the view and moves to the
     // page point `at`: accepted there?
     bool dragOver(const QString& name, QPoint hotSpot, QPoint at) const
     {
         std::unique_ptr<QMimeData> data(encodeSampleDrag({name, hotSpot}));
-        QDragEnterEvent enter(onCanvas(QPoint(0, 0)), Qt::CopyAction, data.get(), Qt::LeftButton,
-                              Qt::NoModifier);
-        QApplication::sendEvent(canvas(), &enter);
-        QDragMoveEvent move(onCanvas(at), Qt::CopyAction, data.get(), Qt::LeftButton,
+        QDragEnterEvent enter(view()->fromPage(QPoint(0, 0)), Qt::CopyAction, data.get(),
+                              Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view(), &enter);
+        QDragMoveEvent move(view()->fromPage(at), Qt::CopyAction, data.get(), Qt::LeftButton,
                             Qt::NoModifier);
-        QApplication::sendEvent(canvas(), &move);
+        QApplication::sendEvent(view(), &move);
         return move.isAccepted();
     }
 
-    // The drag leaves the page again without a drop.
+    // The drag leaves the view again without a drop.
     void dragLeave() const
     {
         QDragLeaveEvent leave;
-        QApplication::sendEvent(canvas(), &leave);
+        QApplication::sendEvent(view(), &leave);
     }
 
     // The same drag let go at `at`; the placed item, if any.
@@ -63,9 +68,9 @@ struct EditorFixture : WindowFixture
             return nullptr;
         std::unique_ptr<QMimeData> data(encodeSampleDrag({name, hotSpot}));
         const std::size_t before = page().items().size();
-        QDropEvent event(QPointF(onCanvas(at)), Qt::CopyAction, data.get(), Qt::LeftButton,
+        QDropEvent event(QPointF(view()->fromPage(at)), Qt::CopyAction, data.get(), Qt::LeftButton,
                          Qt::NoModifier);
-        QApplication::sendEvent(canvas(), &event);
+        QApplication::sendEvent(view(), &event);
         return page().items().size() > before ? page().items().back().get() : nullptr;
     }
 
@@ -90,7 +95,7 @@ struct EditorFixture : WindowFixture
         return page().items().size() > before ? page().items().back().get() : nullptr;
     }
 
-    // Mouse events go to the canvas itself, as the window would route them
+    // Mouse events go to the view itself, as the window would route them
     // while the pointer is over it or a button holds it.
     void mouse(QEvent::Type type, QPoint at, Qt::MouseButton button) const
     {
@@ -98,10 +103,10 @@ struct EditorFixture : WindowFixture
             m_buttons |= button;
         if (type == QEvent::MouseButtonRelease)
             m_buttons &= ~button;
-        const QPointF local(onCanvas(at));
-        QMouseEvent event(type, local, canvas()->mapToGlobal(local), button, m_buttons,
+        const QPointF local(view()->fromPage(at));
+        QMouseEvent event(type, local, view()->mapToGlobal(local), button, m_buttons,
                           Qt::NoModifier);
-        QApplication::sendEvent(canvas(), &event);
+        QApplication::sendEvent(view(), &event);
     }
     void press(QPoint at, Qt::MouseButton button = Qt::LeftButton) const
     {
@@ -159,6 +164,7 @@ struct EditorFixture : WindowFixture
 
 private:
     mutable Qt::MouseButtons m_buttons;
+    PageCanvas* m_view = nullptr;
 };
 
 } // namespace vyx::test

@@ -397,9 +397,10 @@ void TestItemCommands::stackingIsNotAnEdit()
 {
     EditorFixture f;
     QVERIFY(f.start());
-    PageItem* map = f.placeAt(QStringLiteral("gra150"), QPoint(0, 0));
     PageItem* field = f.placeAt(QStringLiteral("img23"), QPoint(20, 20));
+    PageItem* map = f.placeAt(QStringLiteral("gra150"), QPoint(0, 0));
     QVERIFY(map && field);
+    f.editor().MenuItem3Click();
     f.page().markSaved();
     const QByteArray saved = EncodePageFile(f.page());
     const QImage before = composePage(f.page());

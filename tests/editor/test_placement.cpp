@@ -20,6 +20,7 @@ private slots:
     void doubleClickPosition();
     void dragOverAcceptsOnlyBoxesInsideThePage_data();
     void dragOverAcceptsOnlyBoxesInsideThePage();
+    void placedItemsTakeNoDrops();
     void freeText_data();
     void freeText();
     void freeTextDroppedAtTheCornerIsPulledBack();
@@ -108,7 +109,7 @@ void TestPlacement::pageLimitsComeFirst()
     const std::size_t before = f.page().items().size();
 
     QVERIFY(!f.doubleClick(sample));
-    QVERIFY(!f.drop(sample, QPoint(0, 0), QPoint(10, 10)));
+    QVERIFY(!f.drop(sample, QPoint(0, 0), QPoint(100, 200)));
 
     QCOMPARE(f.messages.texts(RecordingMessages::Error), QStringList({message, message}));
     // The limits are checked before a free text asks for its caption.
@@ -263,6 +264,22 @@ void TestPlacement::dragOverAcceptsOnlyBoxesInsideThePage()
     // above the page.
     QCOMPARE(f.cursorLabels(), at - hotSpot);
     QCOMPARE(f.drop(sample, hotSpot, at) != nullptr, accepted);
+}
+
+void TestPlacement::placedItemsTakeNoDrops()
+{
+    EditorFixture f;
+    QVERIFY(f.start());
+    PageItem* map = f.placeAt(QStringLiteral("gra150"), QPoint(0, 0));
+    QVERIFY(map);
+    QVERIFY(!f.dragOver(QStringLiteral("img23"), QPoint(0, 0), QPoint(20, 20)));
+    f.dragLeave();
+    QVERIFY(!f.drop(QStringLiteral("img23"), QPoint(0, 0), QPoint(20, 20)));
+    // Beside it the same box may drop, even where it then overlaps the map.
+    PageItem* field = f.drop(QStringLiteral("img23"), QPoint(30, 0), QPoint(170, 20));
+    QVERIFY(field);
+    QCOMPARE(field->pos(), QPoint(140, 20));
+    QCOMPARE(f.page().items().size(), std::size_t(2));
 }
 
 void TestPlacement::freeText_data()

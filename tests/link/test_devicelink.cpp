@@ -1,6 +1,7 @@
 // Port choice, search, connection and page upload as the uploader tab runs
 // them, against vyxsim devices named through a [Ports] mapping.
 #include "link/devicelink.h"
+#include "model/definitions.h"
 #include "shell/settings.h"
 #include "simulator.h"
 #include "support/testenv.h"
@@ -68,6 +69,19 @@ QStringList sentencesFor(int block)
     return sentences;
 }
 
+// Twelve different page streams, one for each slot in menu order.
+QList<PageUpload> twelvePages(const QByteArray& stream)
+{
+    QList<PageUpload> pages;
+    for (int slot = 0; slot < 12; ++slot) {
+        QByteArray page = stream;
+        for (int i = 0; i < page.size(); i += 97)
+            page[i] = char(page[i] + slot);
+        pages << PageUpload{slot, page, QStringLiteral("page%1.dat").arg(slot + 1)};
+    }
+    return pages;
+}
+
 QString storedComPort()
 {
     return QSettings(Settings::defaultPath(), QSettings::IniFormat)
@@ -97,6 +111,9 @@ private slots:
     void abortWhileIdentifyingWritesNothing();
     void abortDuringTheLastChunkHasNoEffect();
     void everyStartCountsFromZero();
+    void twelvePagesInOneConnection();
+    void failureAtTheSeventhPage_data();
+    void failureAtTheSeventhPage();
 
 private:
     std::unique_ptr<TestHome> m_home;
@@ -387,6 +404,101 @@ void TestDeviceLink::abortDuringTheLastChunkHasNoEffect()
     QCOMPARE(observer.log.last(), STATUS_PAGE_FINISHED);
     QVERIFY(Abort);
     QCOMPARE(instrument.block(1, 201), m_stream);
+}
+
+void TestDeviceLink::twelvePagesInOneConnection()
+{
+    Simulator instrument;
+    writePortMapping({{1, instrument.devicePath()}});
+    RecordingObserver observer;
+    DeviceLink link(Settings(), observer);
+    link.useComPort(QStringLiteral("COM1"));
+    const QList<PageUpload> pages = twelvePages(m_stream);
+
+    const DeviceLink::UploadReport report = link.uploadPages(pages);
+    QCOMPARE(report.result, DeviceLink::UploadResult::Finished);
+    QCOMPARE(report.written, (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+    QVERIFY(report.notWritten.isEmpty());
+    QVERIFY(report.failure.isEmpty());
+
+    // Identified once, then every page in the given order.
+    QStringList sentences{"VID"};
+    for (const PageUpload& page : pages)
+        sentences << sentencesFor(PAGES[page.slot].ADDR);
+    QCOMPARE(instrument.reports(), sentences);
+    for (const PageUpload& page : pages)
+        QCOMPARE(instrument.block(1, PAGES[page.slot].ADDR), page.stream);
+
+    QCOMPARE(observer.log.mid(0, 3),
+             (QStringList{"Selected com port: COM1", "Selected page: Page 1 Ravolux flight thermal",
+                          "Selected page: Page 2 Ravolux flight glide"}));
+    QCOMPARE(
+        observer.log.mid(13, 4),
+        (QStringList{"Try to connect to port COM1", "Connected on COM1",
+                     "Model found: VYX BT        Serial number: 100042 Version: 1.3.0", WAIT}));
+    // Each page has its own lines.
+    QCOMPARE(
+        observer.log.mid(17, 6),
+        (QStringList{EMPTY_LINE, "Writing page1.dat into Page 1 Ravolux flight thermal",
+                     STATUS_PAGE_FINISHED, EMPTY_LINE,
+                     "Writing page2.dat into Page 2 Ravolux flight glide", STATUS_PAGE_FINISHED}));
+    QCOMPARE(observer.log.count(STATUS_PAGE_FINISHED), 12);
+    QCOMPARE(observer.log.last(),
+             QStringLiteral("Written: slots 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12."));
+    QCOMPARE(observer.locks, (QList<bool>{true, false}));
+}
+
+void TestDeviceLink::failureAtTheSeventhPage_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("abortAtSeventh");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("verdict");
+    using Result = DeviceLink::UploadResult;
+    // 6 pages of 38 sentences each are acknowledged.
+    QTest::newRow("instrument gone") << QStringList{"--vanish-after", "228"} << false
+                                     << int(Result::WriteFailed) << STATUS_WRITE_FAILURE;
+    QTest::newRow("operator abort")
+        << QStringList() << true << int(Result::Aborted) << STATUS_ABORT;
+    // Waits out the reply time-out.
+    QTest::newRow("instrument silent") << QStringList{"--stop-after", "228"} << false
+                                       << int(Result::WriteFailed) << STATUS_WRITE_FAILURE;
+}
+
+void TestDeviceLink::failureAtTheSeventhPage()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, abortAtSeventh);
+    QFETCH(int, result);
+    QFETCH(QString, verdict);
+    Simulator instrument(arguments);
+    writePortMapping({{1, instrument.devicePath()}});
+    RecordingObserver observer;
+    if (abortAtSeventh) {
+        observer.onEvent = [](const QString& event) {
+            if (event.startsWith(QLatin1String("Writing page7.dat")))
+                DeviceLink::lbabortClick();
+        };
+    }
+    DeviceLink link(Settings(), observer);
+    link.useComPort(QStringLiteral("COM1"));
+    const QList<PageUpload> pages = twelvePages(m_stream);
+
+    const DeviceLink::UploadReport report = link.uploadPages(pages);
+    QCOMPARE(int(report.result), result);
+    QCOMPARE(report.written, (QList<int>{0, 1, 2, 3, 4, 5}));
+    QCOMPARE(report.notWritten, (QList<int>{6, 7, 8, 9, 10, 11}));
+    QCOMPARE(report.failure,
+             verdict + QStringLiteral(" while writing slot 7 (Page 7 Ravotrek cross thermal)."));
+    for (int slot = 0; slot < 6; ++slot)
+        QCOMPARE(instrument.block(1, PAGES[slot].ADDR), pages[slot].stream);
+    QCOMPARE(instrument.savedBlocks().size(), 6);
+    QCOMPARE(
+        observer.log.mid(observer.log.size() - 4),
+        (QStringList{EMPTY_LINE, "Writing page7.dat into Page 7 Ravotrek cross thermal", verdict,
+                     "Written: slots 1, 2, 3, 4, 5, 6. Not written: slots 7, 8, 9, 10, "
+                     "11, 12."}));
+    QCOMPARE(observer.locks, (QList<bool>{true, false}));
 }
 
 void TestDeviceLink::everyStartCountsFromZero()

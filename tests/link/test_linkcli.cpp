@@ -1,15 +1,25 @@
 // vyxpages-cli upload and ports, run as a user would, against vyxsim.
+#include "link/devicelink.h"
+#include "model/definitions.h"
+#include "model/page.h"
 #include "model/pagefile.h"
+#include "render/pagebuilder.h"
+#include "shell/folders.h"
 #include "shell/settings.h"
 #include "simulator.h"
 #include "support/cliprocess.h"
 #include "support/testenv.h"
 
+#include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <unistd.h>
 
 using namespace vyx;
 using vyx::test::CliRun;
@@ -26,17 +36,54 @@ private slots:
     void cleanup();
     void uploadWritesTheSlotsBlock();
     void uploadToADevicePath();
+    void uploadComparesWithTheVersionsCopy_data();
+    void uploadComparesWithTheVersionsCopy();
     void refusedUpload_data();
     void refusedUpload();
     void uploadSendsOnlyAPageStream_data();
     void uploadSendsOnlyAPageStream();
     void portsPrintsTheMapping();
+    void severalPagesInOneConnection();
+    void twelvePagesStopAtTheSeventh();
+    void badMultiPageUploadOpensNoPort_data();
+    void badMultiPageUploadOpensNoPort();
+    void permissionDeniedNamesTheDevice();
+    void deviceGoneBetweenPortsAndUpload_data();
+    void deviceGoneBetweenPortsAndUpload();
 
 private:
     std::unique_ptr<TestHome> m_home;
     QString m_pageFile;
     QByteArray m_stream = test::samplePageStream();
+    // Page files with different contents, the n-th at pageFile(n).
+    QString pageFile(int n);
 };
+
+QString TestLinkCli::pageFile(int n)
+{
+    const QString path = m_home->path() + QStringLiteral("/page%1.dat").arg(n);
+    if (!QFile::exists(path)) {
+        // A different free text keeps every file an intact page of its own.
+        Page page;
+        QString error;
+        const QByteArray json = QStringLiteral(R"({"texts": [{"number": 1, "x": 5, "y": 7,
+            "size": 1, "color": 3, "text": "PAGE %1"}]})")
+                                    .arg(n)
+                                    .toUtf8();
+        if (!buildPageFromJson(QJsonDocument::fromJson(json).object(), page, &error))
+            qFatal("page %d: %s", n, qPrintable(error));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(EncodePageFile(page)) != 4112)
+            qFatal("cannot write %s", qPrintable(path));
+    }
+    return path;
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 void TestLinkCli::init()
 {
@@ -80,6 +127,43 @@ void TestLinkCli::uploadToADevicePath()
     QCOMPARE(run.outLines().first(),
              QStringLiteral("Selected com port: ") + instrument.devicePath());
     QCOMPARE(instrument.block(1, 199), m_stream);
+}
+
+void TestLinkCli::uploadComparesWithTheVersionsCopy_data()
+{
+    QTest::addColumn<QString>("deviceFirmware");
+    QTest::addColumn<QByteArray>("versionsCopy"); // empty: none
+    QTest::addColumn<bool>("notice");
+    const QByteArray copy = "[Velmora]\nVyxPages=1.2.0\nVyxFirmware=1.3\n";
+    QTest::newRow("1.2.3 before 1.3") << "1.2.3" << copy << true;
+    QTest::newRow("1.30 not before 1.3") << "1.30" << copy << false;
+    QTest::newRow("no copy") << "0.1" << QByteArray() << false;
+}
+
+void TestLinkCli::uploadComparesWithTheVersionsCopy()
+{
+    QFETCH(QString, deviceFirmware);
+    QFETCH(QByteArray, versionsCopy);
+    QFETCH(bool, notice);
+    if (!versionsCopy.isEmpty()) {
+        const QString path = foldersUnder(m_home->documentsDir()).versionsFile;
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(versionsCopy);
+    }
+    Simulator instrument({"--firmware", deviceFirmware});
+    const CliRun run =
+        runCli({"upload", m_pageFile, "--slot", "1", "--port", instrument.devicePath()});
+    QCOMPARE(run.status, 0);
+    const QString model =
+        "Model found: VYX BT        Serial number: 100042 Version: " + deviceFirmware;
+    const QStringList lines = run.outLines();
+    const qsizetype identified = lines.indexOf(model);
+    QVERIFY(identified > 0);
+    QCOMPARE(lines.at(identified + 1) ==
+                 "NEW VELMORA VYX FIRMWARE AVAILABLE. Please visit Velmora web site.",
+             notice);
 }
 
 void TestLinkCli::refusedUpload_data()
@@ -162,10 +246,183 @@ void TestLinkCli::uploadSendsOnlyAPageStream()
 
 void TestLinkCli::portsPrintsTheMapping()
 {
-    writePortMapping({{2, QStringLiteral("/dev/ttyUSB1")}, {10, QStringLiteral("/dev/pts/9")}});
+    Simulator instrument;
+    writePortMapping({{2, QStringLiteral("/nonexistent/ttyUSB1")}, {10, instrument.devicePath()}});
     const CliRun run = runCli({"ports"});
     QCOMPARE(run.status, 0);
-    QCOMPARE(run.outLines(), (QStringList{"COM2 -> /dev/ttyUSB1", "COM10 -> /dev/pts/9"}));
+    // A pseudo-terminal has no description of its own.
+    QCOMPARE(run.outLines(), (QStringList{"COM2 -> /nonexistent/ttyUSB1: not present",
+                                          "COM10 -> " + instrument.devicePath() + ": can open"}));
+    QCOMPARE(run.err, QString());
+    // Listing opens nothing.
+    QCOMPARE(instrument.reports(), QStringList());
+}
+
+void TestLinkCli::severalPagesInOneConnection()
+{
+    Simulator instrument;
+    writePortMapping({{1, instrument.devicePath()}});
+    const CliRun run = runCli({"upload", pageFile(1), "--slot", "5", pageFile(2), "--slot", "1",
+                               pageFile(3), "--slot", "12", "--port", "COM1"});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.err, QString());
+    QCOMPARE(instrument.block(1, 210), readAll(pageFile(1)));
+    QCOMPARE(instrument.block(1, 201), readAll(pageFile(2)));
+    QCOMPARE(instrument.block(1, 199), readAll(pageFile(3)));
+    QCOMPARE(instrument.reports().count(QStringLiteral("VID")), 1);
+    const QStringList log = run.outLines();
+    QCOMPARE(log.mid(0, 4),
+             (QStringList{"Selected com port: COM1", "Selected page: Page 5 Ravolux goal thermal",
+                          "Selected page: Page 1 Ravolux flight thermal",
+                          "Selected page: Page 12 Map"}));
+    QCOMPARE(log.mid(log.size() - 4),
+             (QStringList{" ", "Writing page3.dat into Page 12 Map", "Page upload finished.",
+                          "Written: slots 5, 1, 12."}));
+}
+
+void TestLinkCli::twelvePagesStopAtTheSeventh()
+{
+    Simulator instrument({"--vanish-after", "228"}); // 6 pages of 38 sentences
+    QStringList arguments{"upload"};
+    for (int slot = 1; slot <= 12; ++slot)
+        arguments << pageFile(slot) << QStringLiteral("--slot") << QString::number(slot);
+    const CliRun run = runCli(arguments + QStringList{"--port", instrument.devicePath()});
+    QCOMPARE(run.status, 1);
+    for (int slot = 1; slot <= 6; ++slot)
+        QCOMPARE(instrument.block(1, PAGES[slot - 1].ADDR), readAll(pageFile(slot)));
+    QCOMPARE(instrument.savedBlocks().size(), 6);
+    const QString summary =
+        "Written: slots 1, 2, 3, 4, 5, 6. Not written: slots 7, 8, 9, 10, 11, 12.";
+    QCOMPARE(run.outLines().last(), summary);
+    QCOMPARE(run.errLines(),
+             QStringList{"Failed to write device... while writing slot 7 (Page 7 Ravotrek cross "
+                         "thermal). " +
+                         summary});
+}
+
+void TestLinkCli::badMultiPageUploadOpensNoPort_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // after "upload"; FILEn stands for page file n
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("repeated slot")
+        << QStringList{"FILE1", "--slot", "4", "FILE2", "--slot", "7", "FILE3", "--slot", "4"} << 2
+        << "slot 4 is given twice";
+    QTest::newRow("file without a slot")
+        << QStringList{"FILE1", "--slot", "1", "FILE2"} << 2
+        << "every page file needs its own --slot: 2 file(s), 1 slot(s)";
+    QTest::newRow("second slot out of range")
+        << QStringList{"FILE1", "--slot", "1", "FILE2", "--slot", "13"} << 2
+        << "--slot \"13\" is not a slot from 1 to 12";
+    QTest::newRow("missing second file")
+        << QStringList{"FILE1", "--slot", "1", "/nonexistent/page.dat", "--slot", "2"} << 1
+        << "/nonexistent/page.dat: ";
+    QTest::newRow("corrupted third file")
+        << QStringList{"FILE1", "--slot", "1", "FILE2", "--slot", "2", "CORRUPT", "--slot", "3"}
+        << 1 << "corrupt.dat: ";
+    QTest::newRow("unknown option") << QStringList{"FILE1", "--slot", "1", "--speed", "9600"} << 2
+                                    << "vyxpages-cli upload: Unknown option 'speed'.";
+}
+
+void TestLinkCli::badMultiPageUploadOpensNoPort()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, error);
+    Simulator instrument;
+    QByteArray corrupted = m_stream;
+    corrupted[100] = char(corrupted[100] ^ 1);
+    const QString corruptFile = m_home->path() + QStringLiteral("/corrupt.dat");
+    QFile file(corruptFile);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(corrupted);
+    file.close();
+    for (QString& argument : arguments) {
+        if (argument.startsWith(QLatin1String("FILE")))
+            argument = pageFile(argument.mid(4).toInt());
+        else if (argument == QLatin1String("CORRUPT"))
+            argument = corruptFile;
+    }
+
+    const CliRun run =
+        runCli(QStringList{"upload"} + arguments + QStringList{"--port", instrument.devicePath()});
+    QCOMPARE(run.status, status);
+    QCOMPARE(run.errLines().size(), 1);
+    QVERIFY2(run.err.contains(error), qPrintable(run.err));
+    QCOMPARE(run.out, QByteArray());
+    QCOMPARE(instrument.reports(), QStringList());
+}
+
+void TestLinkCli::permissionDeniedNamesTheDevice()
+{
+    // Root opens any device, so as root the program runs as "nobody", from a
+    // folder that user may read.
+    QStringList runAs;
+    if (geteuid() == 0) {
+        const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+        if (setpriv.isEmpty())
+            QSKIP("running as root without setpriv (util-linux): no way to run the program as a "
+                  "user whom the closed device refuses");
+        runAs = QStringList{setpriv, "--reuid=nobody", "--regid=nogroup", "--clear-groups"};
+    }
+    QTemporaryDir shared;
+    const QString program = shared.filePath(QStringLiteral("vyxpages-cli"));
+    const QString page = shared.filePath(QStringLiteral("page.dat"));
+    QVERIFY(QFile::copy(test::builtProgram(QStringLiteral("src/cli/vyxpages-cli")), program));
+    QVERIFY(QFile::copy(m_pageFile, page));
+    const auto readable = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    const auto enterable = QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther;
+    QVERIFY(QFile::setPermissions(shared.path(), readable | enterable | QFileDevice::WriteOwner));
+    QVERIFY(QFile::setPermissions(program, readable | enterable));
+    QVERIFY(QFile::setPermissions(page, readable));
+
+    Simulator instrument;
+    const QString device = instrument.devicePath();
+    QVERIFY(QFile::setPermissions(device, {}));
+    const QStringList upload{program, "upload", page, "--slot", "1", "--port", device};
+    const CliRun run = runAs.isEmpty() ? test::runProgram(program, upload.mid(1))
+                                       : test::runProgram(runAs.first(), runAs.mid(1) + upload);
+
+    QCOMPARE(run.status, 1);
+    QCOMPARE(run.errLines().size(), 1);
+    QVERIFY2(run.err.startsWith("Permission denied on " + device + ": "), qPrintable(run.err));
+    QVERIFY2(run.err.contains("mode 000"), qPrintable(run.err));
+    // The uploader log says it too, and its usual lines still follow.
+    QCOMPARE(run.outLines().mid(2),
+             (QStringList{"Try to connect to port " + device, run.errLines().first(),
+                          STATUS_NOT_CON, VERIFY_REQUEST}));
+    QCOMPARE(instrument.reports(), QStringList());
+}
+
+void TestLinkCli::deviceGoneBetweenPortsAndUpload_data()
+{
+    QTest::addColumn<bool>("keepMapping"); // false: the name maps to nothing any more
+    QTest::addColumn<QString>("error");    // DEVICE stands for the device path
+    QTest::newRow("device unplugged")
+        << true << "DEVICE (COM3) is not there: the device has gone or is not plugged in.";
+    QTest::newRow("name no longer mapped") << false << "COM3 maps to no serial device.";
+}
+
+void TestLinkCli::deviceGoneBetweenPortsAndUpload()
+{
+    QFETCH(bool, keepMapping);
+    QFETCH(QString, error);
+    // A link of our own stands for the device, so that its going away cannot
+    // hand its name to another test's pseudo-terminal.
+    Simulator instrument;
+    const QString device = m_home->path() + QStringLiteral("/ttyVYX0");
+    QVERIFY(QFile::link(instrument.devicePath(), device));
+    writePortMapping({{3, device}});
+    QCOMPARE(runCli({"ports"}).outLines(), QStringList{"COM3 -> " + device + ": can open"});
+
+    QVERIFY(QFile::remove(device));
+    if (!keepMapping)
+        writePortMapping({{4, instrument.devicePath()}});
+    const CliRun run = runCli({"upload", m_pageFile, "--slot", "1", "--port", "COM3"});
+    QCOMPARE(run.status, 1);
+    QCOMPARE(run.errLines(), QStringList{error.replace(QLatin1String("DEVICE"), device)});
+    QCOMPARE(run.outLines().last(), VERIFY_REQUEST);
+    QCOMPARE(instrument.reports(), QStringList());
 }
 
 QTEST_MAIN(TestLinkCli)

@@ -14,8 +14,13 @@ struct CliRun
     QString err;
 
     QStringList outLines() const;
+    QStringList errLines() const;
 };
 
+// Runs the built vyxpages-cli.
 CliRun runCli(const QStringList& arguments, const QString& workDir = {});
+// Runs any program, for example the built vyxpages-cli through another one.
+CliRun runProgram(const QString& program, const QStringList& arguments, const QString& workDir = {},
+                  int timeoutMs = 30000);
 
 } // namespace vyx::test

@@ -3,6 +3,7 @@
 #include "instrument.h"
 
 #include "link/linereader.h"
+#include "shell/appinfo.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -46,6 +47,7 @@ bool parseOptions(const QStringList& arguments, Options& options)
         "Plays a Vyx instrument on a pseudo-terminal: prints the device path to open, answers the "
         "identity query, acknowledges memory writes and keeps what they wrote."));
     parser.addHelpOption();
+    parser.addVersionOption();
     const QCommandLineOption model(QStringLiteral("model"),
                                    QStringLiteral("Field 1 of the identity reply as sent; the "
                                                   "model is read from its ninth character."),
@@ -278,6 +280,7 @@ int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("vyxsim"));
+    QCoreApplication::setApplicationVersion(vyx::VERSION);
     Options options;
     if (!parseOptions(QCoreApplication::arguments(), options))
         return 2;

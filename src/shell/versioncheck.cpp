@@ -1,0 +1,102 @@
+#include "shell/versioncheck.h"
+
+#include "shell/appinfo.h"
+
+#include <QFile>
+
+namespace vyx {
+
+const QString VERSIONS_UPDATED = QStringLiteral("Versions file successfully update.");
+const QString VERSIONS_NOT_UPDATED = QStringLiteral(
+    "Problem to update versions info file. To update this file you must be connected to internet.");
+const QString NEW_VERSION_AVAILABLE =
+    QStringLiteral("New VyxPages version available. Please download it form Velmora web site.");
+const QString VERSION_IS_CURRENT = QStringLiteral("VyxPages is updated.");
+
+namespace {
+
+const QByteArray VersionsSection = "velmora";
+const QByteArray PagesKey = "vyxpages";
+const QByteArray FirmwareKey = "vyxfirmware";
+
+} // namespace
+
+// A few lines of INI from the network: read by hand rather than through
+// QSettings, which would turn commas into lists, unquote values and cache the
+// file by its time stamp. Section and key names match in any letter case; the
+// first value of a key counts.
+VersionsFile readVersionsFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray text = file.readAll();
+    if (text.startsWith("\xEF\xBB\xBF"))
+        text.remove(0, 3);
+
+    std::optional<QByteArray> pages;
+    std::optional<QByteArray> firmware;
+    bool inSection = false;
+    for (const QByteArray& rawLine : text.split('\n')) {
+        const QByteArray line = rawLine.trimmed();
+        if (line.startsWith('[') && line.endsWith(']')) {
+            inSection = line.mid(1, line.size() - 2).trimmed().toLower() == VersionsSection;
+            continue;
+        }
+        const qsizetype equals = line.indexOf('=');
+        if (!inSection || equals <= 0 || line.startsWith(';'))
+            continue;
+        const QByteArray key = line.left(equals).trimmed().toLower();
+        const QByteArray value = line.mid(equals + 1).trimmed();
+        if (key == PagesKey && !pages)
+            pages = value;
+        else if (key == FirmwareKey && !firmware)
+            firmware = value;
+    }
+    return {QString::fromUtf8(pages.value_or(QByteArray())),
+            QString::fromUtf8(firmware.value_or(QByteArray()))};
+}
+
+QUrl VERSIONINFOURL(const QString& host)
+{
+    const QUrl url(QStringLiteral("http://") + host + QStringLiteral("/velmora.inf"),
+                   QUrl::StrictMode);
+    const bool plainHost = url.isValid() && !url.host().isEmpty() && url.userInfo().isEmpty() &&
+                           url.path() == QLatin1String("/velmora.inf") && !url.hasQuery() &&
+                           !url.hasFragment();
+    return plainHost ? url : QUrl();
+}
+
+bool isNewerProgram(const QString& newest)
+{
+    return newest.toUtf8() > VERSION.toUtf8();
+}
+
+VersionCheck::VersionCheck(const QString& host, const QString& copyPath, QObject* parent)
+    : QObject(parent), m_host(host), m_copyPath(copyPath)
+{
+    connect(&m_download, &HttpDownload::progressChanged, this, &VersionCheck::progressChanged);
+    connect(&m_download, &HttpDownload::finished, this, &VersionCheck::downloadFinished);
+}
+
+void VersionCheck::start()
+{
+    m_lines.clear();
+    const QUrl address = VERSIONINFOURL(m_host);
+    if (address.isEmpty()) {
+        m_lines
+            << QStringLiteral("The VersionsHost setting \"%1\" is not a host name.").arg(m_host);
+    }
+    // An empty address fails like an unreachable server, after start() returns.
+    m_download.DownloadHTTP(address, m_copyPath);
+}
+
+void VersionCheck::downloadFinished(bool downloaded)
+{
+    m_lines << (downloaded ? VERSIONS_UPDATED : VERSIONS_NOT_UPDATED);
+    const VersionsFile versions = readVersionsFile(m_copyPath);
+    m_lines << (isNewerProgram(versions.VyxPages) ? NEW_VERSION_AVAILABLE : VERSION_IS_CURRENT);
+    emit finished(downloaded, m_lines, versions.VyxFirmware);
+}
+
+} // namespace vyx

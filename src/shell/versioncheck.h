@@ -1,0 +1,63 @@
+#pragma once
+
+#include "shell/httpdownload.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+namespace vyx {
+
+// Log lines of the versions check, texts exact.
+extern const QString VERSIONS_UPDATED;      // the download wrote the copy
+extern const QString VERSIONS_NOT_UPDATED;  // it did not
+extern const QString NEW_VERSION_AVAILABLE; // the file names a newer program
+extern const QString VERSION_IS_CURRENT;    // it does not
+
+// The two values of the versions file, empty when the file or the key is missing.
+struct VersionsFile
+{
+    QString VyxPages;    // newest program version
+    QString VyxFirmware; // newest instrument firmware
+};
+
+// Reads section "Velmora" of the versions file copy.
+VersionsFile readVersionsFile(const QString& path);
+
+// VERSIONINFOURL: "http://" + host + "/velmora.inf"; invalid when `host` is
+// not a plain host name or address with an optional port.
+QUrl VERSIONINFOURL(const QString& host);
+
+// True when `newest` sorts after the program's own VERSION, byte by byte.
+bool isNewerProgram(const QString& newest);
+
+// The check run at every start and by the command line: downloads the versions
+// file from `host` into the copy at `copyPath`, then reads the copy (the old
+// one when the download failed) and reports the log lines in order.
+class VersionCheck : public QObject
+{
+    Q_OBJECT
+public:
+    VersionCheck(const QString& host, const QString& copyPath, QObject* parent = nullptr);
+
+    void start();
+    bool isRunning() const { return m_download.isRunning(); }
+
+signals:
+    // The progress label's caption; empty when the download has ended.
+    void progressChanged(const QString& caption);
+    // `downloaded`: the copy was replaced. `firmware`: VyxFirmware of the copy
+    // as it now is.
+    void finished(bool downloaded, const QStringList& logLines, const QString& firmware);
+
+private:
+    void downloadFinished(bool downloaded);
+
+    HttpDownload m_download;
+    QString m_host;
+    QString m_copyPath;
+    QStringList m_lines;
+};
+
+} // namespace vyx

@@ -1,0 +1,410 @@
+// The versions check against a real HTTP server on the loopback: the download,
+// the copy on disk, the log lines and the progress caption.
+#include "shell/folders.h"
+#include "shell/httpdownload.h"
+#include "shell/settings.h"
+#include "shell/versioncheck.h"
+#include "support/httpserver.h"
+#include "support/testenv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace vyx;
+using vyx::test::TestHome;
+using vyx::test::TestHttpServer;
+using Answer = TestHttpServer::Answer;
+
+Q_DECLARE_METATYPE(TestHttpServer::Answer)
+
+namespace {
+
+const QByteArray OldCopy = "[Velmora]\nVyxPages=1.2.1\nVyxFirmware=1.3\n";
+
+Answer answerWith(const QByteArray& statusLine, const QByteArray& body,
+                  const QList<QByteArray>& headers = {})
+{
+    Answer answer;
+    answer.statusLine = statusLine;
+    answer.body = body;
+    answer.headers = headers;
+    return answer;
+}
+
+// A versions file padded with comment lines to exactly `size` bytes.
+QByteArray paddedVersionsFile(const QByteArray& pages, qsizetype size)
+{
+    QByteArray text = "[Velmora]\nVyxPages=" + pages + "\n;";
+    text += QByteArray(size - text.size() - 1, '-') + '\n';
+    return text;
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+struct CheckResult
+{
+    bool downloaded = false;
+    QStringList lines;
+    QString firmware;
+};
+
+} // namespace
+
+class TestVersionCheck : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void announcedLength_data();
+    void announcedLength();
+    void readVersionsFile_data();
+    void readVersionsFile();
+    void versionsAddress_data();
+    void versionsAddress();
+    void versionsHostSetting_data();
+    void versionsHostSetting();
+    void freshCopy_data();
+    void freshCopy();
+    void failedDownloadKeepsTheCopy_data();
+    void failedDownloadKeepsTheCopy();
+    void badHostSettingIsReported();
+    void progressCountsHeaderBytes();
+    void noContentLengthShowsNoProgress();
+
+private:
+    bool check(const QString& host, CheckResult& result);
+
+    std::unique_ptr<TestHome> m_home;
+    QString m_copy;
+};
+
+void TestVersionCheck::init()
+{
+    m_home = std::make_unique<TestHome>();
+    const AppFolders folders = foldersUnder(m_home->documentsDir());
+    QVERIFY(QDir().mkpath(folders.HomeDir));
+    m_copy = folders.versionsFile;
+}
+
+void TestVersionCheck::cleanup()
+{
+    m_home.reset();
+}
+
+bool TestVersionCheck::check(const QString& host, CheckResult& result)
+{
+    VersionCheck versionCheck(host, m_copy);
+    QObject::connect(&versionCheck, &VersionCheck::finished,
+                     [&](bool downloaded, const QStringList& lines, const QString& firmware) {
+                         result = {downloaded, lines, firmware};
+                     });
+    QSignalSpy finished(&versionCheck, &VersionCheck::finished);
+    versionCheck.start();
+    // The check never ends inside start(): the caller is never held up.
+    if (finished.count() != 0 || !versionCheck.isRunning())
+        return false;
+    return finished.wait(30000) && !versionCheck.isRunning();
+}
+
+void TestVersionCheck::announcedLength_data()
+{
+    QTest::addColumn<QList<QByteArray>>("lines");
+    QTest::addColumn<int>("length");
+    QTest::newRow("none") << QList<QByteArray>{"Content-Type: text/plain"} << 0;
+    QTest::newRow("usual spelling") << QList<QByteArray>{"Content-Length: 120"} << 120;
+    QTest::newRow("lower case, no blank") << QList<QByteArray>{"content-length:120"} << 120;
+    QTest::newRow("mixed case, blanks") << QList<QByteArray>{"cONTENT-lENGTH: \t 120"} << 120;
+    QTest::newRow("later line replaces")
+        << QList<QByteArray>{"Content-Length: 120", "Date: x", "Content-Length: 130"} << 130;
+    QTest::newRow("later non-number replaces with 0")
+        << QList<QByteArray>{"Content-Length: 120", "Content-Length: many"} << 0;
+    QTest::newRow("not a number") << QList<QByteArray>{"Content-Length: 12a"} << 0;
+    QTest::newRow("beyond 32 bits") << QList<QByteArray>{"Content-Length: 99999999999"} << 0;
+    QTest::newRow("any line containing the name") << QList<QByteArray>{"X-Content-Length: 7"} << 7;
+}
+
+void TestVersionCheck::announcedLength()
+{
+    QFETCH(QList<QByteArray>, lines);
+    QFETCH(int, length);
+    QCOMPARE(vyx::announcedLength(lines), length);
+}
+
+void TestVersionCheck::readVersionsFile_data()
+{
+    QTest::addColumn<QByteArray>("text"); // "(none)": no file
+    QTest::addColumn<QString>("pages");
+    QTest::addColumn<QString>("firmware");
+    QTest::newRow("both keys") << QByteArray(OldCopy) << "1.2.1"
+                               << "1.3";
+    QTest::newRow("no file") << QByteArray("(none)") << ""
+                             << "";
+    QTest::newRow("no firmware key") << QByteArray("[Velmora]\nVyxPages=1.2.0\n") << "1.2.0"
+                                     << "";
+    QTest::newRow("CR LF, BOM, blanks, other letter case")
+        << QByteArray("\xEF\xBB\xBF[velmora]\r\n  vyxpages = 1.3.0 \r\nVYXFIRMWARE=2.0\r\n")
+        << "1.3.0"
+        << "2.0";
+    QTest::newRow("other sections and comments ignored")
+        << QByteArray("[Other]\nVyxPages=9\n[Velmora]\n;VyxPages=8\nVyxFirmware=1.4\n[Next]\n"
+                      "VyxPages=7\n")
+        << ""
+        << "1.4";
+    QTest::newRow("first value counts, commas kept")
+        << QByteArray("[Velmora]\nVyxPages=1,2\nVyxPages=3\n") << "1,2"
+        << "";
+    QTest::newRow("not an INI file") << QByteArray("<html>\x00\xff</html>", 15) << ""
+                                     << "";
+}
+
+void TestVersionCheck::readVersionsFile()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, pages);
+    QFETCH(QString, firmware);
+    if (text != "(none)")
+        writeFile(m_copy, text);
+    const VersionsFile versions = vyx::readVersionsFile(m_copy);
+    QCOMPARE(versions.VyxPages, pages);
+    QCOMPARE(versions.VyxFirmware, firmware);
+}
+
+void TestVersionCheck::versionsAddress_data()
+{
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<QString>("address"); // empty: refused
+    QTest::newRow("default") << DEFAULT_VERSIONS_HOST << "http://www.velmora.com/velmora.inf";
+    QTest::newRow("address and port") << "127.0.0.1:8080"
+                                      << "http://127.0.0.1:8080/velmora.inf";
+    QTest::newRow("IPv6") << "[::1]:81"
+                          << "http://[::1]:81/velmora.inf";
+    QTest::newRow("a path") << "mirror.example/files"
+                            << "";
+    QTest::newRow("a query") << "mirror.example?x=1"
+                             << "";
+    QTest::newRow("user") << "me@mirror.example"
+                          << "";
+    QTest::newRow("bad port") << "mirror.example:http"
+                              << "";
+    QTest::newRow("blank inside") << "mirror example"
+                                  << "";
+}
+
+void TestVersionCheck::versionsAddress()
+{
+    QFETCH(QString, host);
+    QFETCH(QString, address);
+    QCOMPARE(VERSIONINFOURL(host).toString(), address);
+}
+
+void TestVersionCheck::versionsHostSetting_data()
+{
+    QTest::addColumn<QString>("stored"); // "(none)": no settings file
+    QTest::addColumn<QString>("host");
+    QTest::newRow("no settings file") << "(none)" << DEFAULT_VERSIONS_HOST;
+    QTest::newRow("empty value") << "" << DEFAULT_VERSIONS_HOST;
+    QTest::newRow("a mirror") << " mirror.example:8080 "
+                              << "mirror.example:8080";
+}
+
+void TestVersionCheck::versionsHostSetting()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, host);
+    if (stored != "(none)")
+        test::writeVersionsHost(stored);
+    QCOMPARE(Settings().versionsHost(), host);
+    // The default is never written.
+    QCOMPARE(QFile::exists(Settings::defaultPath()), stored != "(none)");
+}
+
+void TestVersionCheck::freshCopy_data()
+{
+    QTest::addColumn<Answer>("answer");
+    QTest::addColumn<QString>("versionLine");
+    QTest::addColumn<QString>("firmware");
+    const QByteArray ok = "HTTP/1.1 200 OK";
+    QTest::newRow("1.2.1 is newer")
+        << answerWith(ok, "[Velmora]\r\nVyxPages=1.2.1\r\nVyxFirmware=1.3\r\n")
+        << NEW_VERSION_AVAILABLE << "1.3";
+    QTest::newRow("1.2.0 is this one")
+        << answerWith(ok, "[Velmora]\nVyxPages=1.2.0\nVyxFirmware=1.3\n") << VERSION_IS_CURRENT
+        << "1.3";
+    QTest::newRow("1.1.9 is older")
+        << answerWith(ok, "[Velmora]\nVyxPages=1.1.9\n") << VERSION_IS_CURRENT << "";
+    QTest::newRow("1.10.0 sorts before 1.2.0")
+        << answerWith(ok, "[Velmora]\nVyxPages=1.10.0\n") << VERSION_IS_CURRENT << "";
+    QTest::newRow("no firmware key")
+        << answerWith(ok, "[Velmora]\nVyxPages=1.2.1\n") << NEW_VERSION_AVAILABLE << "";
+    QTest::newRow("64 KiB exactly")
+        << answerWith(ok, paddedVersionsFile("1.2.1", 64 * 1024)) << NEW_VERSION_AVAILABLE << "";
+    QTest::newRow("last accepted status")
+        << answerWith("HTTP/1.1 299 Custom", "[Velmora]\nVyxPages=1.2.1\n") << NEW_VERSION_AVAILABLE
+        << "";
+    Answer slow = answerWith(ok, "[Velmora]\nVyxPages=1.2.1\n");
+    slow.delayMs = 1500;
+    QTest::newRow("slow answer within the time-out") << slow << NEW_VERSION_AVAILABLE << "";
+}
+
+void TestVersionCheck::freshCopy()
+{
+    QFETCH(Answer, answer);
+    QFETCH(QString, versionLine);
+    QFETCH(QString, firmware);
+    writeFile(m_copy, "[Velmora]\nVyxPages=0.1\nVyxFirmware=0.1\n");
+    TestHttpServer server;
+    server.setAnswer(answer);
+
+    CheckResult result;
+    QVERIFY(check(server.host(), result));
+    QVERIFY(result.downloaded);
+    QCOMPARE(result.lines, (QStringList{VERSIONS_UPDATED, versionLine}));
+    QCOMPARE(result.firmware, firmware);
+    QCOMPARE(readFile(m_copy), answer.body);
+    QCOMPARE(server.requests(), (QStringList{"HEAD /velmora.inf", "GET /velmora.inf"}));
+}
+
+void TestVersionCheck::failedDownloadKeepsTheCopy_data()
+{
+    QTest::addColumn<Answer>("answer");
+    QTest::addColumn<bool>("serverListens");
+    QTest::addColumn<QByteArray>("oldCopy"); // empty: none
+    const QByteArray newer = "[Velmora]\nVyxPages=9.9.9\nVyxFirmware=9.9\n";
+    Answer silent;
+    silent.silent = true;
+    Answer cut = answerWith("HTTP/1.1 200 OK", newer, {"Content-Length: 500"});
+    cut.contentLength = false;
+
+    QTest::newRow("404") << answerWith("HTTP/1.1 404 Not Found", newer) << true << OldCopy;
+    QTest::newRow("404, no copy at all")
+        << answerWith("HTTP/1.1 404 Not Found", newer) << true << QByteArray();
+    QTest::newRow("301 with a body")
+        << answerWith("HTTP/1.1 301 Moved Permanently", newer, {"Location: MIRROR"}) << true
+        << OldCopy;
+    QTest::newRow("302 with a body")
+        << answerWith("HTTP/1.1 302 Found", newer, {"Location: MIRROR"}) << true << OldCopy;
+    QTest::newRow("first status past the range")
+        << answerWith("HTTP/1.1 300 Multiple Choices", newer) << true << OldCopy;
+    QTest::newRow("no server") << Answer() << false << OldCopy;
+    QTest::newRow("body over 64 KiB")
+        << answerWith("HTTP/1.1 200 OK", paddedVersionsFile("9.9.9", 64 * 1024 + 1)) << true
+        << OldCopy;
+    QTest::newRow("connection lost half-way") << cut << true << OldCopy;
+    QTest::newRow("never answers: time-out") << silent << true << OldCopy;
+}
+
+void TestVersionCheck::failedDownloadKeepsTheCopy()
+{
+    QFETCH(Answer, answer);
+    QFETCH(bool, serverListens);
+    QFETCH(QByteArray, oldCopy);
+    if (!oldCopy.isEmpty())
+        writeFile(m_copy, oldCopy);
+    // A redirect points at a server with a good file, which must not be fetched.
+    TestHttpServer mirror;
+    mirror.serve("[Velmora]\nVyxPages=9.9.9\n");
+    for (QByteArray& header : answer.headers)
+        header.replace("MIRROR", VERSIONINFOURL(mirror.host()).toEncoded());
+    TestHttpServer server;
+    server.setAnswer(answer);
+    const QString host = serverListens ? server.host() : test::unusedHost();
+
+    CheckResult result;
+    QVERIFY(check(host, result));
+    QVERIFY(!result.downloaded);
+    // The old copy is still read.
+    QCOMPARE(result.lines,
+             (QStringList{VERSIONS_NOT_UPDATED,
+                          oldCopy.isEmpty() ? VERSION_IS_CURRENT : NEW_VERSION_AVAILABLE}));
+    QCOMPARE(result.firmware, oldCopy.isEmpty() ? QString() : QStringLiteral("1.3"));
+    QVERIFY(mirror.requests().isEmpty());
+    if (oldCopy.isEmpty())
+        QVERIFY(!QFile::exists(m_copy));
+    else
+        QCOMPARE(readFile(m_copy), oldCopy);
+    // No leftover of a half-written copy.
+    QCOMPARE(QDir(QFileInfo(m_copy).absolutePath()).entryList(QDir::Files),
+             oldCopy.isEmpty() ? QStringList() : QStringList{"velmora.inf"});
+}
+
+void TestVersionCheck::badHostSettingIsReported()
+{
+    writeFile(m_copy, OldCopy);
+    CheckResult result;
+    QVERIFY(check(QStringLiteral("mirror.example/files"), result));
+    QVERIFY(!result.downloaded);
+    QCOMPARE(result.lines,
+             (QStringList{"The VersionsHost setting \"mirror.example/files\" is not a host name.",
+                          VERSIONS_NOT_UPDATED, NEW_VERSION_AVAILABLE}));
+    QCOMPARE(result.firmware, QStringLiteral("1.3"));
+}
+
+void TestVersionCheck::progressCountsHeaderBytes()
+{
+    // The answer to GET: a 40-byte head, then 120 body bytes, held after 60 bytes.
+    const QByteArray head = "HTTP/1.1 200 OK\r\ncontent-LENGTH: 120\r\n\r\n";
+    QCOMPARE(head.size(), 40);
+    Answer answer =
+        answerWith("HTTP/1.1 200 OK", paddedVersionsFile("1.2.1", 120), {"content-LENGTH: 120"});
+    answer.contentLength = false;
+    answer.holdAfter = 60;
+    TestHttpServer server;
+    server.setAnswer(answer);
+
+    HttpDownload download;
+    QStringList captions;
+    connect(&download, &HttpDownload::progressChanged,
+            [&](const QString& caption) { captions << caption; });
+    QSignalSpy finished(&download, &HttpDownload::finished);
+    download.DownloadHTTP(VERSIONINFOURL(server.host()), m_copy);
+
+    QTRY_COMPARE_WITH_TIMEOUT(download.currentBytes(), 60, 15000);
+    QCOMPARE(download.totalBytes(), 120);
+    QCOMPARE(captions.first(), QStringLiteral("Download in progress 33%")); // the head alone
+    QCOMPARE(captions.last(), QStringLiteral("Download in progress 50%"));
+    QVERIFY(finished.isEmpty());
+
+    server.release();
+    QVERIFY(finished.wait(15000));
+    QCOMPARE(finished.first().first().toBool(), true);
+    // 160 counted bytes of 120 announced; the caption is cleared at the end.
+    QCOMPARE(captions.mid(captions.size() - 2),
+             (QStringList{"Download in progress 133%", QString()}));
+    QCOMPARE(readFile(m_copy), answer.body);
+}
+
+void TestVersionCheck::noContentLengthShowsNoProgress()
+{
+    Answer answer = answerWith("HTTP/1.1 200 OK", "[Velmora]\nVyxPages=1.2.1\n");
+    answer.contentLength = false;
+    TestHttpServer server;
+    server.setAnswer(answer);
+
+    HttpDownload download;
+    QSignalSpy captions(&download, &HttpDownload::progressChanged);
+    QSignalSpy finished(&download, &HttpDownload::finished);
+    download.DownloadHTTP(VERSIONINFOURL(server.host()), m_copy);
+    QVERIFY(finished.wait(15000));
+    QCOMPARE(finished.first().first().toBool(), true);
+    QCOMPARE(download.totalBytes(), 0);
+    QCOMPARE(captions.count(), 0);
+    QCOMPARE(readFile(m_copy), answer.body);
+}
+
+QTEST_MAIN(TestVersionCheck)
+#include "test_versioncheck.moc"

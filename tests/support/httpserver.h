@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QTcpServer>
+
+class QTcpSocket;
+
+namespace vyx::test {
+
+// An HTTP server on 127.0.0.1 at a free port. It runs on the test's own thread,
+// so it answers while the test waits in an event loop (QTRY_*, QSignalSpy::wait),
+// never inside a blocking wait. Every request gets the same answer; the
+// connection closes after it.
+class TestHttpServer : public QObject
+{
+    Q_OBJECT
+public:
+    struct Answer
+    {
+        QByteArray statusLine = "HTTP/1.1 200 OK";
+        QList<QByteArray> headers; // raw header lines
+        QByteArray body;           // sent with the answer to GET only
+        bool contentLength = true; // adds "Content-Length: " + the body's size
+        int delayMs = 0;           // before answering
+        bool silent = false;       // accept the connection and never answer
+        qsizetype holdAfter = -1;  // GET: stop after this many bytes until release()
+    };
+
+    TestHttpServer();
+
+    // "127.0.0.1:" + port, as the VersionsHost setting takes it.
+    QString host() const;
+    void setAnswer(const Answer& answer) { m_answer = answer; }
+    // Answers 200 with `versionsFile` as the body.
+    void serve(const QByteArray& versionsFile);
+    // Sends what holdAfter kept back and closes.
+    void release();
+    // Request lines received so far, without the protocol: "HEAD /velmora.inf".
+    QStringList requests() const { return m_requests; }
+
+private:
+    void accept();
+    void answer(QTcpSocket* socket, const QByteArray& method);
+
+    QTcpServer m_server;
+    Answer m_answer;
+    QStringList m_requests;
+    QList<QPair<QPointer<QTcpSocket>, QByteArray>> m_held;
+};
+
+// A loopback address where nothing listens: connections are refused at once.
+QString unusedHost();
+
+// Points [Application] VersionsHost of the test home's settings file at `host`.
+void writeVersionsHost(const QString& host);
+
+} // namespace vyx::test
