@@ -12,6 +12,7 @@
 #include "model/pagefile.h"
 #include "model/pagejson.h"
 #include "render/pagebuilder.h"
+#include "shell/runtimedir.h"
 
 #include <QDir>
 #include <QFile>
@@ -155,6 +156,7 @@ QList<QByteArray> answers(const QList<QByteArray>& sentences)
 int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    ensurePrivateRuntimeDir();
     QGuiApplication application(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: vyxfuzzseeds DIR\n");
