@@ -1,10 +1,8 @@
 // Time of the page file codec itself (pictures excluded) on a full page:
 // every instrument once (62 fields) and 20 free texts.
-#include "model/definitions.h"
+#include "fullpage.h"
 #include "model/messages.h"
-#include "model/page.h"
 #include "model/pagefile.h"
-#include "render/itemfactory.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -13,31 +11,6 @@
 using namespace vyx;
 
 namespace {
-
-class SilentMessages : public Messages
-{
-public:
-    void information(const QString&) override {}
-    void error(const QString&) override {}
-    void warning(const QString&) override {}
-    bool confirm(const QString&) override { return false; }
-    std::optional<QString> textInput(const QString&, const QString&) override { return {}; }
-};
-
-void fillFullPage(Page& page)
-{
-    for (const TInstruments& row : INSTRUMENTS) {
-        if (!InstrumentIsGraphic(row.ID))
-            page.addItem(makeNumericItem(row.ID, defaultAttributes(findInstrument(row.ID)), {}));
-    }
-    for (std::size_t row = 0; row < INSTRUGRAPH.size(); ++row) {
-        if (page.IsFirst(INSTRUGRAPH[row].ID))
-            page.addItem(makeGraphicItem(int(row), QSize(168, 168), {}));
-    }
-    for (int i = 0; i < MAX_TEXT_ITEMS; ++i)
-        page.addItem(
-            makeTextItem(i % 3, i % 2 ? 3 : 0, QByteArray("Text ") + QByteArray::number(i), {}));
-}
 
 template <typename Work> double microsecondsPerRun(int runs, Work work)
 {
@@ -56,7 +29,7 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     Page page;
-    fillFullPage(page);
+    bench::fillFullPage(page);
     std::printf("page: %d fields, %d texts\n", page.count(ItemKind::Field),
                 page.count(ItemKind::Text));
 

@@ -1,4 +1,4 @@
-// vyxfuzzseeds DIR: writes the seed corpus of every fuzz target into DIR/<target>,
+// vyxfuzzseeds DIR: writes the starting corpus of every fuzz target into DIR/<target>,
 // made with the program's own encoders and the simulator's instrument, so the
 // seeds are what the program and an instrument really exchange.
 #include "../tools/vyxsim/instrument.h"
@@ -46,16 +46,6 @@ public:
 
 private:
     QString m_root;
-};
-
-class Unheard : public Messages
-{
-public:
-    void information(const QString&) override {}
-    void error(const QString&) override {}
-    void warning(const QString&) override {}
-    bool confirm(const QString&) override { return false; }
-    std::optional<QString> textInput(const QString&, const QString&) override { return {}; }
 };
 
 QJsonObject field(int id, int option, bool graphic, int x, int y, bool xFixed, bool yFixed)
@@ -166,7 +156,7 @@ int main(int argc, char* argv[])
     bool written = true;
 
     QByteArray mixedStream;
-    Unheard unheard;
+    SilentMessages unheard;
     for (const auto& [name, json] : samplePages()) {
         Page page;
         QString error;

@@ -22,6 +22,17 @@ public:
     virtual std::optional<QString> textInput(const QString& caption, const QString& prompt) = 0;
 };
 
+// For work whose messages nobody sees: says nothing and declines every question.
+class SilentMessages : public Messages
+{
+public:
+    void information(const QString&) override {}
+    void error(const QString&) override {}
+    void warning(const QString&) override {}
+    bool confirm(const QString&) override { return false; }
+    std::optional<QString> textInput(const QString&, const QString&) override { return {}; }
+};
+
 // How a caught error is shown: kind, fixed phrase, the error's own text.
 inline QString caughtErrorText(const QString& kind, const QString& message)
 {

@@ -271,17 +271,6 @@ QString placeOf(int offset)
     return QStringLiteral("the filler");
 }
 
-// The decoder's messages are the caller's to show; here only the records count.
-class Unheard : public Messages
-{
-public:
-    void information(const QString&) override {}
-    void error(const QString&) override {}
-    void warning(const QString&) override {}
-    bool confirm(const QString&) override { return false; }
-    std::optional<QString> textInput(const QString&, const QString&) override { return {}; }
-};
-
 } // namespace
 
 bool buildPageFromJson(const QJsonObject& json, Page& page, QString* error)
@@ -318,7 +307,8 @@ QString dumpRebuildProblem(QByteArrayView file)
         return QStringLiteral("the file is %1 bytes long, not %2")
             .arg(file.size())
             .arg(PAGE_FILE_BYTES);
-    Unheard unheard;
+    // The decoder's messages are the caller's to show; here only the records count.
+    SilentMessages unheard;
     Page page;
     QString error;
     if (!buildPageFromJson(pageRecordsToJson(readPageRecords(file, unheard)), page, &error))
