@@ -1,5 +1,6 @@
 // vyxicons: renders the program's icon into a hicolor icon tree at build time.
 #include "app/brandart.h"
+#include "shell/runtimedir.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -8,6 +9,7 @@
 int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    vyx::ensurePrivateRuntimeDir();
     QGuiApplication app(argc, argv);
     const QStringList arguments = QGuiApplication::arguments();
     if (arguments.size() != 2) {
