@@ -63,15 +63,19 @@ QString userGuide()
     return QString::fromUtf8(guide.readAll());
 }
 
-QList<KeyHelp> keysOf(const QWidget& window)
+QList<KeyHelp> keysOf(const QList<const QObject*>& roots)
 {
     QList<KeyHelp> keys = pageKeys();
     // Shortcuts first: they carry the words meant for this list.
-    for (const QShortcut* shortcut : window.findChildren<QShortcut*>())
-        addKey(keys, shortcut->key(), shortcut->whatsThis());
-    for (const QAction* action : window.findChildren<QAction*>()) {
-        for (const QKeySequence& sequence : action->shortcuts())
-            addKey(keys, sequence, action->text());
+    for (const QObject* root : roots) {
+        for (const QShortcut* shortcut : root->findChildren<QShortcut*>())
+            addKey(keys, shortcut->key(), shortcut->whatsThis());
+    }
+    for (const QObject* root : roots) {
+        for (const QAction* action : root->findChildren<QAction*>()) {
+            for (const QKeySequence& sequence : action->shortcuts())
+                addKey(keys, sequence, action->text());
+        }
     }
     return keys;
 }

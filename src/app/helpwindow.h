@@ -15,11 +15,12 @@ struct KeyHelp
     QString what;
 };
 
-// Every key of `window` and of the tool windows it owns, gathered from the
-// shortcuts and actions themselves (a shortcut says what it does in its
-// What's This text), so the list cannot go stale. The page's own keys, which
-// the editor takes without a shortcut, come first.
-QList<KeyHelp> keysOf(const QWidget& window);
+// Every key under `roots` (the window, which owns its tool windows, and the
+// menus that have no parent), gathered from the shortcuts and actions
+// themselves (a shortcut says what it does in its What's This text), so the
+// list cannot go stale. The page's own keys, which the editor takes without a
+// shortcut, come first.
+QList<KeyHelp> keysOf(const QList<const QObject*>& roots);
 
 // The user's guide and the key list, beside the main window.
 class HelpWindow : public QDialog

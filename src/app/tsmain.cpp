@@ -367,7 +367,8 @@ bool TSMain::eventFilter(QObject* watched, QEvent* event)
 void TSMain::showHelp()
 {
     if (!m_help) {
-        m_help = new HelpWindow(keysOf(*this), this);
+        m_help = new HelpWindow(
+            keysOf({this, m_editor->pageMenu(), m_editor->PopupMenu1()}), this);
         connect(m_help, &HelpWindow::aboutRequested, this, &TSMain::showAbout);
     }
     m_help->show();

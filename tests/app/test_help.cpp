@@ -1,6 +1,7 @@
 // The help window (F1, the page menu) and the About box (help window, version label).
 #include "app/aboutbox.h"
 #include "app/helpwindow.h"
+#include "editor/pageeditor.h"
 #include "shell/appinfo.h"
 #include "windowfixture.h"
 
@@ -57,19 +58,23 @@ void TestHelp::f1ListsEveryKeyOfTheWindow()
     const QString shown = f.window->helpWindow()->browser()->toPlainText();
     QVERIFY(shown.contains("Serial port access"));
 
-    // Every key of the window and its tool windows, with words for what it does.
-    QStringList keys;
-    for (const QShortcut* shortcut : f.window->findChildren<QShortcut*>()) {
-        QVERIFY2(!shortcut->whatsThis().isEmpty(),
-                 qPrintable(shortcut->key().toString() + " says nothing of what it does"));
-        keys << shortcut->key().toString(QKeySequence::NativeText);
+    // Every key of the window, its tool windows and its menus, with words for
+    // what it does.
+    QStringList keys = {"F1", "Ctrl+M", "Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+Y", "Ctrl+O", "Ctrl+S",
+                        "Ctrl++", "Ctrl+-", "Ctrl+0", "Del"};
+    const QList<const QObject*> roots = {f.window.get(), f.window->editor()->pageMenu(),
+                                         f.window->editor()->PopupMenu1()};
+    for (const QObject* root : roots) {
+        for (const QShortcut* shortcut : root->findChildren<QShortcut*>()) {
+            QVERIFY2(!shortcut->whatsThis().isEmpty(),
+                     qPrintable(shortcut->key().toString() + " says nothing of what it does"));
+            keys << shortcut->key().toString(QKeySequence::NativeText);
+        }
+        for (const QAction* action : root->findChildren<QAction*>()) {
+            for (const QKeySequence& sequence : action->shortcuts())
+                keys << sequence.toString(QKeySequence::NativeText);
+        }
     }
-    for (const QAction* action : f.window->findChildren<QAction*>()) {
-        for (const QKeySequence& sequence : action->shortcuts())
-            keys << sequence.toString(QKeySequence::NativeText);
-    }
-    QVERIFY(keys.contains("F1"));
-    QVERIFY(keys.contains("Ctrl+M"));
     for (const QString& key : keys)
         QVERIFY2(shown.contains(key), qPrintable(key + " is not in the help"));
 }
@@ -78,9 +83,8 @@ void TestHelp::pageMenuOpensTheHelp()
 {
     WindowFixture f;
     QVERIFY(f.start());
-    auto* help = f.window->findChild<QAction*>("helpAction");
+    QAction* help = f.window->editor()->pageMenu()->findChild<QAction*>("helpAction");
     QVERIFY(help);
-    QVERIFY(f.window->editor()->pageMenu()->actions().contains(help));
     help->trigger();
     QVERIFY(f.window->helpWindow() && f.window->helpWindow()->isVisible());
 }
