@@ -1,17 +1,18 @@
 #include "shell/httpdownload.h"
 
+#include "model/savetarget.h"
 #include "shell/appinfo.h"
 
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QSaveFile>
 
 namespace vyx {
 
 namespace {
 
-constexpr int FIRST_ACCEPTED_STATUS = 100;
+// An interim answer (1xx) is never the file: only a final status counts.
+constexpr int FIRST_ACCEPTED_STATUS = 200;
 constexpr int LAST_ACCEPTED_STATUS = 299;
 
 QNetworkRequest requestFor(const QUrl& address)
@@ -90,11 +91,13 @@ void HttpDownload::DownloadHTTP(const QUrl& address, const QString& target)
     m_address = address;
     m_target = target;
     m_body.clear();
+    m_writeError.clear();
     m_captionShown = false;
     HttpTotalBytes = 0;
     HttpCurrentBytes = 0;
-    m_deadline.start(TIMEOUT_MS);
+    m_deadline.start(m_timeLimitMs);
     m_reply = m_manager.head(requestFor(m_address));
+    m_reply->setReadBufferSize(MAX_BODY + 1);
     connect(m_reply, &QNetworkReply::finished, this, &HttpDownload::headFinished);
 }
 
@@ -111,6 +114,9 @@ void HttpDownload::headFinished()
     HttpTotalBytes = announcedLength(headerLines(*head));
 
     m_reply = m_manager.get(requestFor(m_address));
+    // Without a bound the network thread keeps buffering an endless body
+    // faster than it is read here.
+    m_reply->setReadBufferSize(MAX_BODY + 1);
     DownloadOnStatus(SocketEvent::Connect, 0);
     connect(m_reply, &QNetworkReply::metaDataChanged, this, &HttpDownload::getHeadersArrived);
     connect(m_reply, &QNetworkReply::readyRead, this, &HttpDownload::getBytesArrived);
@@ -147,8 +153,9 @@ void HttpDownload::getFinished()
     const int status = get->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     // A transport error after the status means the body came short.
     const bool complete = get->error() == QNetworkReply::NoError;
+    // An empty body is no versions file, whatever the status says.
     finish(status >= FIRST_ACCEPTED_STATUS && status <= LAST_ACCEPTED_STATUS && complete &&
-           saveBody());
+           !m_body.isEmpty() && saveBody());
 }
 
 void HttpDownload::giveUp()
@@ -164,10 +171,9 @@ void HttpDownload::giveUp()
 
 bool HttpDownload::saveBody()
 {
-    // Written aside and renamed over the old copy only when complete, so a full
-    // disk leaves the old copy as it was.
-    QSaveFile file(m_target);
-    return file.open(QIODevice::WriteOnly) && file.write(m_body) == m_body.size() && file.commit();
+    // Under the same rule as every file the program writes: never through a
+    // pipe or device, whole or not at all.
+    return replaceFile(m_target, m_body, &m_writeError);
 }
 
 void HttpDownload::DownloadOnStatus(SocketEvent reason, qint64 value)

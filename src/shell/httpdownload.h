@@ -40,11 +40,16 @@ public:
     ~HttpDownload() override;
 
     // Starts downloading `address` into `target`; finished(true) once the file
-    // was written. A status outside 100 … 299, a transport error, a body over
-    // MAX_BODY, the time-out or a failed write leave the file as it was.
-    // Ignored while a download runs.
+    // was written. A final status outside 200 … 299, a transport error, an
+    // empty body, a body over MAX_BODY, the time-out or a failed write leave
+    // the file as it was. Ignored while a download runs.
     void DownloadHTTP(const QUrl& address, const QString& target);
     bool isRunning() const { return m_reply != nullptr; }
+    // Why the last download wrote nothing although its answer was good (the
+    // copy is not a regular file, the disk is full); empty otherwise.
+    QString writeError() const { return m_writeError; }
+    // TIMEOUT_MS unless a test needs its time-out sooner.
+    void setTimeLimit(int ms) { m_timeLimitMs = ms; }
 
     qint32 totalBytes() const { return HttpTotalBytes; }
     qint32 currentBytes() const { return HttpCurrentBytes; }
@@ -70,6 +75,8 @@ private:
     QUrl m_address;
     QString m_target;
     QByteArray m_body;
+    QString m_writeError;
+    int m_timeLimitMs = TIMEOUT_MS;
     bool m_captionShown = false;
     qint32 HttpTotalBytes = 0;
     qint32 HttpCurrentBytes = 0;
