@@ -22,11 +22,15 @@ void fail(QString* error, const QString& reason)
         *error = reason;
 }
 
-bool openForReplacing(QSaveFile& file, QString* error)
+bool openForReplacing(QSaveFile& file, QString* error, TargetName name)
 {
     // QFileInfo follows symbolic links: a link to a regular file is written
     // through, as QSaveFile does.
     const QFileInfo target(file.fileName());
+    if (name == TargetName::OwnedByProgram && target.isSymLink()) {
+        fail(error, QStringLiteral("it is a symbolic link; it was not replaced"));
+        return false;
+    }
     if (target.exists() && !target.isFile()) {
         fail(error, QStringLiteral("it exists and is not a regular file; it was not replaced"));
         return false;
@@ -59,7 +63,12 @@ bool syncToDisk(QSaveFile& file, QString* error)
 bool commitWhole(QSaveFile& file, QString* error)
 {
     QString reason;
-    if (file.error() != QFileDevice::NoError || !file.flush()) {
+    if (file.error() != QFileDevice::NoError) {
+        reason = file.errorString();
+    } else if (!file.flush()) {
+        // A write cut short carries no reason of its own; the next one, of
+        // what is left, fails with the system's (a full disk).
+        file.flush();
         reason = file.errorString();
     } else if (syncToDisk(file, &reason)) {
         if (file.commit())
@@ -71,10 +80,10 @@ bool commitWhole(QSaveFile& file, QString* error)
     return false;
 }
 
-bool replaceFile(const QString& path, const WriteContent& write, QString* error)
+bool replaceFile(const QString& path, const WriteContent& write, QString* error, TargetName name)
 {
     QSaveFile file(path);
-    if (!openForReplacing(file, error))
+    if (!openForReplacing(file, error, name))
         return false;
     QString reason;
     if (!write(file, &reason)) {
@@ -86,7 +95,7 @@ bool replaceFile(const QString& path, const WriteContent& write, QString* error)
     return commitWhole(file, error);
 }
 
-bool replaceFile(const QString& path, QByteArrayView bytes, QString* error)
+bool replaceFile(const QString& path, QByteArrayView bytes, QString* error, TargetName name)
 {
     return replaceFile(
         path,
@@ -96,7 +105,7 @@ bool replaceFile(const QString& path, QByteArrayView bytes, QString* error)
             *reason = device.errorString();
             return false;
         },
-        error);
+        error, name);
 }
 
 bool openRegularFile(QFile& file, QString* error)

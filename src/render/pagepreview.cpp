@@ -13,12 +13,6 @@ namespace {
 const QColor PageBackground = Qt::white;
 const QRgb TransparentGround = qRgb(255, 255, 255);
 
-void fail(QString* error, const QString& reason)
-{
-    if (error)
-        *error = reason;
-}
-
 } // namespace
 
 QImage withTransparentGround(const QImage& picture)

@@ -173,7 +173,7 @@ bool HttpDownload::saveBody()
 {
     // Under the same rule as every file the program writes: never through a
     // pipe or device, whole or not at all.
-    return replaceFile(m_target, m_body, &m_writeError);
+    return replaceFile(m_target, m_body, &m_writeError, TargetName::OwnedByProgram);
 }
 
 void HttpDownload::DownloadOnStatus(SocketEvent reason, qint64 value)
