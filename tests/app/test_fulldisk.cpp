@@ -147,7 +147,9 @@ void TestFullDisk::writerKeepsTheOldFile()
     }
     QVERIFY2(failure.contains(target) && failure.contains(NoSpace), qPrintable(failure));
     QCOMPARE(readAll(target), OldContent);
-    QCOMPARE(disk.files(), (QStringList{fileName, "filler"}));
+    QStringList expectedFiles{fileName, "filler"};
+    expectedFiles.sort();
+    QCOMPARE(disk.files(), expectedFiles);
 }
 
 QString TestFullDisk::designerWrite(const QString& writer, const QString& target,

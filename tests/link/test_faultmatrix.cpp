@@ -286,9 +286,11 @@ void TestFaultMatrix::commandLineStartState_data()
 {
     QTest::addColumn<int>("state"); // a StartState
     QTest::addColumn<QString>("lastError");
+    // An identity reply already asked for still completes; the page is not begun.
     QTest::newRow("Ctrl+C before the upload started")
-        << int(StartState::InterruptPending) << QStringLiteral("Aborted while identifying the "
-                                                          "instrument on COM1.");
+        << int(StartState::InterruptPending)
+        << QStringLiteral("Operation aborted... while writing slot 1 (Page 1 Ravolux flight "
+                          "thermal).");
     const QString printFailed = QStringLiteral(
         "error: the log could not be printed; the upload stopped after the page being written.");
     QTest::newRow("output pipe closed") << int(StartState::OutputPipeClosed) << printFailed;
