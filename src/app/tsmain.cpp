@@ -32,7 +32,6 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QProgressBar>
-#include <QSaveFile>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -472,15 +471,9 @@ void TSMain::MenuItem5Click()
 #ifdef Q_OS_WIN
     text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
 #endif
-    QSaveFile file(*fileName);
     QString error;
-    if (!openForReplacing(file, &error)) {
+    if (!replaceFile(*fileName, text.toUtf8(), &error))
         m_messages.error(writeFailure(*fileName, error));
-        return;
-    }
-    const QByteArray bytes = text.toUtf8();
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        m_messages.error(writeFailure(*fileName, file.errorString()));
 }
 
 } // namespace vyx

@@ -12,10 +12,10 @@ void printError(const QString& text)
     std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
 }
 
-void printLine(const QString& text)
+bool printLine(const QString& text)
 {
-    std::fprintf(stdout, "%s\n", text.toLocal8Bit().constData());
-    std::fflush(stdout);
+    const bool printed = std::fprintf(stdout, "%s\n", text.toLocal8Bit().constData()) >= 0;
+    return std::fflush(stdout) == 0 && printed;
 }
 
 void StderrMessages::information(const QString& text)

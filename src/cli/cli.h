@@ -32,7 +32,8 @@ public:
 // the number of arguments the command takes, -1 for any.
 bool parseCommand(QCommandLineParser& parser, const QStringList& arguments, int positionals);
 void printError(const QString& text);
-void printLine(const QString& text);
+// False when the line did not reach standard output (a closed pipe).
+bool printLine(const QString& text);
 // Reads and checks a page file; prints why it cannot be used.
 bool loadIntact(const QString& path, QByteArray& data);
 

@@ -11,7 +11,12 @@
 
 #include <QFileInfo>
 #include <QThread>
+#include <atomic>
 #include <csignal>
+#ifdef Q_OS_UNIX
+#include <pthread.h>
+#include <signal.h>
+#endif
 #include <memory>
 
 namespace vyx::cli {
@@ -26,7 +31,7 @@ public:
     void logAppended(const QString& line) override
     {
         if (m_cleared)
-            printLine(line);
+            print(line);
         else
             m_held << line;
     }
@@ -39,23 +44,86 @@ public:
     {
         printError(QStringLiteral("warning: ") + warning);
     }
+    void abortVisibleChanged(bool visible) override
+    {
+        // The link clears Abort as the connection starts; an interrupt that
+        // came earlier is given again before the first sentence.
+        if (visible && Interrupted)
+            Abort = true;
+    }
+    void statusChanged(const QString& text) override
+    {
+        // A page is never cut in the middle because the log cannot be shown:
+        // the upload stops before the next page starts.
+        if (m_printFailed && text == PageWriteStatus)
+            Abort = true;
+    }
     // What was never replaced by a clear.
     void printHeld()
     {
         for (const QString& line : std::as_const(m_held))
-            printLine(line);
+            print(line);
         m_held.clear();
     }
+    bool printFailed() const { return m_printFailed; }
+
+    // Set from the signal handler; lock-free, so safe there.
+    static inline std::atomic<bool> Interrupted{false};
 
 private:
+    void print(const QString& line)
+    {
+        if (!m_printFailed && !printLine(line))
+            m_printFailed = true;
+    }
+
+    // What the link shows just before each page's first sentence.
+    static inline const QString PageWriteStatus = QStringLiteral("Writing...");
     QStringList m_held;
     bool m_cleared = false;
+    std::atomic<bool> m_printFailed{false};
 };
 
 void abortOnInterrupt(int)
 {
+    PrintingObserver::Interrupted = true;
     Abort = true;
 }
+
+// Ctrl+C counts from the moment the command starts; a closed output pipe is
+// an error value of the next print instead of the end of the process. Both are
+// put back when the command ends.
+class UploadSignals
+{
+public:
+    UploadSignals()
+    {
+        PrintingObserver::Interrupted = false;
+        m_interrupt = std::signal(SIGINT, abortOnInterrupt);
+#ifdef SIGPIPE
+        m_pipe = std::signal(SIGPIPE, SIG_IGN);
+#endif
+#ifdef Q_OS_UNIX
+        // A Ctrl+C that came while the program started, held back by a mask
+        // it inherited, arrives now instead of never.
+        sigset_t interrupt;
+        sigemptyset(&interrupt);
+        sigaddset(&interrupt, SIGINT);
+        pthread_sigmask(SIG_UNBLOCK, &interrupt, nullptr);
+#endif
+    }
+    ~UploadSignals()
+    {
+        std::signal(SIGINT, m_interrupt);
+#ifdef SIGPIPE
+        std::signal(SIGPIPE, m_pipe);
+#endif
+    }
+
+private:
+    void (*m_interrupt)(int) = SIG_DFL;
+    void (*m_pipe)(int) = SIG_DFL;
+};
 
 bool validPortName(const QString& name)
 {
@@ -127,6 +195,7 @@ int runUpload(const QStringList& arguments)
                                                  "default: the settings file's ComPort"),
                                   QStringLiteral("NAME"));
     parser.addOptions({slot, port});
+    const UploadSignals signalHandling;
     if (!parseCommand(parser, arguments, -1))
         return parser.isSet(QStringLiteral("help")) ? Success : BadUsage;
 
@@ -187,17 +256,20 @@ int runUpload(const QStringList& arguments)
             link.useComPort(portName);
         report = link.uploadPages(pages);
     }));
-    const auto previous = std::signal(SIGINT, abortOnInterrupt);
     worker->start();
     worker->wait();
-    std::signal(SIGINT, previous);
     observer.printHeld();
-    if (report.result == DeviceLink::UploadResult::Finished)
-        return Success;
-    printError(pages.size() > 1
-                   ? report.failure + QLatin1Char(' ') + DeviceLink::writtenSummary(report)
-                   : report.failure);
-    return Failed;
+    if (report.result != DeviceLink::UploadResult::Finished) {
+        printError(pages.size() > 1
+                       ? report.failure + QLatin1Char(' ') + DeviceLink::writtenSummary(report)
+                       : report.failure);
+    }
+    if (observer.printFailed()) {
+        printError(QStringLiteral("error: the log could not be printed; the upload stopped "
+                                  "after the page being written."));
+        return Failed;
+    }
+    return report.result == DeviceLink::UploadResult::Finished ? Success : Failed;
 }
 
 int runPorts(const QStringList& arguments)

@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonParseError>
-#include <QSaveFile>
 
 namespace vyx::cli {
 
@@ -120,8 +119,12 @@ int runBuild(const QStringList& arguments)
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
     if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
-        printError(QStringLiteral("%1: not a JSON page object: %2")
-                       .arg(jsonPath, parseError.errorString()));
+        // Valid JSON of the wrong shape has no parse error to show.
+        const QString reason =
+            parseError.error != QJsonParseError::NoError
+                ? QStringLiteral("%1 at byte %2").arg(parseError.errorString()).arg(parseError.offset)
+                : QStringLiteral("the top level is an array, not an object");
+        printError(QStringLiteral("%1: not a JSON page object: %2").arg(jsonPath, reason));
         return BadUsage;
     }
     Page page;

@@ -30,6 +30,7 @@ extern const QString TEXT_TOO_LONG;
 extern const QString TEXT_TOO_WIDE_ON_DROP;
 extern const QString TEXT_TOO_WIDE_ON_DOUBLE_CLICK;
 extern const QString TEXT_SHOWS_NOTHING;
+extern const QString TEXT_NOT_STORABLE;
 extern const QString FREE_TEXT_CAPTION;
 extern const QString FREE_TEXT_PROMPT;
 extern const QString DELETE_CONFIRMATION;

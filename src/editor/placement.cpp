@@ -27,6 +27,8 @@ const QString TEXT_TOO_WIDE_ON_DOUBLE_CLICK =
     QStringLiteral("The free text label size exceeded screen width.");
 const QString TEXT_SHOWS_NOTHING =
     QStringLiteral("The free text label has no character that can be shown.");
+const QString TEXT_NOT_STORABLE =
+    QStringLiteral("The free text label holds half of a character pair, which cannot be stored.");
 const QString FREE_TEXT_CAPTION = QStringLiteral("Free text label");
 const QString FREE_TEXT_PROMPT = QStringLiteral("Please input here the text caption");
 
@@ -199,26 +201,31 @@ void PageEditor::placeText(const PaletteSample& sample, std::optional<QPoint> dr
     const std::optional<QString> answer = m_messages.textInput(FREE_TEXT_CAPTION, FREE_TEXT_PROMPT);
     if (!answer || answer->isEmpty())
         return;
-    // The page file holds 20 bytes of UTF-8: a longer text would not load again.
-    const QByteArray text = answer->toUtf8();
-    if (text.size() > MAX_TEXT_BYTES) {
-        m_messages.error(TEXT_TOO_LONG);
+    QByteArray text;
+    if (freeTextBytes(*answer, text) != TextRefusal::None) {
+        m_messages.error(TEXT_NOT_STORABLE);
         return;
     }
     const QString name = sample.name();
     NewItem made =
         makeTextItem(digitAt(name, 3), digitAt(name, 4), text, dropCorner.value_or(QPoint(0, 0)));
-    const QSize size = made.picture.size();
-    if (size.width() > MAXX) {
+    switch (freeTextRefusal(text, made)) {
+    case TextRefusal::None:
+        break;
+    case TextRefusal::TooLong:
+        m_messages.error(TEXT_TOO_LONG);
+        return;
+    case TextRefusal::TooWide:
         m_messages.error(dropCorner ? TEXT_TOO_WIDE_ON_DROP : TEXT_TOO_WIDE_ON_DOUBLE_CLICK);
         return;
-    }
-    // A text of nothing but zero-width characters would be an item nobody can
-    // see or click.
-    if (size.isEmpty()) {
+    case TextRefusal::ShowsNothing:
         m_messages.error(TEXT_SHOWS_NOTHING);
         return;
+    case TextRefusal::Empty:
+    case TextRefusal::NotStorable:
+        return;
     }
+    const QSize size = made.picture.size();
     if (made.pos.x() + size.width() > MAXX)
         made.pos.rx() = MAXX - size.width();
     if (made.pos.y() + size.height() > MAXY)

@@ -8,7 +8,6 @@
 
 #include <QCryptographicHash>
 #include <QFile>
-#include <QSaveFile>
 #include <optional>
 
 namespace vyx {
@@ -237,15 +236,7 @@ LoadResult readPageFile(const QString& path, QByteArray& data)
 bool writePageFile(const QString& path, const Page& page, QByteArray& pageStream, QString* error)
 {
     pageStream = EncodePageFile(page);
-    QSaveFile file(path);
-    if (!openForReplacing(file, error))
-        return false;
-    if (file.write(pageStream) != pageStream.size() || !file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    return replaceFile(path, pageStream, error);
 }
 
 } // namespace vyx

@@ -48,4 +48,29 @@ NewItem makeTextItem(int sizeClass, int colour, const QByteArray& text, QPoint p
     return item;
 }
 
+TextRefusal freeTextBytes(const QString& text, QByteArray& bytes)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (text[i].isSurrogate())
+            return TextRefusal::NotStorable;
+    }
+    bytes = text.toUtf8();
+    return TextRefusal::None;
+}
+
+TextRefusal freeTextRefusal(const QByteArray& text, const NewItem& made)
+{
+    if (text.isEmpty())
+        return TextRefusal::Empty;
+    if (text.size() > MAX_TEXT_BYTES)
+        return TextRefusal::TooLong;
+    if (made.picture.width() > MAXX)
+        return TextRefusal::TooWide;
+    if (made.picture.size().isEmpty())
+        return TextRefusal::ShowsNothing;
+    return TextRefusal::None;
+}
+
 } // namespace vyx

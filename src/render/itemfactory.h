@@ -18,4 +18,22 @@ NewItem makeGraphicItem(int graphicRow, QSize size, QPoint pos);
 NewItem makeTextItem(int sizeClass, int colour, const QByteArray& text, QPoint pos,
                      int reserved3 = 0, int reserved6 = 0);
 
+// The one rule for a free text, whoever makes it: the editor and the JSON
+// builder each say it in their own words.
+enum class TextRefusal
+{
+    None,
+    Empty,
+    TooLong,      // more than MAX_TEXT_BYTES: it would not load again
+    NotStorable,  // half of a surrogate pair, which UTF-8 cannot carry
+    TooWide,      // wider than the page
+    ShowsNothing  // only characters without a glyph: an item nobody can see or click
+};
+
+// The page bytes of a typed text, UTF-8. Qt would write "?" for half of a
+// surrogate pair; such a text is refused instead (NotStorable).
+TextRefusal freeTextBytes(const QString& text, QByteArray& bytes);
+// Checks a text's bytes and the item drawn from them (makeTextItem).
+TextRefusal freeTextRefusal(const QByteArray& text, const NewItem& made);
+
 } // namespace vyx

@@ -122,7 +122,31 @@ QByteArray textBytes(ItemReader& reader)
         return bytes;
     }
     reader.require(text.isString(), QStringLiteral("\"text\" must be a string"));
-    return text.toString().toUtf8();
+    QByteArray bytes;
+    reader.require(freeTextBytes(text.toString(), bytes) == TextRefusal::None,
+                   QStringLiteral("\"text\" holds half of a surrogate pair, which UTF-8 cannot "
+                                  "carry; give the bytes as \"hex\""));
+    return bytes;
+}
+
+// The builder's words for the rule every free text passes.
+QString textRefusalText(TextRefusal refusal, const NewItem& made)
+{
+    switch (refusal) {
+    case TextRefusal::None:
+    case TextRefusal::NotStorable:
+        break;
+    case TextRefusal::Empty:
+    case TextRefusal::TooLong:
+        return QStringLiteral("the text must be 1 to %1 bytes long").arg(MAX_TEXT_BYTES);
+    case TextRefusal::TooWide:
+        return QStringLiteral("the text is %1 pixels wide, wider than the page (%2)")
+            .arg(made.picture.width())
+            .arg(MAXX);
+    case TextRefusal::ShowsNothing:
+        return QStringLiteral("the text has no character that can be shown");
+    }
+    return {};
 }
 
 void requireInsidePage(ItemReader& reader, const PageItem& item, bool xFree, bool yFree)
@@ -244,14 +268,15 @@ bool buildText(const QJsonValue& value, int index, Page& page, QString* error)
     const int reserved3 = digit(reader, "reserved3", 0);
     const int reserved6 = digit(reader, "reserved6", 0);
     const QByteArray text = textBytes(reader);
-    reader.require(!text.isEmpty() && text.size() <= MAX_TEXT_BYTES,
-                   QStringLiteral("the text must be 1 to %1 bytes long").arg(MAX_TEXT_BYTES));
+    if (!reader.error().isEmpty())
+        return *error = reader.error(), false;
+    NewItem made = makeTextItem(size, colour, text, QPoint(x, y), reserved3, reserved6);
+    const TextRefusal refusal = freeTextRefusal(text, made);
+    reader.require(refusal == TextRefusal::None, textRefusalText(refusal, made));
     if (!reader.error().isEmpty())
         return *error = reader.error(), false;
 
-    PageItem* item =
-        page.addItem(makeTextItem(size, colour, text, QPoint(x, y), reserved3, reserved6),
-                     numbered ? number : 0);
+    PageItem* item = page.addItem(std::move(made), numbered ? number : 0);
     if (!item)
         reader.fail(QStringLiteral("no free text number"));
     else
@@ -293,10 +318,15 @@ bool buildPageFromJson(const QJsonObject& json, Page& page, QString* error)
         if (!buildField(fieldArray[i], i, page, error))
             return false;
     }
+    // Numbered texts first: a text without a number takes a free one, never
+    // the number a later text asks for.
     const QJsonArray textArray = texts.toArray();
-    for (int i = 0; i < textArray.size(); ++i) {
-        if (!buildText(textArray[i], i, page, error))
-            return false;
+    for (const bool numbered : {true, false}) {
+        for (int i = 0; i < textArray.size(); ++i) {
+            if (textArray[i].toObject().contains("number") == numbered &&
+                !buildText(textArray[i], i, page, error))
+                return false;
+        }
     }
     return true;
 }

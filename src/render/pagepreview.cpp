@@ -5,7 +5,6 @@
 
 #include <QImageWriter>
 #include <QPainter>
-#include <QSaveFile>
 
 namespace vyx {
 
@@ -13,12 +12,6 @@ namespace {
 
 const QColor PageBackground = Qt::white;
 const QRgb TransparentGround = qRgb(255, 255, 255);
-
-void fail(QString* error, const QString& reason)
-{
-    if (error)
-        *error = reason;
-}
 
 } // namespace
 
@@ -88,20 +81,16 @@ bool savePagePicture(const Page& page, const QString& path, const char* format, 
 {
     // 32-bit pixels: the BMP writer makes them 24-bit, never a 4-bit palette.
     const QImage picture = pagePicture(page);
-    QSaveFile file(path);
-    if (!openForReplacing(file, error))
-        return false;
-    QImageWriter writer(&file, format);
-    if (!writer.write(picture)) {
-        fail(error, QStringLiteral("cannot write the picture: %1").arg(writer.errorString()));
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        fail(error, file.errorString());
-        return false;
-    }
-    return true;
+    return replaceFile(
+        path,
+        [&](QIODevice& device, QString* reason) {
+            QImageWriter writer(&device, format);
+            if (writer.write(picture))
+                return true;
+            *reason = QStringLiteral("cannot write the picture: %1").arg(writer.errorString());
+            return false;
+        },
+        error);
 }
 
 bool SaveToBmp(const Page& page, const QString& path, QString* error)

@@ -2,12 +2,12 @@
 
 #include <QByteArray>
 #include <QList>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTcpSocket>
 #include <QTimer>
+#include <QUrl>
 
 namespace vyx {
 
@@ -20,6 +20,11 @@ qint32 announcedLength(const QList<QByteArray>& headerLines);
 // GET whose body replaces the target file. It runs on the event loop of the
 // thread that owns it and reports its end through finished(), so the window
 // never waits for the network. No proxy, no redirects followed.
+//
+// A few lines over plain HTTP/1.1 are read here directly rather than through
+// QNetworkAccessManager, which in Qt 6.4 takes an interim answer ("103 Early
+// Hints") for the final one and buffers an endless body in its own thread
+// faster than it can be refused. Every part of the answer is bounded.
 class HttpDownload : public QObject
 {
     Q_OBJECT
@@ -28,6 +33,8 @@ public:
     static constexpr int TIMEOUT_MS = 10000;
     // A versions file is a few lines; a bigger body is something else.
     static constexpr qsizetype MAX_BODY = 64 * 1024;
+    // The status line and header lines of one answer, the blank line included.
+    static constexpr qsizetype MAX_HEAD = 16 * 1024;
 
     // The socket events that move the progress label.
     enum class SocketEvent
@@ -40,11 +47,17 @@ public:
     ~HttpDownload() override;
 
     // Starts downloading `address` into `target`; finished(true) once the file
-    // was written. A status outside 100 … 299, a transport error, a body over
-    // MAX_BODY, the time-out or a failed write leave the file as it was.
-    // Ignored while a download runs.
+    // was written. A final status outside 200 … 299, a transport error, an
+    // empty body, a body over MAX_BODY, the time-out or a failed write leave
+    // the file as it was. Interim answers (1xx) are skipped. Ignored while a
+    // download runs.
     void DownloadHTTP(const QUrl& address, const QString& target);
-    bool isRunning() const { return m_reply != nullptr; }
+    bool isRunning() const { return m_stage != Stage::Idle; }
+    // Why the last download wrote nothing although its answer was good (the
+    // copy is not a regular file, the disk is full); empty otherwise.
+    QString writeError() const { return m_writeError; }
+    // TIMEOUT_MS unless a test needs its time-out sooner.
+    void setTimeLimit(int ms) { m_timeLimitMs = ms; }
 
     qint32 totalBytes() const { return HttpTotalBytes; }
     qint32 currentBytes() const { return HttpCurrentBytes; }
@@ -55,21 +68,50 @@ signals:
     void finished(bool written);
 
 private:
+    enum class Stage
+    {
+        Idle,
+        Head,
+        Get
+    };
+    // How the end of the GET body is known.
+    enum class Framing
+    {
+        Length,    // Content-Length bytes
+        Chunked,   // chunks up to the empty one
+        UntilClose // the server closes the connection
+    };
+
+    void request(Stage stage);
+    void bytesArrived();
+    void connectionEnded();
+    // Takes the final answer's head from m_input; false while it is incomplete.
+    bool readHead();
+    void headArrived();
+    // Moves body bytes from m_input to m_body; true once the body is complete.
+    bool readBody();
+    bool readChunks();
     void DownloadOnStatus(SocketEvent reason, qint64 value);
-    void headFinished();
-    void getHeadersArrived();
-    void getBytesArrived();
-    void getFinished();
     void giveUp();
     bool saveBody();
     void finish(bool written);
+    void dropSocket();
 
-    QNetworkAccessManager m_manager;
+    QPointer<QTcpSocket> m_socket;
     QTimer m_deadline;
-    QPointer<QNetworkReply> m_reply;
+    Stage m_stage = Stage::Idle;
     QUrl m_address;
     QString m_target;
+    QByteArray m_input; // received, not yet taken apart
+    bool m_headDone = false;
+    int m_status = 0;
+    QList<QByteArray> m_headerLines;
+    Framing m_framing = Framing::UntilClose;
+    qint64 m_length = 0;     // Framing::Length
+    qint64 m_chunkLeft = -1; // Framing::Chunked: data bytes left in this chunk, -1 at a size line
     QByteArray m_body;
+    QString m_writeError;
+    int m_timeLimitMs = TIMEOUT_MS;
     bool m_captionShown = false;
     qint32 HttpTotalBytes = 0;
     qint32 HttpCurrentBytes = 0;

@@ -14,7 +14,9 @@ constexpr int MIN_MAGNIFIER_ZOOM = 2;
 constexpr int MAX_MAGNIFIER_ZOOM = 8;
 
 // The one owner of the settings file (INI): each key is declared here with its
-// default and read through here. Writes go to disk at once.
+// default and read through here. Values are plain strings, a comma included.
+// Writes go to disk at once and change only the key's own line: comments and
+// everything else written by hand stay.
 class Settings
 {
 public:
@@ -48,7 +50,8 @@ public:
     void setMagnifierGrid(bool grid);
 
 private:
-    void write(const QString& key, const QVariant& value);
+    QString value(const QString& section, const QString& key) const;
+    void write(const QString& section, const QString& key, const QString& value);
 
     QString m_path;
 };

@@ -1,7 +1,9 @@
 #include "shell/versioncheck.h"
 
+#include "model/savetarget.h"
 #include "shell/appinfo.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace vyx {
@@ -28,7 +30,7 @@ const QByteArray FirmwareKey = "vyxfirmware";
 VersionsFile readVersionsFile(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!openRegularFile(file, nullptr))
         return {};
     QByteArray text = file.readAll();
     if (text.startsWith("\xEF\xBB\xBF"))
@@ -94,6 +96,10 @@ void VersionCheck::start()
 void VersionCheck::downloadFinished(bool downloaded)
 {
     m_lines << (downloaded ? VERSIONS_UPDATED : VERSIONS_NOT_UPDATED);
+    if (!m_download.writeError().isEmpty()) {
+        m_lines << QStringLiteral("Could not write %1: %2")
+                       .arg(QDir::toNativeSeparators(m_copyPath), m_download.writeError());
+    }
     const VersionsFile versions = readVersionsFile(m_copyPath);
     m_lines << (isNewerProgram(versions.VyxPages) ? NEW_VERSION_AVAILABLE : VERSION_IS_CURRENT);
     emit finished(downloaded, m_lines, versions.VyxFirmware);

@@ -43,6 +43,8 @@ public:
 
     void start();
     bool isRunning() const { return m_download.isRunning(); }
+    // The download's time-out, for tests that need it sooner.
+    void setTimeLimit(int ms) { m_download.setTimeLimit(ms); }
 
 signals:
     // The progress label's caption; empty when the download has ended.

@@ -316,6 +316,9 @@ void TestPlacement::freeText_data()
          "000050A" + QStringLiteral("\u4E2D").toUtf8() + "B");
     rows("zero-width only", "txt000", QStringLiteral("\u200B"), TEXT_SHOWS_NOTHING,
          TEXT_SHOWS_NOTHING, {});
+    // UTF-8 cannot carry it; it would be stored as "?".
+    rows("half of a surrogate pair", "txt000", QStringLiteral("A") + QChar(0xD800) + 'B',
+         TEXT_NOT_STORABLE, TEXT_NOT_STORABLE, {});
 
     const QByteArray wide240 = textOfWidth(240, 2);
     const QByteArray wide241 = textOfWidth(241, 2);

@@ -12,6 +12,8 @@
 #include <QTest>
 
 #include <csignal>
+#include <signal.h>
+#include <unistd.h>
 #include <functional>
 
 using namespace vyx;
@@ -101,6 +103,53 @@ CliOutcome uploadFromCommandLine(const QStringList& arguments, const QString& in
 
 const QString NOT_FOUND = QStringLiteral("Device not found. Please verify the connection cable.");
 
+// How the command line's standard output or Ctrl+C is set up before it runs.
+enum class StartState
+{
+    InterruptPending, // Ctrl+C came before the program could take it
+    OutputPipeClosed, // "| head" that has already gone
+    OutputDiskFull    // every print fails
+};
+
+// Runs vyxpages-cli in `state`: its exit status (-1 when it crashed or hung)
+// and its standard error.
+CliOutcome runInState(const QStringList& arguments, StartState state)
+{
+    QProcess process;
+    process.setProgram(test::builtProgram(QStringLiteral("src/cli/vyxpages-cli")));
+    process.setArguments(arguments);
+    if (state == StartState::OutputDiskFull)
+        process.setStandardOutputFile(QStringLiteral("/dev/full"));
+    process.setChildProcessModifier([state] {
+        // Runs in the child between fork and exec: both a blocked, pending
+        // SIGINT and a replaced standard output survive the exec.
+        if (state == StartState::InterruptPending) {
+            sigset_t interrupt;
+            sigemptyset(&interrupt);
+            sigaddset(&interrupt, SIGINT);
+            sigprocmask(SIG_BLOCK, &interrupt, nullptr);
+            ::raise(SIGINT);
+        } else if (state == StartState::OutputPipeClosed) {
+            int ends[2];
+            if (::pipe(ends) == 0) {
+                ::close(ends[0]);
+                ::dup2(ends[1], STDOUT_FILENO);
+            }
+        }
+    });
+    process.start();
+    CliOutcome outcome;
+    if (!process.waitForFinished(2 * NoHangMs)) {
+        process.kill();
+        process.waitForFinished();
+        return outcome;
+    }
+    outcome.lines = QString::fromLocal8Bit(process.readAllStandardError())
+                        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    outcome.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return outcome;
+}
+
 } // namespace
 
 class TestFaultMatrix : public QObject
@@ -113,6 +162,8 @@ private slots:
     void uploaderEndsUnlocked();
     void commandLineEnds_data() { addFaults(); }
     void commandLineEnds();
+    void commandLineStartState_data();
+    void commandLineStartState();
 
 private:
     static void addFaults();
@@ -229,6 +280,43 @@ void TestFaultMatrix::commandLineEnds()
     QVERIFY(!outcome.lines.isEmpty());
     QCOMPARE(outcome.lines.last(), logEnd);
     QCOMPARE(outcome.status, logEnd == STATUS_PAGE_FINISHED ? 0 : 1);
+}
+
+void TestFaultMatrix::commandLineStartState_data()
+{
+    QTest::addColumn<int>("state"); // a StartState
+    QTest::addColumn<QString>("lastError");
+    // An identity reply already asked for still completes; the page is not begun.
+    QTest::newRow("Ctrl+C before the upload started")
+        << int(StartState::InterruptPending)
+        << QStringLiteral("Operation aborted... while writing slot 1 (Page 1 Ravolux flight "
+                          "thermal).");
+    const QString printFailed = QStringLiteral(
+        "error: the log could not be printed; the upload stopped after the page being written.");
+    QTest::newRow("output pipe closed") << int(StartState::OutputPipeClosed) << printFailed;
+    QTest::newRow("output on a full disk") << int(StartState::OutputDiskFull) << printFailed;
+}
+
+// Each case stops before the first page: no page is written, none is cut short.
+void TestFaultMatrix::commandLineStartState()
+{
+    QFETCH(int, state);
+    QFETCH(QString, lastError);
+    Simulator instrument;
+    QVERIFY(instrument.isRunning());
+    writePortMapping({{1, instrument.devicePath()}});
+    const QString page = m_home->path() + QStringLiteral("/page.dat");
+    QFile file(page);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(m_stream);
+    file.close();
+
+    const CliOutcome outcome =
+        runInState({"upload", page, "--slot", "1", "--port", "COM1"}, StartState(state));
+    QCOMPARE(outcome.status, 1);
+    QVERIFY(!outcome.lines.isEmpty());
+    QCOMPARE(outcome.lines.last(), lastError);
+    QCOMPARE(instrument.savedBlocks(), QStringList());
 }
 
 QTEST_MAIN(TestFaultMatrix)

@@ -70,6 +70,7 @@ private slots:
     void buildRefusesBadPages_data();
     void buildRefusesBadPages();
     void buildRefusesBeforeDrawing();
+    void unnumberedTextsTakeFreeNumbers();
     void damagedFilesFail_data();
     void damagedFilesFail();
     void usageErrors_data();
@@ -130,6 +131,16 @@ void TestPageCli::buildRefusesBadPages_data()
     QTest::addColumn<QByteArray>("json");
     QTest::addColumn<QString>("message");
     QTest::newRow("not json") << QByteArray("{\"fields\": [") << "not a JSON page object";
+    QTest::newRow("top-level array")
+        << QByteArray(R"([{"texts":[]}])")
+        << "not a JSON page object: the top level is an array, not an object";
+    // The editor refuses these too: an invisible item nobody can click.
+    QTest::newRow("only zero-width characters")
+        << QByteArray(R"({"texts":[{"x":0,"y":0,"text":"\u200b\u200b\u2060"}]})")
+        << "text 1: the text has no character that can be shown";
+    QTest::newRow("lone surrogate")
+        << QByteArray(R"({"texts":[{"x":0,"y":0,"text":"A\ud800B"}]})")
+        << "text 1: \"text\" holds half of a surrogate pair";
     QTest::newRow("unknown id") << QByteArray(R"({"fields":[{"id":16,"x":0,"y":0}]})")
                                 << "field 1 (id 16): instrument id 16 is not in the catalog";
     QTest::newRow("unknown option") << QByteArray(R"({"fields":[{"id":3,"option":2,"y":0}]})")
@@ -200,6 +211,19 @@ void TestPageCli::buildRefusesBadPages()
     QCOMPARE(run.status, 2);
     QVERIFY2(run.err.contains(message), qPrintable(run.err));
     QVERIFY(!QFile::exists(out));
+}
+
+void TestPageCli::unnumberedTextsTakeFreeNumbers()
+{
+    // The text without a number comes first, yet number 1 stays for the text asking for it.
+    writeFile(m_dir.filePath("texts.json"),
+              R"({"texts":[{"x":0,"y":0,"text":"free"},{"number":1,"x":0,"y":40,"text":"one"}]})");
+    const QString page = m_dir.filePath("texts.dat");
+    CliRun run = runCli({"build", m_dir.filePath("texts.json"), "-o", page});
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    const QByteArray bytes = readFile(page);
+    QCOMPARE(bytes.mid(textRecordOffset(1) + 8, 3), QByteArray("one"));
+    QCOMPARE(bytes.mid(textRecordOffset(2) + 8, 4), QByteArray("free"));
 }
 
 void TestPageCli::buildRefusesBeforeDrawing()

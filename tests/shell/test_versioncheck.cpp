@@ -13,6 +13,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace vyx;
 using vyx::test::TestHome;
 using vyx::test::TestHttpServer;
@@ -85,9 +87,17 @@ private slots:
     void badHostSettingIsReported();
     void progressCountsHeaderBytes();
     void noContentLengthShowsNoProgress();
+    void hostileAnswers_data();
+    void hostileAnswers();
+    void copyThatIsNoRegularFileIsKept_data();
+    void copyThatIsNoRegularFileIsKept();
 
 private:
-    bool check(const QString& host, CheckResult& result);
+    bool check(const QString& host, CheckResult& result, int timeLimitMs);
+    bool check(const QString& host, CheckResult& result)
+    {
+        return check(host, result, HttpDownload::TIMEOUT_MS);
+    }
 
     std::unique_ptr<TestHome> m_home;
     QString m_copy;
@@ -106,9 +116,10 @@ void TestVersionCheck::cleanup()
     m_home.reset();
 }
 
-bool TestVersionCheck::check(const QString& host, CheckResult& result)
+bool TestVersionCheck::check(const QString& host, CheckResult& result, int timeLimitMs)
 {
     VersionCheck versionCheck(host, m_copy);
+    versionCheck.setTimeLimit(timeLimitMs);
     QObject::connect(&versionCheck, &VersionCheck::finished,
                      [&](bool downloaded, const QStringList& lines, const QString& firmware) {
                          result = {downloaded, lines, firmware};
@@ -404,6 +415,140 @@ void TestVersionCheck::noContentLengthShowsNoProgress()
     QCOMPARE(download.totalBytes(), 0);
     QCOMPARE(captions.count(), 0);
     QCOMPARE(readFile(m_copy), answer.body);
+}
+
+void TestVersionCheck::hostileAnswers_data()
+{
+    QTest::addColumn<Answer>("answer");
+    QTest::addColumn<int>("timeLimitMs"); // shortened where the case ends by the time-out
+    QTest::addColumn<bool>("updated");
+    QTest::addColumn<qint64>("maxBytesSent"); // what the server got out before the client stopped
+    const QByteArray newer = "[Velmora]\nVyxPages=9.9.9\nVyxFirmware=9.9\n";
+    const QByteArray ok = "HTTP/1.1 200 OK";
+    const int shortLimit = 2000;
+    const qint64 small = 64 * 1024;
+    // An endless answer read to the end of the time-out would reach gigabytes.
+    const qint64 bounded = 16 * 1024 * 1024;
+
+    Answer earlyHints = answerWith(ok, newer);
+    earlyHints.interim = "HTTP/1.1 103 Early Hints\r\nLink: </style.css>; rel=preload\r\n\r\n";
+    QTest::newRow("103 Early Hints, then 200")
+        << earlyHints << HttpDownload::TIMEOUT_MS << true << small;
+    Answer onlyHints = answerWith("HTTP/1.1 103 Early Hints", QByteArray());
+    onlyHints.contentLength = false;
+    QTest::newRow("103 Early Hints only, then the close")
+        << onlyHints << HttpDownload::TIMEOUT_MS << false << small;
+    Answer continued = answerWith(ok, newer);
+    continued.interim = "HTTP/1.1 100 Continue\r\n\r\n";
+    QTest::newRow("100 Continue, then 200") << continued << HttpDownload::TIMEOUT_MS << true << small;
+    QTest::newRow("200 with an empty body")
+        << answerWith(ok, QByteArray()) << HttpDownload::TIMEOUT_MS << false << small;
+
+    Answer chunks = answerWith(ok, QByteArray(), {"Transfer-Encoding: chunked"});
+    chunks.contentLength = false;
+    chunks.endless = TestHttpServer::Endless::Chunks;
+    QTest::newRow("chunked without end") << chunks << HttpDownload::TIMEOUT_MS << false << bounded;
+    Answer endlessBody = answerWith(ok, QByteArray());
+    endlessBody.contentLength = false;
+    endlessBody.endless = TestHttpServer::Endless::Chunks;
+    QTest::newRow("endless body, no Content-Length")
+        << endlessBody << HttpDownload::TIMEOUT_MS << false << bounded;
+    endlessBody.headers = {"Content-Length: 1000000000"};
+    QTest::newRow("endless body, Content-Length 1 GB")
+        << endlessBody << HttpDownload::TIMEOUT_MS << false << bounded;
+    Answer headerLines = answerWith(ok, QByteArray());
+    headerLines.endless = TestHttpServer::Endless::HeaderLines;
+    QTest::newRow("endless header lines") << headerLines << shortLimit << false << bounded;
+
+    Answer lying = answerWith(ok, newer, {"Content-Length: 500"});
+    lying.contentLength = false;
+    lying.keepOpen = true;
+    QTest::newRow("Content-Length larger than the body, left open")
+        << lying << shortLimit << false << small;
+    Answer cut = lying;
+    cut.keepOpen = false;
+    QTest::newRow("closed mid-body") << cut << HttpDownload::TIMEOUT_MS << false << small;
+    Answer drip = answerWith(ok, newer);
+    drip.dripMs = 1000;
+    QTest::newRow("one byte a second") << drip << shortLimit << false << small;
+}
+
+// Peak resident memory of this process so far, in bytes.
+static qint64 peakMemory()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong() * 1024;
+    }
+    return 0;
+}
+
+void TestVersionCheck::hostileAnswers()
+{
+    QFETCH(Answer, answer);
+    QFETCH(int, timeLimitMs);
+    QFETCH(bool, updated);
+    QFETCH(qint64, maxBytesSent);
+    writeFile(m_copy, OldCopy);
+    TestHttpServer server;
+    server.setAnswer(answer);
+    const qint64 peakBefore = peakMemory();
+
+    CheckResult result;
+    QVERIFY(check(server.host(), result, timeLimitMs));
+    QCOMPARE(result.downloaded, updated);
+    QCOMPARE(result.lines, (QStringList{updated ? VERSIONS_UPDATED : VERSIONS_NOT_UPDATED,
+                                        NEW_VERSION_AVAILABLE}));
+    QCOMPARE(readFile(m_copy), updated ? answer.body : OldCopy);
+    QCOMPARE(result.firmware, updated ? QStringLiteral("9.9") : QStringLiteral("1.3"));
+    QVERIFY2(server.bytesSent() <= maxBytesSent, qPrintable(QString::number(server.bytesSent())));
+    // The body is capped at 64 KiB; the network's buffer must be too.
+    const qint64 growth = peakMemory() - peakBefore;
+    QVERIFY2(growth < 64 * 1024 * 1024, qPrintable(QString::number(growth)));
+}
+
+void TestVersionCheck::copyThatIsNoRegularFileIsKept_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    const QString notRegular =
+        QStringLiteral("it exists and is not a regular file; it was not replaced");
+    QTest::newRow("named pipe") << "pipe" << notRegular;
+    QTest::newRow("folder") << "folder" << notRegular;
+    QTest::newRow("link to another file")
+        << "link" << QStringLiteral("it is a symbolic link; it was not replaced");
+}
+
+void TestVersionCheck::copyThatIsNoRegularFileIsKept()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    const QString other = m_home->path() + QStringLiteral("/other.txt");
+    writeFile(other, "someone else's file\n");
+    if (kind == QLatin1String("pipe"))
+        QCOMPARE(::mkfifo(QFile::encodeName(m_copy).constData(), 0600), 0);
+    else if (kind == QLatin1String("folder"))
+        QVERIFY(QDir().mkdir(m_copy));
+    else
+        QVERIFY(QFile::link(other, m_copy));
+    TestHttpServer server;
+    server.serve("[Velmora]\nVyxPages=9.9.9\n");
+
+    // Reading a pipe as the copy would wait for a writer for ever.
+    CheckResult result;
+    QVERIFY(check(server.host(), result));
+    QVERIFY(!result.downloaded);
+    QCOMPARE(result.lines,
+             (QStringList{VERSIONS_NOT_UPDATED,
+                          QStringLiteral("Could not write %1: %2").arg(m_copy, reason),
+                          VERSION_IS_CURRENT}));
+    const QFileInfo copy(m_copy);
+    QCOMPARE(copy.isSymLink(), kind == QLatin1String("link"));
+    QCOMPARE(copy.isDir(), kind == QLatin1String("folder"));
+    QCOMPARE(readFile(other), QByteArray("someone else's file\n"));
 }
 
 QTEST_MAIN(TestVersionCheck)

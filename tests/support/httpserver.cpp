@@ -52,28 +52,79 @@ void TestHttpServer::answer(QTcpSocket* socket, const QByteArray& method)
     const Answer& a = m_answer;
     if (a.silent)
         return;
-    QByteArray bytes = a.statusLine + "\r\n";
+    const bool get = method == "GET";
+    QByteArray bytes = a.interim + a.statusLine + "\r\n";
     for (const QByteArray& header : a.headers)
         bytes += header + "\r\n";
+    if (a.endless == Endless::HeaderLines) {
+        send(socket, bytes);
+        sendEndless(socket, a.endless);
+        return;
+    }
     if (a.contentLength)
         bytes += "Content-Length: " + QByteArray::number(a.body.size()) + "\r\n";
     bytes += "\r\n";
-    if (method == "GET")
+    if (get && a.endless == Endless::Chunks) {
+        send(socket, bytes);
+        sendEndless(socket, a.endless);
+        return;
+    }
+    if (get && a.dripMs > 0) {
+        send(socket, bytes);
+        drip(socket, a.body);
+        return;
+    }
+    if (get)
         bytes += a.body;
-    const bool hold = method == "GET" && a.holdAfter >= 0;
-    QTimer::singleShot(
-        a.delayMs, socket,
-        [this, socket = QPointer<QTcpSocket>(socket), bytes, hold, holdAfter = a.holdAfter] {
-            if (!socket)
-                return;
-            if (hold) {
-                socket->write(bytes.left(holdAfter));
-                m_held.append({socket, bytes.mid(holdAfter)});
-                return;
-            }
-            socket->write(bytes);
-            socket->disconnectFromHost();
-        });
+    const bool hold = get && a.holdAfter >= 0;
+    QTimer::singleShot(a.delayMs, socket,
+                       [this, socket = QPointer<QTcpSocket>(socket), bytes, hold,
+                        holdAfter = a.holdAfter, keepOpen = a.keepOpen] {
+                           if (!socket)
+                               return;
+                           if (hold) {
+                               send(socket, bytes.left(holdAfter));
+                               m_held.append({socket, bytes.mid(holdAfter)});
+                               return;
+                           }
+                           send(socket, bytes);
+                           if (!keepOpen)
+                               socket->disconnectFromHost();
+                       });
+}
+
+void TestHttpServer::send(QTcpSocket* socket, const QByteArray& bytes)
+{
+    m_bytesSent += socket->write(bytes);
+}
+
+void TestHttpServer::sendEndless(QTcpSocket* socket, Endless endless)
+{
+    const QByteArray piece = endless == Endless::Chunks
+                                 ? QByteArray("1000\r\n") + QByteArray(0x1000, ';') + "\r\n"
+                                 : QByteArray("X-Filler: ") + QByteArray(100, 'x') + "\r\n";
+    // Kept topped up as the client reads, until it hangs up.
+    auto topUp = [this, socket, piece] {
+        while (socket->state() == QAbstractSocket::ConnectedState &&
+               socket->bytesToWrite() < 64 * 1024)
+            send(socket, piece);
+    };
+    connect(socket, &QTcpSocket::bytesWritten, socket, topUp);
+    topUp();
+}
+
+void TestHttpServer::drip(QTcpSocket* socket, const QByteArray& bytes)
+{
+    auto* timer = new QTimer(socket);
+    auto next = std::make_shared<qsizetype>(0);
+    connect(timer, &QTimer::timeout, socket, [this, socket, bytes, next, timer] {
+        if (*next >= bytes.size()) {
+            timer->stop();
+            return;
+        }
+        send(socket, bytes.mid((*next)++, 1));
+    });
+    timer->start(m_answer.dripMs);
 }
 
 void TestHttpServer::release()

@@ -3,13 +3,13 @@
 #include "instrument.h"
 
 #include "link/linereader.h"
+#include "model/savetarget.h"
 #include "shell/appinfo.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QSaveFile>
 #include <QThread>
 
 #include <cerrno>
@@ -204,10 +204,11 @@ bool send(int fd, const QByteArray& bytes, int trickleMs)
 
 void saveBlock(const QString& dir, int bank, int block, const QByteArray& bytes)
 {
-    QSaveFile file(QDir(dir).filePath(QStringLiteral("bank%1-block%2.bin").arg(bank).arg(block)));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        std::fprintf(stderr, "vyxsim: cannot save %s: %s\n", qPrintable(file.fileName()),
-                     qPrintable(file.errorString()));
+    const QString path =
+        QDir(dir).filePath(QStringLiteral("bank%1-block%2.bin").arg(bank).arg(block));
+    QString error;
+    if (!vyx::replaceFile(path, bytes, &error))
+        std::fprintf(stderr, "vyxsim: cannot save %s: %s\n", qPrintable(path), qPrintable(error));
 }
 
 // A raw pseudo-terminal. Its slave side stays open here as well, so that a

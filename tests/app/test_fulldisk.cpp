@@ -1,0 +1,221 @@
+// Every writer of the program on a really full disk (a 64 KiB tmpfs): the old
+// file stays byte for byte, the failure is reported with its reason, and the
+// designer keeps the page modified. Mounting needs root; elsewhere the test is
+// skipped and the file-size-limit cases of test_savetarget still hold.
+#include "model/definitions.h"
+#include "model/pagefile.h"
+#include "render/itemfactory.h"
+#include "shell/versioncheck.h"
+#include "support/cliprocess.h"
+#include "windowfixture.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <unistd.h>
+
+using namespace vyx;
+using namespace vyx::test;
+
+namespace {
+
+const QString NoSpace = QStringLiteral("No space left on device");
+const QByteArray OldContent = "the old file, which must survive byte for byte\n";
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
+}
+
+// A 64 KiB tmpfs mounted for the life of the object.
+class SmallDisk
+{
+public:
+    SmallDisk()
+    {
+        if (::geteuid() != 0) {
+            m_problem = QStringLiteral("mounting a small tmpfs needs root");
+            return;
+        }
+        const int status = QProcess::execute(
+            QStringLiteral("mount"),
+            {"-t", "tmpfs", "-o", "size=64k,mode=0755", "tmpfs", m_dir.path()});
+        if (status != 0)
+            m_problem = QStringLiteral("mount -t tmpfs failed here (no mount permission)");
+        else
+            m_mounted = true;
+    }
+    ~SmallDisk()
+    {
+        if (m_mounted)
+            QProcess::execute(QStringLiteral("umount"), {m_dir.path()});
+    }
+    QString problem() const { return m_problem; }
+    QString path() const { return m_dir.path(); }
+    QString filePath(const QString& name) const { return m_dir.filePath(name); }
+
+    // Takes every block that is left.
+    bool fill() const
+    {
+        QFile filler(filePath(QStringLiteral("filler")));
+        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return false;
+        const QByteArray block(4096, 'f');
+        while (filler.write(block) == block.size()) {
+        }
+        return filler.error() != QFileDevice::NoError && filler.size() > 0;
+    }
+    // Only the old file and the filler: no half-written file left behind.
+    QStringList files() const { return QDir(path()).entryList(QDir::Files); }
+
+private:
+    QTemporaryDir m_dir;
+    bool m_mounted = false;
+    QString m_problem;
+};
+
+void fillPage(Page& page)
+{
+    page.addItem(makeGraphicItem(findInstrugraph(DIS_MAPPA, 0), QSize(168, 120), QPoint(0, 100)));
+    page.addItem(makeNumericItem(DIS_VARIO, {6, 4, 0, 2, 2}, QPoint(10, 250)));
+    page.addItem(makeTextItem(1, 3, "AB", QPoint(5, 7)));
+    page.setModified(true);
+}
+
+} // namespace
+
+class TestFullDisk : public QObject
+{
+    Q_OBJECT
+private slots:
+    void writerKeepsTheOldFile_data();
+    void writerKeepsTheOldFile();
+
+private:
+    // Runs `writer` against `target` on the full disk; the failure it reported.
+    QString designerWrite(const QString& writer, const QString& target, bool& stillModified);
+    QString commandLineWrite(const QString& writer, const QString& target, int& status);
+    QString versionsCopyWrite(const QString& target);
+};
+
+void TestFullDisk::writerKeepsTheOldFile_data()
+{
+    QTest::addColumn<QString>("writer");
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("disk full: designer Save") << "save" << "page.dat";
+    QTest::newRow("disk full: designer Save as picture") << "save picture" << "page.bmp";
+    QTest::newRow("disk full: designer Save log") << "save log" << "log.txt";
+    QTest::newRow("disk full: build -o") << "build" << "page.dat";
+    QTest::newRow("disk full: export -o x.png") << "export" << "x.png";
+    QTest::newRow("disk full: export -o x.bmp") << "export" << "x.bmp";
+    QTest::newRow("disk full: versions copy") << "versions" << "velmora.inf";
+}
+
+void TestFullDisk::writerKeepsTheOldFile()
+{
+    QFETCH(QString, writer);
+    QFETCH(QString, fileName);
+    SmallDisk disk;
+    if (!disk.problem().isEmpty())
+        QSKIP(qPrintable(disk.problem()));
+    const QString target = disk.filePath(fileName);
+    QVERIFY(writeFile(target, OldContent));
+    QVERIFY(disk.fill());
+
+    QString failure;
+    if (writer == QLatin1String("build") || writer == QLatin1String("export")) {
+        int status = -1;
+        failure = commandLineWrite(writer, target, status);
+        QCOMPARE(status, 1);
+    } else if (writer == QLatin1String("versions")) {
+        failure = versionsCopyWrite(target);
+    } else {
+        bool stillModified = false;
+        failure = designerWrite(writer, target, stillModified);
+        QVERIFY(stillModified);
+    }
+    QVERIFY2(failure.contains(target) && failure.contains(NoSpace), qPrintable(failure));
+    QCOMPARE(readAll(target), OldContent);
+    QStringList expectedFiles{fileName, "filler"};
+    expectedFiles.sort();
+    QCOMPARE(disk.files(), expectedFiles);
+}
+
+QString TestFullDisk::designerWrite(const QString& writer, const QString& target,
+                                    bool& stillModified)
+{
+    WindowFixture f;
+    if (!f.start())
+        return QStringLiteral("the window did not start");
+    fillPage(f.window->page());
+    if (writer == QLatin1String("save log")) {
+        f.dialogs.logAnswers = {target};
+        f.control<QAction>(QStringLiteral("MenuItem5"))->trigger();
+    } else {
+        const SaveType type =
+            writer == QLatin1String("save") ? SaveType::PageFile : SaveType::PageBitmap;
+        f.dialogs.saveAnswers = {SaveChoice{target, type}};
+        f.click(QStringLiteral("pnsave"));
+    }
+    stillModified = f.window->Modified();
+    const QStringList errors = f.messages.texts(RecordingMessages::Error);
+    return errors.size() == 1 ? errors.first() : errors.join(QLatin1Char('|'));
+}
+
+QString TestFullDisk::commandLineWrite(const QString& writer, const QString& target, int& status)
+{
+    QTemporaryDir work;
+    const QString page = work.filePath(QStringLiteral("page.dat"));
+    Page content;
+    fillPage(content);
+    QByteArray stream;
+    if (!writePageFile(page, content, stream, nullptr))
+        return QStringLiteral("no page file to start from");
+    CliRun run;
+    if (writer == QLatin1String("build")) {
+        const CliRun dump = runCli({"dump", page});
+        const QString json = work.filePath(QStringLiteral("page.json"));
+        if (dump.status != 0 || !writeFile(json, dump.out))
+            return QStringLiteral("no JSON page to start from");
+        run = runCli({"build", json, "-o", target});
+    } else {
+        run = runCli({"export", page, "-o", target});
+    }
+    status = run.status;
+    return run.err;
+}
+
+QString TestFullDisk::versionsCopyWrite(const QString& target)
+{
+    TestHttpServer server;
+    server.serve("[Velmora]\nVyxPages=9.9.9\nVyxFirmware=9.9\n");
+    VersionCheck check(server.host(), target);
+    QStringList lines;
+    bool downloaded = true;
+    connect(&check, &VersionCheck::finished,
+            [&](bool written, const QStringList& logLines, const QString&) {
+                downloaded = written;
+                lines = logLines;
+            });
+    QSignalSpy finished(&check, &VersionCheck::finished);
+    check.start();
+    if (!finished.wait(30000) || downloaded)
+        return QStringLiteral("the check did not fail");
+    if (!lines.contains(VERSIONS_NOT_UPDATED))
+        return lines.join(QLatin1Char('|'));
+    return lines.filter(QStringLiteral("Could not write")).join(QLatin1Char('|'));
+}
+
+QTEST_MAIN(TestFullDisk)
+#include "test_fulldisk.moc"
