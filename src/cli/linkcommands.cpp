@@ -6,6 +6,7 @@
 #include "model/definitions.h"
 #include "model/pagefile.h"
 #include "shell/folders.h"
+#include "shell/argumentnames.h"
 #include "shell/settings.h"
 #include "shell/versioncheck.h"
 
@@ -19,14 +20,15 @@ namespace vyx::cli {
 namespace {
 
 // Prints the uploader log as it grows. Lines that a clear of the log replaces
-// are held back, so the output is the log as it finally reads.
+// are held back, so the output is the log as it finally reads. What the
+// instrument or a page sends is shown, never obeyed, by the terminal.
 class PrintingObserver : public LinkObserver
 {
 public:
     void logAppended(const QString& line) override
     {
         if (m_cleared)
-            printLine(line);
+            printLine(printableText(line));
         else
             m_held << line;
     }
@@ -37,13 +39,13 @@ public:
     }
     void pageMissing(const QString& warning) override
     {
-        printError(QStringLiteral("warning: ") + warning);
+        printError(QStringLiteral("warning: ") + printableText(warning));
     }
     // What was never replaced by a clear.
     void printHeld()
     {
         for (const QString& line : std::as_const(m_held))
-            printLine(line);
+            printLine(printableText(line));
         m_held.clear();
     }
 
@@ -98,7 +100,7 @@ bool loadUploadPage(const QString& path, QByteArray& stream)
     if (!loadIntact(path, stream))
         return false;
     if (stream.size() != PAGE_FILE_BYTES) {
-        printError(QStringLiteral("%1: %2").arg(path, PAGE_FILE_CORRUPTED));
+        printError(QStringLiteral("%1: %2").arg(shownName(path), PAGE_FILE_CORRUPTED));
         return false;
     }
     return true;
@@ -147,7 +149,7 @@ int runUpload(const QStringList& arguments)
         const int slotIndex = parseSlot(slotTexts[i]);
         if (slotIndex < 0) {
             printError(QStringLiteral("--slot \"%1\" is not a slot from 1 to %2")
-                           .arg(slotTexts[i])
+                           .arg(printableText(slotTexts[i]))
                            .arg(PAGES.size()));
             return BadUsage;
         }
@@ -157,13 +159,13 @@ int runUpload(const QStringList& arguments)
                 return BadUsage;
             }
         }
-        pages << PageUpload{slotIndex, QByteArray(), QFileInfo(files[i]).fileName()};
+        pages << PageUpload{slotIndex, QByteArray(), shownName(QFileInfo(files[i]).fileName())};
     }
     const QString portName = parser.value(port);
     if (parser.isSet(port) && !validPortName(portName)) {
         printError(
             QStringLiteral("--port \"%1\" is not Autosearch, COM1 to COM100 or a device path")
-                .arg(portName));
+                .arg(printableText(portName)));
         return BadUsage;
     }
     // Every page is checked before a port opens, so a bad file writes nothing.
@@ -194,9 +196,9 @@ int runUpload(const QStringList& arguments)
     observer.printHeld();
     if (report.result == DeviceLink::UploadResult::Finished)
         return Success;
-    printError(pages.size() > 1
-                   ? report.failure + QLatin1Char(' ') + DeviceLink::writtenSummary(report)
-                   : report.failure);
+    printError(printableText(pages.size() > 1 ? report.failure + QLatin1Char(' ') +
+                                                    DeviceLink::writtenSummary(report)
+                                              : report.failure));
     return Failed;
 }
 

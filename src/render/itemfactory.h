@@ -18,4 +18,9 @@ NewItem makeGraphicItem(int graphicRow, QSize size, QPoint pos);
 NewItem makeTextItem(int sizeClass, int colour, const QByteArray& text, QPoint pos,
                      int reserved3 = 0, int reserved6 = 0);
 
+// The item's picture without the designer's marks (the selection outline, the
+// dotted outline of a graphic, a free text or a field without a frame), drawn
+// anew from its attributes: what the instrument shows of it.
+QImage unmarkedPicture(const PageItem& item);
+
 } // namespace vyx

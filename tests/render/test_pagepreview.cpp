@@ -11,6 +11,7 @@
 #include "support/testenv.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -22,6 +23,7 @@ using vyx::test::coloursIn;
 using vyx::test::Grey;
 using vyx::test::holdsCopy;
 using vyx::test::Red;
+using vyx::test::Silver;
 using vyx::test::runCli;
 using vyx::test::White;
 
@@ -81,6 +83,36 @@ const char* const ExportPage = R"({
   ]
 })";
 
+// A frameless field (the designer's silver dotted outline) and a text read
+// last, so that it stays selected (red dotted outline).
+const char* const MarkedPage = R"({
+  "fields": [
+    {"id": 23, "x": 30, "y": 20, "font": 6, "cells": 4, "reverse": 0, "border": 0, "label": 2}
+  ],
+  "texts": [
+    {"number": 1, "x": 40, "y": 120, "size": 1, "color": 0, "text": "Thermal"}
+  ]
+})";
+
+// The edge pixels of every item that `vyxpages-cli info` lists ("at X,Y size WxH").
+QSet<QPoint> itemEdges(const QStringList& infoLines)
+{
+    static const QRegularExpression place(QStringLiteral(" at (\\d+),(\\d+) size (\\d+)x(\\d+)"));
+    QSet<QPoint> edges;
+    for (const QString& line : infoLines) {
+        const QRegularExpressionMatch m = place.match(line);
+        if (!m.hasMatch())
+            continue;
+        const QRect r(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(),
+                      m.captured(4).toInt());
+        for (int x = r.left(); x <= r.right(); ++x)
+            edges << QPoint(x, r.top()) << QPoint(x, r.bottom());
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            edges << QPoint(r.left(), y) << QPoint(r.right(), y);
+    }
+    return edges;
+}
+
 } // namespace
 
 class TestPagePreview : public QObject
@@ -97,6 +129,7 @@ private slots:
     void cliExport();
     void cliExportRefuses_data();
     void cliExportRefuses();
+    void cliExportClean();
 
 private:
     vyx::test::TestHome m_home;
@@ -293,6 +326,41 @@ void TestPagePreview::cliExportRefuses()
     QVERIFY(!result.err.trimmed().isEmpty());
     if (!unwritten.isEmpty())
         QVERIFY(!QFile::exists(dir.filePath(unwritten)));
+}
+
+void TestPagePreview::cliExportClean()
+{
+    QTemporaryDir dir;
+    writeFile(dir.filePath(QStringLiteral("page.json")), MarkedPage);
+    QCOMPARE(runCli({"build", "page.json", "-o", "page.dat"}, dir.path()).status, 0);
+    const CliRun info = runCli({"info", "page.dat"}, dir.path());
+    const QSet<QPoint> edges = itemEdges(info.outLines());
+    QVERIFY2(!edges.isEmpty(), info.out.constData());
+    const CliRun marked = runCli({"export", "page.dat", "-o", "marked.png"}, dir.path());
+    const CliRun clean = runCli({"export", "page.dat", "-o", "clean.png", "--clean"}, dir.path());
+    QVERIFY2(marked.status == 0 && clean.status == 0, qPrintable(marked.err + clean.err));
+
+    const QImage withMarks =
+        QImage(dir.filePath("marked.png")).convertToFormat(QImage::Format_RGB32);
+    const QImage screen = QImage(dir.filePath("clean.png")).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(screen.size(), QSize(240, 320));
+    // The marks are there to be left out: the red selection, the silver outline.
+    QVERIFY(coloursIn(withMarks, withMarks.rect()).contains(Red));
+    QVERIFY(coloursIn(withMarks, withMarks.rect()).contains(Silver));
+    QVERIFY(!coloursIn(screen, screen.rect()).contains(Red));
+    QVERIFY(!coloursIn(screen, screen.rect()).contains(Silver));
+    // Pixel for pixel the same page but for the marks on the items' edges.
+    int marks = 0;
+    for (int y = 0; y < screen.height(); ++y) {
+        for (int x = 0; x < screen.width(); ++x) {
+            if (at(screen, x, y) == at(withMarks, x, y))
+                continue;
+            QVERIFY2(edges.contains(QPoint(x, y)), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+            QVERIFY(at(withMarks, x, y) == Red || at(withMarks, x, y) == Silver);
+            ++marks;
+        }
+    }
+    QVERIFY(marks > 0);
 }
 
 QTEST_MAIN(TestPagePreview)
