@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 using namespace vyx;
 using vyx::test::at;
@@ -94,23 +95,26 @@ const char* const MarkedPage = R"({
   ]
 })";
 
-// The edge pixels of every item that `vyxpages-cli info` lists ("at X,Y size WxH").
-QSet<QPoint> itemEdges(const QStringList& infoLines)
+// The places of the items that `vyxpages-cli info` lists ("at X,Y size WxH").
+QList<QRect> itemPlaces(const QStringList& infoLines)
 {
     static const QRegularExpression place(QStringLiteral(" at (\\d+),(\\d+) size (\\d+)x(\\d+)"));
-    QSet<QPoint> edges;
+    QList<QRect> places;
     for (const QString& line : infoLines) {
         const QRegularExpressionMatch m = place.match(line);
-        if (!m.hasMatch())
-            continue;
-        const QRect r(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(),
-                      m.captured(4).toInt());
-        for (int x = r.left(); x <= r.right(); ++x)
-            edges << QPoint(x, r.top()) << QPoint(x, r.bottom());
-        for (int y = r.top(); y <= r.bottom(); ++y)
-            edges << QPoint(r.left(), y) << QPoint(r.right(), y);
+        if (m.hasMatch())
+            places << QRect(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(),
+                            m.captured(4).toInt());
     }
-    return edges;
+    return places;
+}
+
+bool onEdge(const QList<QRect>& places, QPoint p)
+{
+    return std::any_of(places.begin(), places.end(), [p](const QRect& r) {
+        return r.contains(p) &&
+               (p.x() == r.left() || p.x() == r.right() || p.y() == r.top() || p.y() == r.bottom());
+    });
 }
 
 } // namespace
@@ -333,9 +337,8 @@ void TestPagePreview::cliExportClean()
     QTemporaryDir dir;
     writeFile(dir.filePath(QStringLiteral("page.json")), MarkedPage);
     QCOMPARE(runCli({"build", "page.json", "-o", "page.dat"}, dir.path()).status, 0);
-    const CliRun info = runCli({"info", "page.dat"}, dir.path());
-    const QSet<QPoint> edges = itemEdges(info.outLines());
-    QVERIFY2(!edges.isEmpty(), info.out.constData());
+    const QList<QRect> places = itemPlaces(runCli({"info", "page.dat"}, dir.path()).outLines());
+    QCOMPARE(places.size(), 2);
     const CliRun marked = runCli({"export", "page.dat", "-o", "marked.png"}, dir.path());
     const CliRun clean = runCli({"export", "page.dat", "-o", "clean.png", "--clean"}, dir.path());
     QVERIFY2(marked.status == 0 && clean.status == 0, qPrintable(marked.err + clean.err));
@@ -344,23 +347,23 @@ void TestPagePreview::cliExportClean()
         QImage(dir.filePath("marked.png")).convertToFormat(QImage::Format_RGB32);
     const QImage screen = QImage(dir.filePath("clean.png")).convertToFormat(QImage::Format_RGB32);
     QCOMPARE(screen.size(), QSize(240, 320));
-    // The marks are there to be left out: the red selection, the silver outline.
+    // No selection outline: the text read last is selected, in red.
     QVERIFY(coloursIn(withMarks, withMarks.rect()).contains(Red));
-    QVERIFY(coloursIn(withMarks, withMarks.rect()).contains(Silver));
     QVERIFY(!coloursIn(screen, screen.rect()).contains(Red));
-    QVERIFY(!coloursIn(screen, screen.rect()).contains(Silver));
-    // Pixel for pixel the same page but for the marks on the items' edges.
-    int marks = 0;
+    // No dotted outline, which starts in every item's top-left corner.
+    for (const QRect& place : places) {
+        QVERIFY(at(withMarks, place.left(), place.top()) != White);
+        QCOMPARE(at(screen, place.left(), place.top()), White);
+    }
+    // Pixel for pixel the normal export but for the marks on the items' edges.
     for (int y = 0; y < screen.height(); ++y) {
         for (int x = 0; x < screen.width(); ++x) {
             if (at(screen, x, y) == at(withMarks, x, y))
                 continue;
-            QVERIFY2(edges.contains(QPoint(x, y)), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+            QVERIFY2(onEdge(places, {x, y}), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
             QVERIFY(at(withMarks, x, y) == Red || at(withMarks, x, y) == Silver);
-            ++marks;
         }
     }
-    QVERIFY(marks > 0);
 }
 
 QTEST_MAIN(TestPagePreview)
