@@ -45,6 +45,11 @@ void noteRebuildProblem(const QString& path, QByteArrayView data)
                        .arg(shownName(path), problem));
 }
 
+QString jsonSourceName(const QString& path)
+{
+    return isStandardStream(path) ? QStringLiteral("standard input") : shownName(path);
+}
+
 // Up to `largest` + 1 bytes of `file`, opened or not; empty with the reason.
 QString readUpTo(QFile& file, bool opened, qint64 largest, QByteArray& bytes)
 {
@@ -74,8 +79,7 @@ bool readJsonPage(const QString& path, QByteArray& json)
     }
     if (problem.isEmpty())
         return true;
-    printError(QStringLiteral("%1: %2").arg(
-        isStandardStream(path) ? QStringLiteral("standard input") : shownName(path), problem));
+    printError(QStringLiteral("%1: %2").arg(jsonSourceName(path), problem));
     return false;
 }
 
@@ -152,13 +156,13 @@ int runBuild(const QStringList& arguments)
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
         printError(QStringLiteral("%1: not a JSON page object: %2")
-                       .arg(shownName(jsonPath), parseError.errorString()));
+                       .arg(jsonSourceName(jsonPath), parseError.errorString()));
         return Failed;
     }
     Page page;
     QString error;
     if (!buildPageFromJson(document.object(), page, &error)) {
-        printError(QStringLiteral("%1: %2").arg(shownName(jsonPath), error));
+        printError(QStringLiteral("%1: %2").arg(jsonSourceName(jsonPath), error));
         return Failed;
     }
     const QString outPath = parser.value(output);
