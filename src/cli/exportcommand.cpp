@@ -65,7 +65,8 @@ int runExport(const QStringList& arguments)
     if (!parseCommand(parser, arguments, 1))
         return parser.isSet(QStringLiteral("help")) ? Success : BadUsage;
     if (!parser.isSet(output)) {
-        printError(QStringLiteral("missing -o OUT.bmp or -o OUT.png. See \"vyxpages-cli export --help\"."));
+        printError(QStringLiteral(
+            "missing -o OUT.bmp or -o OUT.png. See \"vyxpages-cli export --help\"."));
         return BadUsage;
     }
     const QString outPath = parser.value(output);
@@ -105,8 +106,8 @@ int runExport(const QStringList& arguments)
     if (!target.error().isEmpty() ||
         !savePagePicture(page, target.path(), pictureFormat.constData(), &error, marks) ||
         !target.commit()) {
-        printError(QStringLiteral("%1: %2").arg(
-            shownName(outPath), target.error().isEmpty() ? error : target.error()));
+        printError(QStringLiteral("%1: %2").arg(shownName(outPath),
+                                                target.error().isEmpty() ? error : target.error()));
         return Failed;
     }
     return Success;

@@ -5,8 +5,8 @@
 #include "link/devicelink.h"
 #include "model/definitions.h"
 #include "model/pagefile.h"
-#include "shell/folders.h"
 #include "shell/argumentnames.h"
+#include "shell/folders.h"
 #include "shell/settings.h"
 #include "shell/versioncheck.h"
 

@@ -174,8 +174,8 @@ int runBuild(const QStringList& arguments)
     QByteArray stream;
     if (!target.error().isEmpty() || !writePageFile(target.path(), page, stream, &error) ||
         !target.commit()) {
-        printError(QStringLiteral("%1: %2").arg(
-            shownName(outPath), target.error().isEmpty() ? error : target.error()));
+        printError(QStringLiteral("%1: %2").arg(shownName(outPath),
+                                                target.error().isEmpty() ? error : target.error()));
         return Failed;
     }
     return Success;

@@ -60,7 +60,7 @@ void TransparentGrounds::forgetUnused()
 namespace {
 
 // The page composed of each item's picture as `pictureOf` gives it.
-template<typename PictureOf>
+template <typename PictureOf>
 QImage composeItems(const Page& page, TransparentGrounds* grounds, PictureOf pictureOf)
 {
     QImage image(MAXX, MAXY, QImage::Format_RGB32);
@@ -85,9 +85,8 @@ QImage composeItems(const Page& page, TransparentGrounds* grounds, PictureOf pic
 
 QImage composePage(const Page& page, TransparentGrounds* grounds)
 {
-    return composeItems(page, grounds, [](const PageItem& item) -> const QImage& {
-        return item.picture;
-    });
+    return composeItems(page, grounds,
+                        [](const PageItem& item) -> const QImage& { return item.picture; });
 }
 
 QImage screenPicture(const Page& page)

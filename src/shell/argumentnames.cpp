@@ -179,8 +179,9 @@ WritableName::WritableName(const QString& argument)
     }
     m_path.clear();
     const qsizetype slash = bytes.lastIndexOf('/');
-    const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/")
-                                                                       : bytes.left(slash);
+    const QByteArray folder = slash < 0    ? QByteArray(".")
+                              : slash == 0 ? QByteArray("/")
+                                           : bytes.left(slash);
     m_leaf = bytes.mid(slash + 1);
     if (m_leaf.isEmpty()) {
         m_error = systemError(EISDIR);

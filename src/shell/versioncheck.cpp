@@ -103,9 +103,8 @@ int compareVersions(const QString& a, const QString& b)
     for (qsizetype i = 0; i < qMax(aParts.size(), bParts.size()); ++i) {
         const QStringView x = i < aParts.size() ? aParts[i] : zero;
         const QStringView y = i < bParts.size() ? bParts[i] : zero;
-        const int order = isNumber(x) && isNumber(y)
-                              ? compareNumbers(x, y)
-                              : x.toUtf8().compare(y.toUtf8());
+        const int order =
+            isNumber(x) && isNumber(y) ? compareNumbers(x, y) : x.toUtf8().compare(y.toUtf8());
         if (order != 0)
             return order < 0 ? -1 : 1;
     }

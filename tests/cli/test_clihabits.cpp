@@ -111,10 +111,9 @@ public:
     {
         writeFile(path("page.json"), EscapePage);
         writeFile(path("bad.json"), R"({"fields":[{"id":23,"y":0}]})");
-        for (const QStringList& arguments :
-             {QStringList{"build", "page.json", "-o", "page.dat"},
-              QStringList{"export", "page.dat", "-o", "page.png"},
-              QStringList{"export", "page.dat", "-o", "page.bmp"}})
+        for (const QStringList& arguments : {QStringList{"build", "page.json", "-o", "page.dat"},
+                                             QStringList{"export", "page.dat", "-o", "page.png"},
+                                             QStringList{"export", "page.dat", "-o", "page.bmp"}})
             QCOMPARE(vyx::test::runCli(arguments, m_dir.path()).status, 0);
         QByteArray bad = readFile(path("page.dat"));
         bad[100] = char(bad[100] ^ 1);
@@ -399,7 +398,8 @@ void TestCliHabits::failedOutputFails_data()
             << command << "> /dev/full"
             << prefix + ": cannot write to standard output: No space left on device";
         QTest::addRow("%s, standard output closed", qPrintable(command))
-            << command << ">&-" << prefix + ": cannot write to standard output: Bad file descriptor";
+            << command << ">&-"
+            << prefix + ": cannot write to standard output: Bad file descriptor";
     }
 }
 
@@ -418,7 +418,7 @@ void TestCliHabits::failedOutputFails()
 
 void TestCliHabits::namesTextsAndStreams_data()
 {
-    QTest::addColumn<QString>("script");      // run in the workbench, "$CLI" the program
+    QTest::addColumn<QString>("script"); // run in the workbench, "$CLI" the program
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("outHolds"); // empty: anything
     QTest::addColumn<QString>("outEquals");   // a file of the workbench; empty: no check
@@ -437,35 +437,36 @@ void TestCliHabits::namesTextsAndStreams_data()
         << "" << QByteArray("b\xe9.dat");
     QTest::newRow("export, output name not UTF-8")
         << "\"$CLI\" export " + notUtf8 + " -o \"$(printf 'p\\351.png')\"" << 0 << QByteArray()
-        << "" << "" << QByteArray("p\xe9.png");
+        << ""
+        << "" << QByteArray("p\xe9.png");
     QTest::newRow("info shows ESC of a page text as an escape")
-        << "\"$CLI\" info page.dat" << 0 << QByteArray("text \"\\x1b[31mRED\"") << "" << ""
-        << QByteArray();
+        << "\"$CLI\" info page.dat" << 0 << QByteArray("text \"\\x1b[31mRED\"") << ""
+        << "" << QByteArray();
     QTest::newRow("dump keeps ESC as exact JSON")
         << "\"$CLI\" dump page.dat" << 0 << QByteArray("\"text\": \"\\u001b[31mRED\"") << ""
         << "" << QByteArray();
     QTest::newRow("upload log shows ESC as an escape")
-        << "\"$CLI\" upload page.dat --slot 1 --port \"$(printf '/nonexistent/\\033[31mtty')\""
-        << 1 << QByteArray("Try to connect to port /nonexistent/\\x1b[31mtty") << "" << "*"
-        << QByteArray();
+        << "\"$CLI\" upload page.dat --slot 1 --port \"$(printf '/nonexistent/\\033[31mtty')\"" << 1
+        << QByteArray("Try to connect to port /nonexistent/\\x1b[31mtty") << ""
+        << "*" << QByteArray();
     QTest::newRow("build from standard input")
-        << "\"$CLI\" build - -o stdin.dat < page.json" << 0 << QByteArray() << "" << ""
-        << QByteArray("stdin.dat");
+        << "\"$CLI\" build - -o stdin.dat < page.json" << 0 << QByteArray() << ""
+        << "" << QByteArray("stdin.dat");
     QTest::newRow("build to standard output")
-        << "\"$CLI\" build page.json -o -" << 0 << QByteArray() << "page.dat" << ""
-        << QByteArray();
+        << "\"$CLI\" build page.json -o -" << 0 << QByteArray() << "page.dat"
+        << "" << QByteArray();
     QTest::newRow("build from standard input to standard output")
-        << "\"$CLI\" build - -o - < page.json" << 0 << QByteArray() << "page.dat" << ""
-        << QByteArray();
+        << "\"$CLI\" build - -o - < page.json" << 0 << QByteArray() << "page.dat"
+        << "" << QByteArray();
     QTest::newRow("export PNG to standard output")
-        << "\"$CLI\" export page.dat -o - --format png" << 0 << QByteArray() << "page.png" << ""
-        << QByteArray();
+        << "\"$CLI\" export page.dat -o - --format png" << 0 << QByteArray() << "page.png"
+        << "" << QByteArray();
     QTest::newRow("export BMP to standard output")
-        << "\"$CLI\" export page.dat --format=bmp -o -" << 0 << QByteArray() << "page.bmp" << ""
-        << QByteArray();
+        << "\"$CLI\" export page.dat --format=bmp -o -" << 0 << QByteArray() << "page.bmp"
+        << "" << QByteArray();
     QTest::newRow("export to standard output needs a format")
-        << "\"$CLI\" export page.dat -o -" << 2 << QByteArray() << "" << "vyxpages-cli export: -: "
-        << QByteArray();
+        << "\"$CLI\" export page.dat -o -" << 2 << QByteArray() << ""
+        << "vyxpages-cli export: -: " << QByteArray();
     QTest::newRow("a format nobody knows")
         << "\"$CLI\" export page.dat -o - --format gif" << 2 << QByteArray() << ""
         << "vyxpages-cli export: --format \"gif\" is not bmp or png" << QByteArray();
@@ -584,12 +585,15 @@ void TestCliHabits::helpAll_data()
     QTest::addColumn<QString>("error");    // empty: nothing on standard error
     const QString cli = QStringLiteral("src/cli/vyxpages-cli");
     // The designer's --help-all adds the toolkit's options, with no display either.
-    QTest::newRow("vyxpages --help-all") << "src/app/vyxpages" << QStringList{"--help-all"} << 0
-                                         << "--platform" << "";
-    QTest::newRow("vyxpages --help offers it") << "src/app/vyxpages" << QStringList{"--help"} << 0
-                                               << "--help-all" << "";
-    QTest::newRow("vyxsim --help-all") << "tools/vyxsim/vyxsim" << QStringList{"--help-all"} << 0
-                                       << "--save-dir" << "";
+    QTest::newRow("vyxpages --help-all")
+        << "src/app/vyxpages" << QStringList{"--help-all"} << 0 << "--platform"
+        << "";
+    QTest::newRow("vyxpages --help offers it")
+        << "src/app/vyxpages" << QStringList{"--help"} << 0 << "--help-all"
+        << "";
+    QTest::newRow("vyxsim --help-all")
+        << "tools/vyxsim/vyxsim" << QStringList{"--help-all"} << 0 << "--save-dir"
+        << "";
     // The command line has no toolkit options to show and does not offer it.
     QTest::newRow("vyxpages-cli --help-all")
         << cli << QStringList{"--help-all"} << 2 << ""

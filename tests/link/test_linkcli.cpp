@@ -294,10 +294,10 @@ void TestLinkCli::twelvePagesStopAtTheSeventh()
     const QString summary =
         "Written: slots 1, 2, 3, 4, 5, 6. Not written: slots 7, 8, 9, 10, 11, 12.";
     QCOMPARE(run.outLines().last(), summary);
-    QCOMPARE(run.errLines(),
-             QStringList{"vyxpages-cli upload: Failed to write device... while writing slot 7 (Page 7 Ravotrek cross "
-                         "thermal). " +
-                         summary});
+    QCOMPARE(run.errLines(), QStringList{"vyxpages-cli upload: Failed to write device... while "
+                                         "writing slot 7 (Page 7 Ravotrek cross "
+                                         "thermal). " +
+                                         summary});
 }
 
 void TestLinkCli::badMultiPageUploadOpensNoPort_data()
@@ -389,10 +389,11 @@ void TestLinkCli::permissionDeniedNamesTheDevice()
              qPrintable(run.err));
     QVERIFY2(run.err.contains("mode 000"), qPrintable(run.err));
     // The uploader log says it too, and its usual lines still follow.
-    QCOMPARE(run.outLines().mid(2),
-             (QStringList{"Try to connect to port " + device,
-                          run.errLines().first().mid(QStringLiteral("vyxpages-cli upload: ").size()),
-                          STATUS_NOT_CON, VERIFY_REQUEST}));
+    QCOMPARE(
+        run.outLines().mid(2),
+        (QStringList{"Try to connect to port " + device,
+                     run.errLines().first().mid(QStringLiteral("vyxpages-cli upload: ").size()),
+                     STATUS_NOT_CON, VERIFY_REQUEST}));
     QCOMPARE(instrument.reports(), QStringList());
 }
 

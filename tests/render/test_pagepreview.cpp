@@ -24,8 +24,8 @@ using vyx::test::coloursIn;
 using vyx::test::Grey;
 using vyx::test::holdsCopy;
 using vyx::test::Red;
-using vyx::test::Silver;
 using vyx::test::runCli;
+using vyx::test::Silver;
 using vyx::test::White;
 
 namespace {

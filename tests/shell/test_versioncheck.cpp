@@ -152,15 +152,24 @@ void TestVersionCheck::compareVersions_data()
     QTest::addColumn<QString>("a");
     QTest::addColumn<QString>("b");
     QTest::addColumn<int>("order"); // of a against b
-    QTest::newRow("numbers, not text") << "1.10.0" << "1.2.0" << 1;
-    QTest::newRow("equal") << "1.2.0" << "1.2.0" << 0;
-    QTest::newRow("missing part is 0") << "1.2" << "1.2.0" << 0;
-    QTest::newRow("missing part below 1") << "1.2" << "1.2.1" << -1;
-    QTest::newRow("leading zeros") << "1.02.0" << "1.2.0" << 0;
-    QTest::newRow("longer than 64 bits") << "1.99999999999999999999999" << "1.2" << 1;
-    QTest::newRow("not a number: text order") << "1.2.x" << "1.2.0" << 1;
-    QTest::newRow("not a number: text order, both") << "1.2.0b" << "1.2.0a" << 1;
-    QTest::newRow("empty before anything") << "" << "1.0" << -1;
+    QTest::newRow("numbers, not text") << "1.10.0"
+                                       << "1.2.0" << 1;
+    QTest::newRow("equal") << "1.2.0"
+                           << "1.2.0" << 0;
+    QTest::newRow("missing part is 0") << "1.2"
+                                       << "1.2.0" << 0;
+    QTest::newRow("missing part below 1") << "1.2"
+                                          << "1.2.1" << -1;
+    QTest::newRow("leading zeros") << "1.02.0"
+                                   << "1.2.0" << 0;
+    QTest::newRow("longer than 64 bits") << "1.99999999999999999999999"
+                                         << "1.2" << 1;
+    QTest::newRow("not a number: text order") << "1.2.x"
+                                              << "1.2.0" << 1;
+    QTest::newRow("not a number: text order, both") << "1.2.0b"
+                                                    << "1.2.0a" << 1;
+    QTest::newRow("empty before anything") << ""
+                                           << "1.0" << -1;
 }
 
 void TestVersionCheck::compareVersions()
