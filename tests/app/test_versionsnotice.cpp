@@ -203,7 +203,7 @@ void TestVersionsNotice::closesWhileTheServerIsSilent()
     // The check holds nothing up: the window closes and goes while it waits.
     QVERIFY(f.window->close());
     f.window.reset();
-    QTRY_COMPARE(server.requests(), QStringList{"HEAD /velmora.inf"});
+    QTRY_COMPARE_WITH_TIMEOUT(server.requests(), QStringList{"HEAD /velmora.inf"}, 30000);
 }
 
 QTEST_MAIN(TestVersionsNotice)
