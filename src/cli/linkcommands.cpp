@@ -12,23 +12,50 @@
 #include <QFileInfo>
 #include <QThread>
 #include <csignal>
+#include <cstdio>
 #include <memory>
+#include <unistd.h>
 
 namespace vyx::cli {
 
 namespace {
 
+// The exit status of an upload ended by Ctrl+C, as a shell reports a program
+// killed by SIGINT.
+constexpr int Interrupted = 128 + SIGINT;
+
 // Prints the uploader log as it grows. Lines that a clear of the log replaces
-// are held back, so the output is the log as it finally reads.
+// are held back, so the output is the log as it finally reads. On a terminal,
+// standard error shows the bytes written so far on one line, redrawn.
 class PrintingObserver : public LinkObserver
 {
 public:
+    explicit PrintingObserver(bool showProgress) : m_showProgress(showProgress) {}
+
     void logAppended(const QString& line) override
     {
+        clearProgress();
         if (m_cleared)
             printLine(line);
         else
             m_held << line;
+    }
+    void slotProgress(int slotNumber, int bytes, int total) override
+    {
+        if (!m_showProgress)
+            return;
+        std::fprintf(stderr, "\r\033[Kslot %d: %d / %d bytes", slotNumber, bytes, total);
+        std::fflush(stderr);
+        m_progressShown = true;
+    }
+    // Takes the progress line away, so that the next line starts on a clean one.
+    void clearProgress()
+    {
+        if (!m_progressShown)
+            return;
+        std::fprintf(stderr, "\r\033[K");
+        std::fflush(stderr);
+        m_progressShown = false;
     }
     void logCleared() override
     {
@@ -50,6 +77,8 @@ public:
 private:
     QStringList m_held;
     bool m_cleared = false;
+    bool m_showProgress;
+    bool m_progressShown = false;
 };
 
 void abortOnInterrupt(int)
@@ -178,7 +207,7 @@ int runUpload(const QStringList& arguments)
         documents ? readVersionsFile(foldersUnder(*documents).versionsFile).VyxFirmware : QString();
 
     // The link's blocking port work runs on a thread of its own, as in the designer.
-    PrintingObserver observer;
+    PrintingObserver observer(isatty(STDERR_FILENO) == 1);
     DeviceLink::UploadReport report;
     std::unique_ptr<QThread> worker(QThread::create([&] {
         DeviceLink link(Settings(), observer);
@@ -191,13 +220,21 @@ int runUpload(const QStringList& arguments)
     worker->start();
     worker->wait();
     std::signal(SIGINT, previous);
+    observer.clearProgress();
     observer.printHeld();
     if (report.result == DeviceLink::UploadResult::Finished)
         return Success;
-    printError(pages.size() > 1
-                   ? report.failure + QLatin1Char(' ') + DeviceLink::writtenSummary(report)
-                   : report.failure);
-    return Failed;
+    // One page names what its slot holds now; several get the whole summary.
+    QString verdict = report.failure;
+    if (pages.size() > 1) {
+        verdict += QLatin1Char(' ') + DeviceLink::writtenSummary(report);
+    } else if (!report.partial.isEmpty()) {
+        const DeviceLink::PartialSlot& part = report.partial.first();
+        verdict += QLatin1Char(' ') + partlyWrittenLine(PAGES[part.slot].ID, part.bytes, part.total);
+    }
+    printError(verdict);
+    // Only Ctrl+C sets Abort here.
+    return Abort ? Interrupted : Failed;
 }
 
 int runPorts(const QStringList& arguments)

@@ -20,9 +20,10 @@ bool addRecordsToPage(const PageRecords& records, Page& page, bool keepTextNumbe
 // values cannot be represented, are skipped with a message; the rest loads.
 void DecodePageFile(QByteArrayView stream, Page& page, Messages& messages);
 
-// "Open" after its confirmation and dialog: read, clear, check, decode. A read
-// error leaves the page untouched; a corrupted file leaves it empty with
-// `pageStream` emptied. Reports through `messages`; `Modified` ends false.
+// "Open" after its confirmation and dialog: read, check, clear, decode. A file
+// that cannot be read or is corrupted leaves the page untouched (and empties
+// `pageStream` when corrupted); its message names the file on a second line.
+// After a load `Modified` is false.
 LoadResult openPageFile(const QString& path, Page& page, QByteArray& pageStream,
                         Messages& messages);
 

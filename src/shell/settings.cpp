@@ -15,6 +15,8 @@ namespace {
 
 const QString ComPortKey = QStringLiteral("Application/ComPort");
 const QString VersionsHostKey = QStringLiteral("Application/VersionsHost");
+const QString LastFolderKey = QStringLiteral("Application/LastFolder");
+const QString RecentFilesKey = QStringLiteral("Application/RecentFiles");
 const QString MagnifierGeometryKey = QStringLiteral("Magnifier/Geometry");
 const QString MagnifierZoomKey = QStringLiteral("Magnifier/Zoom");
 const QString MagnifierGridKey = QStringLiteral("Magnifier/Grid");
@@ -83,6 +85,30 @@ bool Settings::magnifierGrid() const
 void Settings::setMagnifierGrid(bool grid)
 {
     write(MagnifierGridKey, grid);
+}
+
+QString Settings::lastFolder() const
+{
+    return QSettings(m_path, QSettings::IniFormat).value(LastFolderKey).toString();
+}
+
+void Settings::setLastFolder(const QString& folder)
+{
+    write(LastFolderKey, folder);
+}
+
+QStringList Settings::recentFiles() const
+{
+    QStringList files =
+        QSettings(m_path, QSettings::IniFormat).value(RecentFilesKey).toStringList();
+    files.removeAll(QString());
+    files.removeDuplicates();
+    return files.mid(0, MAX_RECENT_FILES);
+}
+
+void Settings::setRecentFiles(const QStringList& files)
+{
+    write(RecentFilesKey, files.mid(0, MAX_RECENT_FILES));
 }
 
 QString Settings::versionsHost() const

@@ -1,12 +1,19 @@
 // The uploader tab driving a real upload to vyxsim: the window locks while the
 // worker thread runs and shows the link's log, then unlocks.
 #include "../link/simulator.h"
+#include "editor/document.h"
+#include "editor/palette.h"
+#include "model/pagefile.h"
 #include "render/itemfactory.h"
+#include "render/pagepreview.h"
 #include "shell/versioncheck.h"
 #include "windowfixture.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -32,6 +39,26 @@ void choose(WindowFixture& f, const QString& menuName, const QString& caption)
 QStringList logLines(const WindowFixture& f)
 {
     return f.control<QPlainTextEdit>(QStringLiteral("Memo1"))->toPlainText().split('\n');
+}
+
+// What the uploader tab shows of the page, as the designer composes it.
+QImage uploadPicture(const WindowFixture& f)
+{
+    return f.control<QLabel>(QStringLiteral("imgupload"))
+        ->pixmap()
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+QImage designerPicture(const WindowFixture& f)
+{
+    return composePage(f.window->page()).convertToFormat(QImage::Format_RGB32);
+}
+
+void doubleClickSample(const WindowFixture& f, const QString& name)
+{
+    Palette* palette = f.window->samplePalette();
+    emit palette->sampleDoubleClicked(palette->sample(name));
 }
 
 bool locked(const WindowFixture& f)
@@ -67,6 +94,10 @@ private slots:
     void portMenuShowsPresentDevices();
     void faultEndsUnlocked_data();
     void faultEndsUnlocked();
+    void showsWhatStartSends();
+    void emptyPageAsksFirst();
+    void partlyWrittenSlotIsNamed_data();
+    void partlyWrittenSlotIsNamed();
 };
 
 void TestUploaderTab::uploadsThePageAndUnlocks()
@@ -196,6 +227,111 @@ void TestUploaderTab::faultEndsUnlocked()
     }
     QVERIFY(ended.wait(20000));
     QCOMPARE(logLines(f).last(), logEnd);
+    QVERIFY(!locked(f));
+}
+
+void TestUploaderTab::showsWhatStartSends()
+{
+    WindowFixture f;
+    writePortMapping({{3, QStringLiteral("/dev/ttyUSB0")}});
+    QVERIFY(f.start());
+    auto* tabs = f.control<QTabWidget>(QStringLiteral("PageControl1"));
+    doubleClickSample(f, QStringLiteral("img23"));
+    QCOMPARE(f.window->page().items().size(), std::size_t(1));
+
+    tabs->setCurrentIndex(1);
+    QCOMPARE(uploadPicture(f), designerPicture(f));
+    QCOMPARE(uploadPicture(f).size(), QSize(240, 320));
+    QCOMPARE(f.control<QLabel>(QStringLiteral("lbuploadname"))->text(), QStringLiteral("Untitled*"));
+    QCOMPARE(f.control<QWidget>(QStringLiteral("pncom"))->toolTip(),
+             QStringLiteral("Set COM: Autosearch"));
+    QCOMPARE(f.control<QWidget>(QStringLiteral("pnpage"))->toolTip(), QStringLiteral("Set page"));
+
+    choose(f, QStringLiteral("FComPopup"), QStringLiteral("COM3"));
+    choose(f, QStringLiteral("FPagePopup"), QStringLiteral("Page 2 Ravolux flight glide"));
+    QCOMPARE(f.control<QWidget>(QStringLiteral("pncom"))->toolTip(),
+             QStringLiteral("Set COM: COM3 \u2192 /dev/ttyUSB0"));
+    QCOMPARE(f.control<QWidget>(QStringLiteral("pnpage"))->toolTip(),
+             QStringLiteral("Set page: 2 \u2014 Ravolux flight glide"));
+
+    // A double-click on the palette would change a page that is not on screen.
+    doubleClickSample(f, QStringLiteral("img24"));
+    QCOMPARE(f.window->page().items().size(), std::size_t(1));
+
+    tabs->setCurrentIndex(0);
+    doubleClickSample(f, QStringLiteral("img24"));
+    QCOMPARE(f.window->page().items().size(), std::size_t(2));
+    QTemporaryDir dir;
+    QVERIFY(f.window->document()->saveAs(dir.filePath(QStringLiteral("thermal.dat"))));
+    tabs->setCurrentIndex(1);
+    QCOMPARE(uploadPicture(f), designerPicture(f));
+    QCOMPARE(f.control<QLabel>(QStringLiteral("lbuploadname"))->text(),
+             QStringLiteral("thermal.dat"));
+}
+
+void TestUploaderTab::emptyPageAsksFirst()
+{
+    WindowFixture f;
+    Simulator device;
+    writePortMapping({{4, device.devicePath()}});
+    QVERIFY(f.start());
+    choose(f, QStringLiteral("FComPopup"), QStringLiteral("COM4"));
+    choose(f, QStringLiteral("FPagePopup"), QStringLiteral("Page 3 Ravolux start thermal"));
+    const QString question = QStringLiteral("The page is empty. Write an empty page into slot 3?");
+
+    f.click(QStringLiteral("pnupdate")); // No, the default
+    QCOMPARE(f.messages.texts(RecordingMessages::Confirmation), QStringList{question});
+    QVERIFY(!f.window->uploadRunning());
+    QCOMPARE(device.reports(), QStringList());
+
+    f.messages.confirmAnswers << true;
+    QSignalSpy ended(f.window.get(), &TSMain::uploadEnded);
+    f.click(QStringLiteral("pnupdate"));
+    QVERIFY(ended.wait(30000));
+    QCOMPARE(logLines(f).last(), QStringLiteral("Page upload finished."));
+    QCOMPARE(device.block(1, 203), EncodePageFile(Page()));
+    QCOMPARE(f.messages.texts(RecordingMessages::Confirmation), (QStringList{question, question}));
+}
+
+void TestUploaderTab::partlyWrittenSlotIsNamed_data()
+{
+    QTest::addColumn<QStringList>("simulator");
+    QTest::addColumn<bool>("abort"); // once the 21st sentence has arrived unanswered
+    QTest::addColumn<QString>("verdict");
+    QTest::newRow("silent after 20 acknowledgements")
+        << QStringList{"--stop-after", "20"} << false << "Failed to write device...";
+    QTest::newRow("gone after 20 acknowledgements")
+        << QStringList{"--vanish-after", "20"} << false << "Failed to write device...";
+    QTest::newRow("abort after 20 acknowledgements")
+        << QStringList{"--stop-after", "20"} << true << "Operation aborted...";
+}
+
+void TestUploaderTab::partlyWrittenSlotIsNamed()
+{
+    QFETCH(QStringList, simulator);
+    QFETCH(bool, abort);
+    QFETCH(QString, verdict);
+    WindowFixture f;
+    Simulator device(simulator);
+    writePortMapping({{3, device.devicePath()}});
+    QVERIFY(f.start());
+    doubleClickSample(f, QStringLiteral("img23"));
+    choose(f, QStringLiteral("FComPopup"), QStringLiteral("COM3"));
+    choose(f, QStringLiteral("FPagePopup"), QStringLiteral("Page 3 Ravolux start thermal"));
+    f.control<QTabWidget>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
+
+    QSignalSpy ended(f.window.get(), &TSMain::uploadEnded);
+    f.click(QStringLiteral("pnupdate"));
+    if (abort) {
+        QTRY_VERIFY_WITH_TIMEOUT(
+            device.reports().filter(QRegularExpression(QStringLiteral("^WMM "))).size() == 21,
+            15000);
+        QTest::mouseClick(f.control<QWidget>(QStringLiteral("lbabort")), Qt::LeftButton);
+    }
+    QVERIFY(ended.wait(30000));
+    QCOMPARE(logLines(f).mid(logLines(f).size() - 2),
+             (QStringList{verdict, QStringLiteral("Slot 3 now holds a partly written page (2200 of "
+                                                  "4112 bytes). Write it again before flying.")}));
     QVERIFY(!locked(f));
 }
 
