@@ -306,7 +306,8 @@ void TSMain::showUploadTarget()
     // Drawn only while the uploader tab is shown; switching to it draws it.
     if (!imgupload || PageControl1->currentWidget() != tabcon)
         return;
-    imgupload->setPixmap(QPixmap::fromImage(composePage(m_page)));
+    // Drawn from the bytes Start would send, so it shows what the instrument gets.
+    imgupload->setPixmap(QPixmap::fromImage(pictureOfStream(EncodePageFile(m_page))));
     const QString mark = m_document->isModified() ? QStringLiteral("*") : QString();
     lbuploadname->setText(m_document->displayName() + mark);
     lbuploadname->setToolTip(QDir::toNativeSeparators(m_document->fileName()));

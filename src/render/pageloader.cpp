@@ -4,6 +4,7 @@
 #include "model/messages.h"
 #include "model/page.h"
 #include "render/itemfactory.h"
+#include "render/pagepreview.h"
 #include "render/selection.h"
 
 #include <QDir>
@@ -48,6 +49,15 @@ bool addRecordsToPage(const PageRecords& records, Page& page, bool keepTextNumbe
 void DecodePageFile(QByteArrayView stream, Page& page, Messages& messages)
 {
     addRecordsToPage(readPageRecords(stream, messages), page, false);
+}
+
+QImage pictureOfStream(QByteArrayView stream)
+{
+    Page page;
+    SilentMessages quiet;
+    addRecordsToPage(readPageRecords(stream, quiet), page, true);
+    markSelection(page, nullptr);
+    return composePage(page);
 }
 
 LoadResult openPageFile(const QString& path, Page& page, QByteArray& pageStream, Messages& messages)

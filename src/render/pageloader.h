@@ -2,6 +2,8 @@
 
 #include "model/pagefile.h"
 
+#include <QImage>
+
 namespace vyx {
 
 class Messages;
@@ -19,6 +21,10 @@ bool addRecordsToPage(const PageRecords& records, Page& page, bool keepTextNumbe
 // which the caller has cleared. Records the catalog lacks, and records whose
 // values cannot be represented, are skipped with a message; the rest loads.
 void DecodePageFile(QByteArrayView stream, Page& page, Messages& messages);
+
+// The page a page stream describes, drawn as the designer draws it with nothing
+// selected: what an upload of the stream puts on the instrument.
+QImage pictureOfStream(QByteArrayView stream);
 
 // "Open" after its confirmation and dialog: read, check, clear, decode. A file
 // that cannot be read or is corrupted leaves the page untouched (and empties

@@ -5,6 +5,7 @@
 #include "editor/palette.h"
 #include "model/pagefile.h"
 #include "render/itemfactory.h"
+#include "render/pageloader.h"
 #include "render/pagepreview.h"
 #include "shell/versioncheck.h"
 #include "windowfixture.h"
@@ -50,9 +51,10 @@ QImage uploadPicture(const WindowFixture& f)
         .convertToFormat(QImage::Format_RGB32);
 }
 
+// The page Start sends, drawn without the designer's selection mark.
 QImage designerPicture(const WindowFixture& f)
 {
-    return composePage(f.window->page()).convertToFormat(QImage::Format_RGB32);
+    return pictureOfStream(EncodePageFile(f.window->page())).convertToFormat(QImage::Format_RGB32);
 }
 
 void doubleClickSample(const WindowFixture& f, const QString& name)
@@ -135,6 +137,7 @@ void TestUploaderTab::abortStopsTheWrite()
     choose(f, QStringLiteral("FComPopup"), QStringLiteral("COM2"));
     choose(f, QStringLiteral("FPagePopup"), QStringLiteral("Page 12 Map"));
     f.control<QTabWidget>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
+    f.messages.confirmAnswers << true; // an empty page, written all the same
 
     QSignalSpy ended(f.window.get(), &TSMain::uploadEnded);
     f.click(QStringLiteral("pnupdate"));
@@ -143,7 +146,13 @@ void TestUploaderTab::abortStopsTheWrite()
     QVERIFY(abort->isVisible());
     QTest::mouseClick(abort, Qt::LeftButton);
     QVERIFY(ended.wait(30000));
-    QCOMPARE(logLines(f).last(), QStringLiteral("Operation aborted..."));
+    // The first sentence may or may not have been acknowledged by then.
+    const QStringList log = logLines(f);
+    const qsizetype verdict = log.lastIndexOf(QStringLiteral("Operation aborted..."));
+    QVERIFY(verdict > 0);
+    QVERIFY(verdict == log.size() - 1 ||
+            (verdict == log.size() - 2 &&
+             log.last().startsWith(QStringLiteral("Slot 12 now holds a partly written page ("))));
     QVERIFY(!locked(f));
 }
 
@@ -195,11 +204,13 @@ void TestUploaderTab::faultEndsUnlocked_data()
 {
     QTest::addColumn<QStringList>("simulator");
     QTest::addColumn<QString>("abortOn"); // log line on which Abort is clicked; empty: none
-    QTest::addColumn<QString>("logEnd");
+    QTest::addColumn<QString>("logEnd");  // the verdict, or what slot 1 now holds
     QTest::newRow("vanishes during identification")
         << QStringList{"--vanish-on-identity"} << QString() << "Unable to connect to device...";
     QTest::newRow("vanishes during the upload")
-        << QStringList{"--vanish-after", "10"} << QString() << "Failed to write device...";
+        << QStringList{"--vanish-after", "10"} << QString()
+        << "Slot 1 now holds a partly written page (1100 of 4112 bytes). Write it again before "
+           "flying.";
     QTest::newRow("100 KB without CR LF")
         << QStringList{"--flood", "100000"} << QString() << "Unable to connect to device...";
     QTest::newRow("abort while the identity reply trickles")
@@ -218,6 +229,7 @@ void TestUploaderTab::faultEndsUnlocked()
     QVERIFY(f.start());
     choose(f, QStringLiteral("FComPopup"), QStringLiteral("COM3"));
     choose(f, QStringLiteral("FPagePopup"), QStringLiteral("Page 1 Ravolux flight thermal"));
+    f.messages.confirmAnswers << true; // an empty page, written all the same
 
     QSignalSpy ended(f.window.get(), &TSMain::uploadEnded);
     f.click(QStringLiteral("pnupdate"));
@@ -242,6 +254,9 @@ void TestUploaderTab::showsWhatStartSends()
     tabs->setCurrentIndex(1);
     QCOMPARE(uploadPicture(f), designerPicture(f));
     QCOMPARE(uploadPicture(f).size(), QSize(240, 320));
+    // The selected item's red mark is the designer's, not the instrument's.
+    QVERIFY(composePage(f.window->page()).convertToFormat(QImage::Format_RGB32) !=
+            uploadPicture(f));
     QCOMPARE(f.control<QLabel>(QStringLiteral("lbuploadname"))->text(), QStringLiteral("Untitled*"));
     QCOMPARE(f.control<QWidget>(QStringLiteral("pncom"))->toolTip(),
              QStringLiteral("Set COM: Autosearch"));
@@ -296,7 +311,7 @@ void TestUploaderTab::emptyPageAsksFirst()
 void TestUploaderTab::partlyWrittenSlotIsNamed_data()
 {
     QTest::addColumn<QStringList>("simulator");
-    QTest::addColumn<bool>("abort"); // once the 21st sentence has arrived unanswered
+    QTest::addColumn<bool>("abort"); // once a sentence has been left unanswered
     QTest::addColumn<QString>("verdict");
     QTest::newRow("silent after 20 acknowledgements")
         << QStringList{"--stop-after", "20"} << false << "Failed to write device...";
@@ -324,7 +339,7 @@ void TestUploaderTab::partlyWrittenSlotIsNamed()
     f.click(QStringLiteral("pnupdate"));
     if (abort) {
         QTRY_VERIFY_WITH_TIMEOUT(
-            device.reports().filter(QRegularExpression(QStringLiteral("^WMM "))).size() == 21,
+            !device.reports().filter(QRegularExpression(QStringLiteral("^IGNORED WMM "))).isEmpty(),
             15000);
         QTest::mouseClick(f.control<QWidget>(QStringLiteral("lbabort")), Qt::LeftButton);
     }

@@ -342,7 +342,7 @@ void TestDeviceLink::connectionFailure_data()
         << connected + QStringList{STATUS_DEVICE_RESPONSE_ERROR};
     QTest::newRow("device disappears mid-upload")
         << QStringList{"--vanish-after", "20"} << int(Result::WriteFailed)
-        << QStringList{WAIT, EMPTY_LINE, STATUS_WRITE_FAILURE};
+        << QStringList{WAIT, EMPTY_LINE, STATUS_WRITE_FAILURE, partlyWrittenLine(1, 2200, 4112)};
     // These two wait out the reply time-out.
     QTest::newRow("silence") << QStringList{"--silent"} << int(Result::NotConnected)
                              << connected + QStringList{STATUS_NO_DEVICE};

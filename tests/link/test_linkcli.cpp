@@ -470,10 +470,9 @@ void TestLinkCli::partlyWrittenSlot()
         QProcess cli;
         cli.start(test::builtProgram(QStringLiteral("src/cli/vyxpages-cli")), arguments);
         QVERIFY(cli.waitForStarted());
-        const int sentences = simulator.last().toInt() + 1;
+        // The instrument has left a sentence unanswered.
         QTRY_VERIFY_WITH_TIMEOUT(
-            instrument.reports().filter(QRegularExpression(QStringLiteral("^WMM "))).size() ==
-                sentences,
+            !instrument.reports().filter(QRegularExpression(QStringLiteral("^IGNORED WMM "))).isEmpty(),
             15000);
         QCOMPARE(::kill(pid_t(cli.processId()), SIGINT), 0);
         QVERIFY(cli.waitForFinished(15000));
@@ -524,11 +523,9 @@ void TestLinkCli::progressOnlyOnATerminal()
     const CliRun onTerminal =
         test::runProgram(script, {"-qfec", quoted.join(' '), "/dev/null"});
     QCOMPARE(onTerminal.status, 0);
-    QVERIFY2(onTerminal.out.contains("\rslot 3: 110 / 4112 bytes"), onTerminal.out.constData());
-    QVERIFY(onTerminal.out.contains("\rslot 3: 1870 / 4112 bytes"));
-    QVERIFY(onTerminal.out.contains("\rslot 3: 4112 / 4112 bytes"));
-    // The progress line is taken away before the log goes on.
-    QVERIFY(onTerminal.out.contains("\r\033[KPage upload finished."));
+    QVERIFY2(onTerminal.out.contains("\r\033[Kslot 3: 110 / 4112 bytes"), onTerminal.out.constData());
+    QVERIFY(onTerminal.out.contains("\r\033[Kslot 3: 1870 / 4112 bytes"));
+    QVERIFY(onTerminal.out.contains("\r\033[Kslot 3: 4112 / 4112 bytes\r\033[KPage upload finished."));
 }
 
 QTEST_MAIN(TestLinkCli)
