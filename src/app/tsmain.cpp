@@ -89,8 +89,8 @@ QString slotCaption(int slot)
 void setButtonCaption(PanelButton* button, const QString& caption)
 {
     constexpr int Margin = 8;
-    button->setText(button->fontMetrics().elidedText(caption, Qt::ElideRight,
-                                                     button->width() - Margin));
+    button->setText(
+        button->fontMetrics().elidedText(caption, Qt::ElideRight, button->width() - Margin));
     button->setToolTip(caption);
 }
 
@@ -119,9 +119,11 @@ void TSMain::FormCreate()
     m_document = new Document(m_page, PageStream, Ini, m_messages, this);
     buildWindow();
     connect(m_document, &Document::changed, this, &TSMain::showDocument);
-    // The uploader's picture follows the page while it is shown.
+    // The uploader's picture follows the page while it is shown; queued, so that
+    // an item on its way out is gone when it is drawn.
     for (const auto changed : {&Page::itemAdded, &Page::itemAboutToBeRemoved, &Page::itemChanged})
-        connect(&m_page, changed, this, [this] { showUploadTarget(); });
+        connect(
+            &m_page, changed, this, [this] { showUploadTarget(); }, Qt::QueuedConnection);
     connect(&m_page, &Page::stackingChanged, this, &TSMain::showUploadTarget);
     m_link = std::make_unique<DeviceLink>(Ini, static_cast<LinkObserver&>(*this));
 
@@ -316,8 +318,8 @@ void TSMain::showUploadTarget()
     QString comCaption = QStringLiteral("Set COM: ") + port;
     if (port != AUTOSEARCH) {
         const QString device = ComNames::fromSettings(Ini).device(port);
-        comCaption += QStringLiteral(" \u2192 ") +
-                      (device.isEmpty() ? QStringLiteral("no device") : device);
+        comCaption +=
+            QStringLiteral(" \u2192 ") + (device.isEmpty() ? QStringLiteral("no device") : device);
     }
     setButtonCaption(pncom, comCaption);
     const int slot = m_link->pageChecked();

@@ -165,8 +165,7 @@ void TSMain::buildDesignerTab()
     pnsave->setToolTip(
         QStringLiteral("Save the page as a page file or a bitmap (%1); %2 saves to the page's "
                        "own file")
-            .arg(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)
-                     .toString(QKeySequence::NativeText),
+            .arg(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S).toString(QKeySequence::NativeText),
                  QKeySequence(Qt::CTRL | Qt::Key_S).toString(QKeySequence::NativeText)));
     connect(pnopen, &PanelButton::clicked, this, &TSMain::pnopenClick);
     connect(pnsave, &PanelButton::clicked, this, &TSMain::pnsaveClick);
@@ -247,8 +246,8 @@ void TSMain::buildUploaderTab()
     lbuploadname = label(QStringLiteral("lbuploadname"), QString(), tabcon, {8, 334});
     lbuploadname->setFixedWidth(MAXX + 2);
 
-    pncom = panelButton(QStringLiteral("pncom"), QStringLiteral("Set COM"), tabcon,
-                        {258, 8, 180, 21});
+    pncom =
+        panelButton(QStringLiteral("pncom"), QStringLiteral("Set COM"), tabcon, {258, 8, 180, 21});
     pnpage = panelButton(QStringLiteral("pnpage"), QStringLiteral("Set page"), tabcon,
                          {258, 34, 180, 21});
     pnupdate = panelButton(QStringLiteral("pnupdate"), QStringLiteral("Start"), tabcon,

@@ -230,7 +230,8 @@ int runUpload(const QStringList& arguments)
         verdict += QLatin1Char(' ') + DeviceLink::writtenSummary(report);
     } else if (!report.partial.isEmpty()) {
         const DeviceLink::PartialSlot& part = report.partial.first();
-        verdict += QLatin1Char(' ') + partlyWrittenLine(PAGES[part.slot].ID, part.bytes, part.total);
+        verdict +=
+            QLatin1Char(' ') + partlyWrittenLine(PAGES[part.slot].ID, part.bytes, part.total);
     }
     printError(verdict);
     // Only Ctrl+C sets Abort here.

@@ -414,11 +414,10 @@ DeviceLink::UploadResult DeviceLink::writePage(const PageUpload& page, bool anno
     const int total = int(page.stream.size());
     acknowledged = 0;
     m_observer.slotProgress(slotNumber, 0, total);
-    const int result =
-        WriteMem(Ser, PAGE_BANK, PAGES[page.slot].ADDR, 0, hex, [&](int bytes) {
-            acknowledged = bytes;
-            m_observer.slotProgress(slotNumber, bytes, total);
-        });
+    const int result = WriteMem(Ser, PAGE_BANK, PAGES[page.slot].ADDR, 0, hex, [&](int bytes) {
+        acknowledged = bytes;
+        m_observer.slotProgress(slotNumber, bytes, total);
+    });
     if (result == PROT_ABORTED) {
         log(STATUS_ABORT);
         return UploadResult::Aborted;

@@ -94,10 +94,10 @@ public:
     struct UploadReport
     {
         UploadResult result = UploadResult::NotConnected;
-        QList<int> written;          // slots (indices into PAGES) in upload order
-        QList<PartialSlot> partial;  // written in part
-        QList<int> notTouched;       // nothing acknowledged, in upload order
-        QString failure;             // one line saying why it stopped; empty when finished
+        QList<int> written;         // slots (indices into PAGES) in upload order
+        QList<PartialSlot> partial; // written in part
+        QList<int> notTouched;      // nothing acknowledged, in upload order
+        QString failure;            // one line saying why it stopped; empty when finished
         bool complete() const { return partial.isEmpty() && notTouched.isEmpty(); }
     };
 

@@ -43,9 +43,9 @@ inline QString caughtErrorText(const QString& kind, const QString& message)
 // A file that could not be written: the caught-error form naming the file.
 inline QString writeFailureText(const QString& fileName, const QString& reason)
 {
-    return caughtErrorText(QStringLiteral("Write"), QStringLiteral("Could not write %1: %2")
-                                                        .arg(QDir::toNativeSeparators(fileName),
-                                                             reason));
+    return caughtErrorText(
+        QStringLiteral("Write"),
+        QStringLiteral("Could not write %1: %2").arg(QDir::toNativeSeparators(fileName), reason));
 }
 
 } // namespace vyx

@@ -316,10 +316,11 @@ void TestDocument::droppedFileOpensLikeOpen()
 void TestDocument::badFileKeepsThePage_data()
 {
     QTest::addColumn<QByteArray>("content"); // empty: no file at all
-    QTest::addColumn<QString>("message");     // FILE stands for the path
+    QTest::addColumn<QString>("message");    // FILE stands for the path
     QTest::newRow("corrupted") << QByteArray("not a page file\n")
                                << Corrupted + QStringLiteral("\nFILE");
-    QTest::newRow("missing") << QByteArray() << QStringLiteral("The page file FILE does not exist.");
+    QTest::newRow("missing") << QByteArray()
+                             << QStringLiteral("The page file FILE does not exist.");
 }
 
 void TestDocument::badFileKeepsThePage()

@@ -13,11 +13,11 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
-#include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTemporaryDir>
 
 using namespace vyx;
 using namespace vyx::test;
@@ -257,7 +257,8 @@ void TestUploaderTab::showsWhatStartSends()
     // The selected item's red mark is the designer's, not the instrument's.
     QVERIFY(composePage(f.window->page()).convertToFormat(QImage::Format_RGB32) !=
             uploadPicture(f));
-    QCOMPARE(f.control<QLabel>(QStringLiteral("lbuploadname"))->text(), QStringLiteral("Untitled*"));
+    QCOMPARE(f.control<QLabel>(QStringLiteral("lbuploadname"))->text(),
+             QStringLiteral("Untitled*"));
     QCOMPARE(f.control<QWidget>(QStringLiteral("pncom"))->toolTip(),
              QStringLiteral("Set COM: Autosearch"));
     QCOMPARE(f.control<QWidget>(QStringLiteral("pnpage"))->toolTip(), QStringLiteral("Set page"));

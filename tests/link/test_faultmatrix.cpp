@@ -152,8 +152,8 @@ void TestFaultMatrix::addFaults()
 
     QTest::newRow("silence") << QStringList{"--silent"} << false << QString() << QString()
                              << STATUS_NO_DEVICE << 0;
-    QTest::newRow("replies trickle in")
-        << QStringList{"--trickle", "5"} << false << QString() << QString() << STATUS_PAGE_FINISHED << 0;
+    QTest::newRow("replies trickle in") << QStringList{"--trickle", "5"} << false << QString()
+                                        << QString() << STATUS_PAGE_FINISHED << 0;
     // A byte every 2.5 s keeps the silence time-out from ever running out.
     QTest::newRow("abort while the identity reply trickles")
         << QStringList{"--trickle", "2500"} << false << "Connected on COM1"
@@ -175,21 +175,26 @@ void TestFaultMatrix::addFaults()
         << QStringList{"--repeat-acks", "--stop-after", "37"} << false << QString() << QString()
         << STATUS_WRITE_FAILURE << 4070;
     QTest::newRow("garbage before every answer")
-        << QStringList{"--noise", "300"} << false << QString() << QString() << STATUS_PAGE_FINISHED << 0;
+        << QStringList{"--noise", "300"} << false << QString() << QString() << STATUS_PAGE_FINISHED
+        << 0;
     QTest::newRow("garbage for the identity reply")
-        << QStringList{"--garbage", "300"} << false << QString() << QString() << STATUS_NO_DEVICE << 0;
+        << QStringList{"--garbage", "300"} << false << QString() << QString() << STATUS_NO_DEVICE
+        << 0;
     QTest::newRow("garbage for an acknowledgement")
         << QStringList{"--garbage", "300", "--faults-from", "10"} << false << QString() << QString()
         << STATUS_WRITE_FAILURE << 1100;
     QTest::newRow("100 KB without CR LF for the identity reply")
-        << QStringList{"--flood", "100000"} << false << QString() << QString() << STATUS_NO_DEVICE << 0;
+        << QStringList{"--flood", "100000"} << false << QString() << QString() << STATUS_NO_DEVICE
+        << 0;
     QTest::newRow("100 KB without CR LF for an acknowledgement")
         << QStringList{"--flood", "100000", "--faults-from", "10"} << false << QString()
         << QString() << STATUS_WRITE_FAILURE << 1100;
-    QTest::newRow("vanishes during identification") << QStringList{"--vanish-on-identity"} << false
-                                                    << QString() << QString() << STATUS_NO_DEVICE << 0;
-    QTest::newRow("vanishes during the upload") << QStringList{"--vanish-after", "20"} << false
-                                                << QString() << QString() << STATUS_WRITE_FAILURE << 2200;
+    QTest::newRow("vanishes during identification")
+        << QStringList{"--vanish-on-identity"} << false << QString() << QString()
+        << STATUS_NO_DEVICE << 0;
+    QTest::newRow("vanishes during the upload")
+        << QStringList{"--vanish-after", "20"} << false << QString() << QString()
+        << STATUS_WRITE_FAILURE << 2200;
 }
 
 void TestFaultMatrix::uploaderEndsUnlocked()
@@ -253,9 +258,7 @@ void TestFaultMatrix::commandLineEnds()
     QCOMPARE(outcome.lines.mid(outcome.lines.size() - expectedEnd(logEnd, written).size()),
              expectedEnd(logEnd, written));
     // Ctrl+C ends as a shell reports an interrupted program.
-    QCOMPARE(outcome.status, !interruptOn.isEmpty()          ? 130
-                             : logEnd == STATUS_PAGE_FINISHED ? 0
-                                                              : 1);
+    QCOMPARE(outcome.status, !interruptOn.isEmpty() ? 130 : logEnd == STATUS_PAGE_FINISHED ? 0 : 1);
 }
 
 QTEST_MAIN(TestFaultMatrix)

@@ -14,10 +14,10 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
@@ -432,7 +432,7 @@ void TestLinkCli::deviceGoneBetweenPortsAndUpload()
 void TestLinkCli::partlyWrittenSlot_data()
 {
     QTest::addColumn<QStringList>("simulator");
-    QTest::addColumn<int>("pages");  // to slots 1, 3, 5; slot 3 is written in part
+    QTest::addColumn<int>("pages");      // to slots 1, 3, 5; slot 3 is written in part
     QTest::addColumn<bool>("interrupt"); // Ctrl+C once the instrument stopped answering
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("verdict");
@@ -471,9 +471,10 @@ void TestLinkCli::partlyWrittenSlot()
         cli.start(test::builtProgram(QStringLiteral("src/cli/vyxpages-cli")), arguments);
         QVERIFY(cli.waitForStarted());
         // The instrument has left a sentence unanswered.
-        QTRY_VERIFY_WITH_TIMEOUT(
-            !instrument.reports().filter(QRegularExpression(QStringLiteral("^IGNORED WMM "))).isEmpty(),
-            15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!instrument.reports()
+                                      .filter(QRegularExpression(QStringLiteral("^IGNORED WMM ")))
+                                      .isEmpty(),
+                                 15000);
         QCOMPARE(::kill(pid_t(cli.processId()), SIGINT), 0);
         QVERIFY(cli.waitForFinished(15000));
         run.status = cli.exitStatus() == QProcess::NormalExit ? cli.exitCode() : -1;
@@ -505,8 +506,8 @@ void TestLinkCli::partlyWrittenSlot()
 void TestLinkCli::progressOnlyOnATerminal()
 {
     Simulator instrument;
-    const QStringList upload{"upload", m_pageFile, "--slot", "3", "--port",
-                             instrument.devicePath()};
+    const QStringList upload{"upload", m_pageFile, "--slot",
+                             "3",      "--port",   instrument.devicePath()};
     const CliRun plain = runCli(upload);
     QCOMPARE(plain.status, 0);
     QCOMPARE(plain.err, QString());
@@ -520,12 +521,13 @@ void TestLinkCli::progressOnlyOnATerminal()
     for (const QString& argument :
          QStringList{test::builtProgram(QStringLiteral("src/cli/vyxpages-cli"))} + upload)
         quoted << "'" + argument + "'";
-    const CliRun onTerminal =
-        test::runProgram(script, {"-qfec", quoted.join(' '), "/dev/null"});
+    const CliRun onTerminal = test::runProgram(script, {"-qfec", quoted.join(' '), "/dev/null"});
     QCOMPARE(onTerminal.status, 0);
-    QVERIFY2(onTerminal.out.contains("\r\033[Kslot 3: 110 / 4112 bytes"), onTerminal.out.constData());
+    QVERIFY2(onTerminal.out.contains("\r\033[Kslot 3: 110 / 4112 bytes"),
+             onTerminal.out.constData());
     QVERIFY(onTerminal.out.contains("\r\033[Kslot 3: 1870 / 4112 bytes"));
-    QVERIFY(onTerminal.out.contains("\r\033[Kslot 3: 4112 / 4112 bytes\r\033[KPage upload finished."));
+    QVERIFY(
+        onTerminal.out.contains("\r\033[Kslot 3: 4112 / 4112 bytes\r\033[KPage upload finished."));
 }
 
 QTEST_MAIN(TestLinkCli)
