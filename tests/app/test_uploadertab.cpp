@@ -2,6 +2,7 @@
 // worker thread runs and shows the link's log, then unlocks.
 #include "../link/simulator.h"
 #include "editor/document.h"
+#include "editor/magnifier.h"
 #include "editor/palette.h"
 #include "model/pagefile.h"
 #include "render/itemfactory.h"
@@ -117,9 +118,12 @@ void TestUploaderTab::uploadsThePageAndUnlocks()
     f.click(QStringLiteral("pnupdate"));
     QVERIFY(locked(f));
     QVERIFY(!f.window->close()); // refused while the connection runs
+    // The magnifier edits the page too: not while it is being sent.
+    QVERIFY(!f.window->magnifier()->isEnabled());
     QVERIFY(ended.wait(30000));
 
     QVERIFY(!locked(f));
+    QVERIFY(f.window->magnifier()->isEnabled());
     QCOMPARE(logLines(f).last(), QStringLiteral("Page upload finished."));
     QVERIFY(logLines(f).contains(QStringLiteral("Connected on COM5")));
     QCOMPARE(device.block(1, 203), f.window->pageStream());
