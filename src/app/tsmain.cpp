@@ -2,9 +2,9 @@
 
 #include "app/aboutbox.h"
 #include "app/helpwindow.h"
-
 #include "app/panelbutton.h"
 #include "app/userdialogs.h"
+#include "editor/document.h"
 #include "editor/magnifier.h"
 #include "editor/pageeditor.h"
 #include "editor/propertycontrols.h"
@@ -26,10 +26,13 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QScreen>
@@ -50,9 +53,12 @@ const QString CLEAR_CONFIRMATION = QStringLiteral(
     "The page was not saved. If you continue with page clear you will lose any change. Do you "
     "want continue?");
 
-namespace {
+QString emptyPageQuestion(int slotNumber)
+{
+    return QStringLiteral("The page is empty. Write an empty page into slot %1?").arg(slotNumber);
+}
 
-const QString WriteErrorKind = QStringLiteral("Write");
+namespace {
 
 // "COM1 — /dev/ttyUSB0 (FTDI, FT232R USB UART, USB 0403:6001)".
 QString comMenuCaption(const QString& name, const SerialDevice& device)
@@ -69,11 +75,24 @@ QString comMenuCaption(const QString& name, const SerialDevice& device)
     return caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
-QString writeFailure(const QString& fileName, const QString& reason)
+// "Set page: 3 — Ravolux start thermal": the slot's number, then its name
+// without the "Page 3 " that the number already says.
+QString slotCaption(int slot)
 {
-    return caughtErrorText(
-        WriteErrorKind,
-        QStringLiteral("Could not write %1: %2").arg(QDir::toNativeSeparators(fileName), reason));
+    const QString name = QString::fromUtf8(PAGES[std::size_t(slot)].NAME);
+    const QString prefix = QStringLiteral("Page %1 ").arg(PAGES[std::size_t(slot)].ID);
+    return QStringLiteral("Set page: %1 \u2014 %2")
+        .arg(PAGES[std::size_t(slot)].ID)
+        .arg(name.startsWith(prefix) ? name.mid(prefix.size()) : name);
+}
+
+// The caption fits the button; the whole text is its tool tip.
+void setButtonCaption(PanelButton* button, const QString& caption)
+{
+    constexpr int Margin = 8;
+    button->setText(
+        button->fontMetrics().elidedText(caption, Qt::ElideRight, button->width() - Margin));
+    button->setToolTip(caption);
 }
 
 } // namespace
@@ -98,7 +117,15 @@ TSMain::~TSMain()
 
 void TSMain::FormCreate()
 {
+    m_document = new Document(m_page, PageStream, Ini, m_messages, this);
     buildWindow();
+    connect(m_document, &Document::changed, this, &TSMain::showDocument);
+    // The uploader's picture follows the page while it is shown; queued, so that
+    // an item on its way out is gone when it is drawn.
+    for (const auto changed : {&Page::itemAdded, &Page::itemAboutToBeRemoved, &Page::itemChanged})
+        connect(
+            &m_page, changed, this, [this] { showUploadTarget(); }, Qt::QueuedConnection);
+    connect(&m_page, &Page::stackingChanged, this, &TSMain::showUploadTarget);
     m_link = std::make_unique<DeviceLink>(Ini, static_cast<LinkObserver&>(*this));
 
     FComPopup = new QMenu(pncom);
@@ -119,6 +146,7 @@ void TSMain::FormCreate()
     connect(m_pageChoice, &QActionGroup::triggered, this, &TSMain::HandlePmPageItem);
 
     PageStream.clear();
+    showDocument();
 }
 
 void TSMain::showEvent(QShowEvent* event)
@@ -148,6 +176,7 @@ void TSMain::FormShow()
     const AppFolders folders = foldersUnder(*documents);
     HomeDir = folders.HomeDir;
     PgDir = folders.PgDir;
+    m_document->setPageFolder(PgDir);
     for (const QString& failure : createFolders(folders))
         m_messages.error(failure);
     checkVersions(folders.versionsFile);
@@ -165,7 +194,7 @@ bool TSMain::FormClose()
 {
     if (!StClose)
         return false;
-    if (m_page.isModified() && !m_messages.confirm(CLOSE_CONFIRMATION))
+    if (!m_document->mayDiscard(CLOSE_CONFIRMATION))
         return false;
     m_magnifier->close();
     ClearPage();
@@ -189,6 +218,7 @@ void TSMain::PageControl1Change(int index)
         return;
     }
     m_shownTab = index;
+    showUploadTarget();
 }
 
 void TSMain::setConnectionActive(bool active)
@@ -197,6 +227,8 @@ void TSMain::setConnectionActive(bool active)
     CanChange = !active;
     for (PanelButton* button : {pncom, pnpage, pnupdate})
         button->setEnabled(!active);
+    // The magnifier edits too; what is being sent must not change.
+    m_magnifier->setEnabled(!active);
 }
 
 void TSMain::log(const QString& line)
@@ -216,16 +248,23 @@ void TSMain::ResetFields()
 
 void TSMain::pnopenClick()
 {
-    if (m_page.isModified() && !m_messages.confirm(OPEN_CONFIRMATION))
+    if (!m_document->mayDiscard(OPEN_CONFIRMATION))
         return;
-    const std::optional<QString> fileName = m_dialogs.openPage(PgDir);
+    const std::optional<QString> fileName = m_dialogs.openPage(m_document->dialogFolder());
     if (fileName)
         loadPageFile(*fileName);
 }
 
+void TSMain::openWithoutDialog(const QString& path)
+{
+    if (!StClose || !m_document->mayDiscard(OPEN_CONFIRMATION))
+        return;
+    loadPageFile(path);
+}
+
 void TSMain::loadPageFile(const QString& path)
 {
-    openPageFile(path, m_page, PageStream, m_messages);
+    m_document->open(path);
     m_editor->showSelection();
 }
 
@@ -233,37 +272,92 @@ void TSMain::pnsaveClick()
 {
     const QString proposal = QStringLiteral("PG-") +
                              QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmm"));
-    const std::optional<SaveChoice> choice = m_dialogs.savePage(PgDir, proposal);
+    const std::optional<SaveChoice> choice =
+        m_dialogs.savePage(m_document->dialogFolder(), proposal);
     if (!choice)
         return;
     if (choice->type == SaveType::PageBitmap)
-        SaveToBmp(choice->path);
+        m_document->saveBitmap(choice->path);
     else
-        SaveToDat(choice->path);
+        m_document->saveAs(choice->path);
 }
 
-void TSMain::SaveToDat(const QString& fileName)
+void TSMain::saveToCurrentFile()
 {
-    QString error;
-    if (!writePageFile(fileName, m_page, PageStream, &error)) {
-        m_messages.error(writeFailure(fileName, error));
-        return;
-    }
-    m_page.markSaved();
-}
-
-void TSMain::SaveToBmp(const QString& fileName)
-{
-    QString error;
-    if (!vyx::SaveToBmp(m_page, fileName, &error))
-        m_messages.error(writeFailure(fileName, error));
+    if (m_document->fileName().isEmpty())
+        pnsaveClick();
+    else
+        m_document->save();
 }
 
 void TSMain::pnclearClick()
 {
-    if (m_page.isModified() && !m_messages.confirm(CLEAR_CONFIRMATION))
+    if (!m_document->mayDiscard(CLEAR_CONFIRMATION))
         return;
-    ClearPage();
+    m_document->clear();
+}
+
+void TSMain::showDocument()
+{
+    setWindowTitle(m_document->windowTitle());
+    setWindowModified(m_document->isModified());
+    showUploadTarget();
+}
+
+void TSMain::showUploadTarget()
+{
+    // Drawn only while the uploader tab is shown; switching to it draws it.
+    if (!imgupload || PageControl1->currentWidget() != tabcon)
+        return;
+    // Drawn from the bytes Start would send, so it shows what the instrument gets.
+    imgupload->setPixmap(QPixmap::fromImage(pictureOfStream(EncodePageFile(m_page))));
+    const QString mark = m_document->isModified() ? QStringLiteral("*") : QString();
+    lbuploadname->setText(m_document->displayName() + mark);
+    lbuploadname->setToolTip(QDir::toNativeSeparators(m_document->fileName()));
+
+    const QString port = m_link->comPort();
+    QString comCaption = QStringLiteral("Set COM: ") + port;
+    if (port != AUTOSEARCH) {
+        const QString device = ComNames::fromSettings(Ini).device(port);
+        comCaption +=
+            QStringLiteral(" \u2192 ") + (device.isEmpty() ? QStringLiteral("no device") : device);
+    }
+    setButtonCaption(pncom, comCaption);
+    const int slot = m_link->pageChecked();
+    setButtonCaption(pnpage, slot < 0 ? QStringLiteral("Set page") : slotCaption(slot));
+}
+
+void TSMain::showRecentFiles(QMenu* menu)
+{
+    menu->clear();
+    for (const QString& path : m_document->recentFiles()) {
+        QString caption = QDir::toNativeSeparators(path);
+        QAction* entry = menu->addAction(caption.replace(QLatin1Char('&'), QStringLiteral("&&")));
+        connect(entry, &QAction::triggered, this, [this, path] { openWithoutDialog(path); });
+    }
+    if (menu->isEmpty())
+        menu->addAction(QStringLiteral("No recent files"))->setEnabled(false);
+}
+
+void TSMain::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (StClose && droppedPageFile(event->mimeData()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void TSMain::dropEvent(QDropEvent* event)
+{
+    const std::optional<QString> path = droppedPageFile(event->mimeData());
+    if (!path) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    // The file manager waits for the drop to end; the question comes after.
+    QMetaObject::invokeMethod(
+        this, [this, file = *path] { openWithoutDialog(file); }, Qt::QueuedConnection);
 }
 
 void TSMain::FillComs()
@@ -305,6 +399,7 @@ void TSMain::pncomClick()
 void TSMain::HandlePmComItem(QAction* item)
 {
     m_link->HandlePmComItem(int(FComPopup->actions().indexOf(item)));
+    showUploadTarget();
 }
 
 void TSMain::pnpageClick()
@@ -315,6 +410,7 @@ void TSMain::pnpageClick()
 void TSMain::HandlePmPageItem(QAction* item)
 {
     m_link->HandlePmPageItem(int(FPagePopup->actions().indexOf(item)));
+    showUploadTarget();
 }
 
 void TSMain::pnupdateClick()
@@ -328,6 +424,9 @@ void TSMain::pnupdateClick()
         m_link->pnupdateClick(PageStream);
         return;
     }
+    if (m_page.items().empty() &&
+        !m_messages.confirm(emptyPageQuestion(PAGES[std::size_t(m_link->pageChecked())].ID)))
+        return;
     // Locked at once, before the worker reports anything, so that no second
     // Start, port or page choice can slip in.
     setConnectionActive(true);
@@ -346,6 +445,7 @@ void TSMain::uploadThreadFinished()
     if (m_link->comChecked() >= 0)
         items.at(m_link->comChecked())->setChecked(true);
     setConnectionActive(false);
+    showUploadTarget();
     emit uploadEnded();
 }
 
@@ -473,7 +573,7 @@ void TSMain::MenuItem5Click()
 #endif
     QString error;
     if (!replaceFile(*fileName, text.toUtf8(), &error))
-        m_messages.error(writeFailure(*fileName, error));
+        m_messages.error(writeFailureText(*fileName, error));
 }
 
 } // namespace vyx

@@ -22,6 +22,7 @@ class QThread;
 
 namespace vyx {
 
+class Document;
 class FileDialogs;
 class HelpWindow;
 class Magnifier;
@@ -37,6 +38,8 @@ class VersionCheck;
 extern const QString CLOSE_CONFIRMATION;
 extern const QString OPEN_CONFIRMATION;
 extern const QString CLEAR_CONFIRMATION;
+// "The page is empty. Write an empty page into slot N?"
+QString emptyPageQuestion(int slotNumber);
 
 // The designer's one window: page designer and page uploader tabs, the palette,
 // the page model it owns, the settings file and the program's folders.
@@ -75,6 +78,7 @@ public:
     // version label).
     void showHelp();
     void showAbout();
+    Document* document() const { return m_document; }
 
     // While a device connection runs the window cannot close, the tabs cannot
     // switch and no second device operation can start.
@@ -82,6 +86,9 @@ public:
 
     // Loads a page file as "Open" does after its confirmation and dialog.
     void loadPageFile(const QString& path);
+    // Opens a page file as "Open" does, with its confirmation but no dialog: a
+    // recent file, a dropped file.
+    void openWithoutDialog(const QString& path);
 
     // Appends a line to the uploader log.
     void log(const QString& line);
@@ -103,6 +110,8 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void FormCreate();
@@ -114,8 +123,12 @@ private:
     void pnopenClick();
     void pnsaveClick();
     void pnclearClick();
-    void SaveToDat(const QString& fileName);
-    void SaveToBmp(const QString& fileName);
+    // Ctrl+S: the page's own file without a dialog, else Save's dialog.
+    void saveToCurrentFile();
+    // The title, the uploader's picture and labels: what the page is and where it goes.
+    void showDocument();
+    void showUploadTarget();
+    void showRecentFiles(QMenu* menu);
 
     void FillComs();
     void showComDevices();
@@ -149,6 +162,7 @@ private:
     void buildPropertyPanel();
     void buildUploaderTab();
     void buildEditor();
+    void buildRecentFilesMenu();
     void buildShortcuts();
     void onDesignerTab(const std::function<void()>& command);
 
@@ -157,6 +171,7 @@ private:
     Settings Ini;
     DocumentsLocator m_documents;
     Page m_page;
+    Document* m_document = nullptr;
     bool m_shown = false;
     int m_shownTab = 0;
 
@@ -205,7 +220,9 @@ private:
     PanelButton* pnsave = nullptr;
     PanelButton* pnclear = nullptr;
 
-    // "Page uploader" tab.
+    // "Page uploader" tab: what Start sends, then where.
+    QLabel* imgupload = nullptr;
+    QLabel* lbuploadname = nullptr;
     PanelButton* pncom = nullptr;
     PanelButton* pnpage = nullptr;
     PanelButton* pnupdate = nullptr;

@@ -79,7 +79,8 @@ PanelButton* panelButton(const QString& name, const QString& caption, QWidget* p
 void TSMain::buildWindow()
 {
     setObjectName(QStringLiteral("SMain"));
-    setWindowTitle(QStringLiteral("Velmora VyxPages"));
+    // A page file dropped from a file manager opens as with "Open".
+    setAcceptDrops(true);
     // Single border, system menu and minimise only: the layout is fixed.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -166,8 +167,10 @@ void TSMain::buildDesignerTab()
         QStringLiteral("Open a page file (%1)")
             .arg(QKeySequence(QKeySequence::Open).toString(QKeySequence::NativeText)));
     pnsave->setToolTip(
-        QStringLiteral("Save the page as a page file or a bitmap (%1)")
-            .arg(QKeySequence(QKeySequence::Save).toString(QKeySequence::NativeText)));
+        QStringLiteral("Save the page as a page file or a bitmap (%1); %2 saves to the page's "
+                       "own file")
+            .arg(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S).toString(QKeySequence::NativeText),
+                 QKeySequence(Qt::CTRL | Qt::Key_S).toString(QKeySequence::NativeText)));
     connect(pnopen, &PanelButton::clicked, this, &TSMain::pnopenClick);
     connect(pnsave, &PanelButton::clicked, this, &TSMain::pnsaveClick);
     connect(pnclear, &PanelButton::clicked, this, &TSMain::pnclearClick);
@@ -256,11 +259,23 @@ void TSMain::buildPropertyPanel()
 
 void TSMain::buildUploaderTab()
 {
-    pncom = panelButton(QStringLiteral("pncom"), QStringLiteral("Set COM"), tabcon, {8, 8, 72, 21});
-    pnpage =
-        panelButton(QStringLiteral("pnpage"), QStringLiteral("Set page"), tabcon, {168, 8, 72, 21});
-    pnupdate =
-        panelButton(QStringLiteral("pnupdate"), QStringLiteral("Start"), tabcon, {328, 8, 72, 21});
+    // What Start sends, as the designer shows it, beside where it goes.
+    auto* frame = new QLabel(tabcon);
+    frame->setObjectName(QStringLiteral("imguploadframe"));
+    frame->setGeometry(8, 8, MAXX + 2, MAXY + 2);
+    frame->setStyleSheet(QStringLiteral("border: 1px solid #808080"));
+    imgupload = new QLabel(frame);
+    imgupload->setObjectName(QStringLiteral("imgupload"));
+    imgupload->setGeometry(1, 1, MAXX, MAXY);
+    lbuploadname = label(QStringLiteral("lbuploadname"), QString(), tabcon, {8, 334});
+    lbuploadname->setFixedWidth(MAXX + 2);
+
+    pncom =
+        panelButton(QStringLiteral("pncom"), QStringLiteral("Set COM"), tabcon, {258, 8, 180, 21});
+    pnpage = panelButton(QStringLiteral("pnpage"), QStringLiteral("Set page"), tabcon,
+                         {258, 34, 180, 21});
+    pnupdate = panelButton(QStringLiteral("pnupdate"), QStringLiteral("Start"), tabcon,
+                           {258, 60, 180, 21});
     pncom->setToolTip(QStringLiteral("Choose the port of the instrument: COM1 to COM100, or "
                                      "Autosearch to try them all"));
     pnpage->setToolTip(QStringLiteral("Choose the page slot to write, 1 to 12"));
@@ -272,7 +287,7 @@ void TSMain::buildUploaderTab()
 
     Memo1 = new QPlainTextEdit(tabcon);
     Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setGeometry(8, 40, 419, 288);
+    Memo1->setGeometry(258, 88, 180, 240);
     Memo1->setReadOnly(true);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -286,17 +301,17 @@ void TSMain::buildUploaderTab()
 
     lbprogress = new QLabel(tabcon);
     lbprogress->setObjectName(QStringLiteral("lbprogress"));
-    lbprogress->setGeometry(8, 344, 419, 16);
+    lbprogress->setGeometry(8, 352, 430, 16);
 
     ProgressBar1 = new QProgressBar(tabcon);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->setGeometry(8, 362, 384, 14);
+    ProgressBar1->setGeometry(8, 370, 384, 14);
     ProgressBar1->setRange(0, 9326);
     ProgressBar1->setValue(0);
     ProgressBar1->setTextVisible(false);
     ProgressBar1->hide();
 
-    lbabort = label(QStringLiteral("lbabort"), QStringLiteral("Abort"), tabcon, {400, 360});
+    lbabort = label(QStringLiteral("lbabort"), QStringLiteral("Abort"), tabcon, {400, 368});
     lbabort->setToolTip(QStringLiteral("Click here to abort current operation"));
     lbabort->setCursor(Qt::PointingHandCursor);
     lbabort->setStyleSheet(QStringLiteral("color: #c00000; text-decoration: underline"));
@@ -312,8 +327,14 @@ void TSMain::buildEditor()
     m_editor = new PageEditor(m_page, *m_palette, m_messages, *m_panel, this);
     m_panel->attach(*m_editor);
     VyxPage->setEditor(m_editor);
-    connect(m_palette, &Palette::sampleDoubleClicked, m_editor, &PageEditor::GenericOnDblClick);
-    connect(m_palette, &Palette::sampleDragStarted, m_editor, &PageEditor::StartDrag);
+    // The palette places nothing on a page that is not on screen.
+    connect(m_palette, &Palette::sampleDoubleClicked, this, [this](PaletteSample* sample) {
+        onDesignerTab([this, sample] { m_editor->GenericOnDblClick(sample); });
+    });
+    connect(m_palette, &Palette::sampleDragStarted, this,
+            [this](PaletteSample* sample, QPoint hotSpot) {
+                onDesignerTab([this, sample, hotSpot] { m_editor->StartDrag(sample, hotSpot); });
+            });
 
     m_magnifier = new Magnifier(m_page, *m_editor, Ini, this);
     QMenu* pageMenu = m_editor->pageMenu();
@@ -329,6 +350,14 @@ void TSMain::buildEditor()
     help->setObjectName(QStringLiteral("helpAction"));
     help->setShortcut(QKeySequence::HelpContents);
     connect(help, &QAction::triggered, this, &TSMain::showHelp);
+    buildRecentFilesMenu();
+}
+
+void TSMain::buildRecentFilesMenu()
+{
+    QMenu* recent = m_editor->pageMenu()->addMenu(QStringLiteral("Recent files"));
+    recent->setObjectName(QStringLiteral("recentFilesMenu"));
+    connect(recent, &QMenu::aboutToShow, this, [this, recent] { showRecentFiles(recent); });
 }
 
 void TSMain::onDesignerTab(const std::function<void()>& command)
@@ -349,7 +378,11 @@ void TSMain::buildShortcuts()
         connect(key, &QShortcut::activated, this, [this, command] { onDesignerTab(command); });
     };
     shortcut(QKeySequence::Open, QStringLiteral("Open a page file"), [this] { pnopenClick(); });
-    shortcut(QKeySequence::Save, QStringLiteral("Save the page as a page file or a bitmap"),
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_S),
+             QStringLiteral("Save the page to its own file (the first time: as Save)"),
+             [this] { saveToCurrentFile(); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+             QStringLiteral("Save the page as a page file or a bitmap, in a new file"),
              [this] { pnsaveClick(); });
     // The page menu shows these keys beside the actions that name the step.
     shortcut(QKeySequence::Undo, QStringLiteral("Undo the last edit"), [this] { m_editor->undo(); });

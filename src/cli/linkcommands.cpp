@@ -14,28 +14,55 @@
 #include <QThread>
 #include <atomic>
 #include <csignal>
+#include <cstdio>
 #ifdef Q_OS_UNIX
 #include <pthread.h>
 #include <signal.h>
 #endif
 #include <memory>
+#include <unistd.h>
 
 namespace vyx::cli {
 
 namespace {
 
+// The exit status of an upload ended by Ctrl+C, as a shell reports a program
+// killed by SIGINT.
+constexpr int InterruptedStatus = 128 + SIGINT;
+
 // Prints the uploader log as it grows. Lines that a clear of the log replaces
 // are held back, so the output is the log as it finally reads. What the
-// instrument or a page sends is shown, never obeyed, by the terminal.
+// instrument or a page sends is shown, never obeyed, by the terminal. On a
+// terminal, standard error shows the bytes written so far on one line, redrawn.
 class PrintingObserver : public LinkObserver
 {
 public:
+    explicit PrintingObserver(bool showProgress) : m_showProgress(showProgress) {}
+
     void logAppended(const QString& line) override
     {
+        clearProgress();
         if (m_cleared)
             print(line);
         else
             m_held << line;
+    }
+    void slotProgress(int slotNumber, int bytes, int total) override
+    {
+        if (!m_showProgress)
+            return;
+        std::fprintf(stderr, "\r\033[Kslot %d: %d / %d bytes", slotNumber, bytes, total);
+        std::fflush(stderr);
+        m_progressShown = true;
+    }
+    // Takes the progress line away, so that the next line starts on a clean one.
+    void clearProgress()
+    {
+        if (!m_progressShown)
+            return;
+        std::fprintf(stderr, "\r\033[K");
+        std::fflush(stderr);
+        m_progressShown = false;
     }
     void logCleared() override
     {
@@ -84,6 +111,8 @@ private:
     QStringList m_held;
     bool m_cleared = false;
     std::atomic<bool> m_printFailed{false};
+    bool m_showProgress;
+    bool m_progressShown = false;
 };
 
 void abortOnInterrupt(int)
@@ -249,7 +278,7 @@ int runUpload(const QStringList& arguments)
         documents ? readVersionsFile(foldersUnder(*documents).versionsFile).VyxFirmware : QString();
 
     // The link's blocking port work runs on a thread of its own, as in the designer.
-    PrintingObserver observer;
+    PrintingObserver observer(isatty(STDERR_FILENO) == 1);
     DeviceLink::UploadReport report;
     std::unique_ptr<QThread> worker(QThread::create([&] {
         DeviceLink link(Settings(), observer);
@@ -260,18 +289,27 @@ int runUpload(const QStringList& arguments)
     }));
     worker->start();
     worker->wait();
+    observer.clearProgress();
     observer.printHeld();
     if (report.result != DeviceLink::UploadResult::Finished) {
-        printError(printableText(pages.size() > 1 ? report.failure + QLatin1Char(' ') +
-                                                        DeviceLink::writtenSummary(report)
-                                                  : report.failure));
+        // One page names what its slot holds now; several get the whole summary.
+        QString verdict = report.failure;
+        if (pages.size() > 1) {
+            verdict += QLatin1Char(' ') + DeviceLink::writtenSummary(report);
+        } else if (!report.partial.isEmpty()) {
+            const DeviceLink::PartialSlot& part = report.partial.first();
+            verdict +=
+                QLatin1Char(' ') + partlyWrittenLine(PAGES[part.slot].ID, part.bytes, part.total);
+        }
+        printError(printableText(verdict));
     }
     if (observer.printFailed()) {
         printError(QStringLiteral("the log could not be printed; the upload stopped after the "
                                   "page being written."));
-        return Failed;
     }
-    return report.result == DeviceLink::UploadResult::Finished ? Success : Failed;
+    if (report.result == DeviceLink::UploadResult::Finished && !observer.printFailed())
+        return Success;
+    return PrintingObserver::Interrupted ? InterruptedStatus : Failed;
 }
 
 int runPorts(const QStringList& arguments)

@@ -26,6 +26,15 @@ const QString NO_PAGE_SELECTED =
     QStringLiteral("You must select the destination page. Please use set page button to select "
                    "the destination page ID");
 
+QString partlyWrittenLine(int slotNumber, int bytes, int total)
+{
+    return QStringLiteral("Slot %1 now holds a partly written page (%2 of %3 bytes). Write it "
+                          "again before flying.")
+        .arg(slotNumber)
+        .arg(bytes)
+        .arg(total);
+}
+
 namespace {
 
 const QByteArray AcceptedModels[] = {"VYX BT       ", "VYX SE       "};
@@ -265,11 +274,13 @@ int DeviceLink::StartConnection(const QStringList& pageCaptions)
     }
     OpenConnection();
     if (!Ser.InstanceActive()) {
-        // The user can act on a refusal: say which device and what to do.
+        // The user can act on a refusal: say which device and what to do. The
+        // cable advice would send them the wrong way.
         if (m_openRefused)
             log(m_failure);
         log(STATUS_NOT_CON);
-        log(VERIFY_REQUEST);
+        if (!m_openRefused)
+            log(VERIFY_REQUEST);
         StopConnection();
         return 0;
     }
@@ -352,25 +363,32 @@ DeviceLink::UploadReport DeviceLink::writePages(const QList<PageUpload>& pages)
     UploadReport report;
     if (StartConnection(captions) != 1) {
         for (const PageUpload& page : pages)
-            report.notWritten << page.slot;
+            report.notTouched << page.slot;
         report.failure = m_failure;
     } else {
         report.result = UploadResult::Finished;
         for (const PageUpload& page : pages) {
-            if (report.result == UploadResult::Finished)
-                report.result = writePage(page, several);
+            if (report.result != UploadResult::Finished) {
+                report.notTouched << page.slot;
+                continue;
+            }
+            int acknowledged = 0;
+            report.result = writePage(page, several, acknowledged);
             if (report.result == UploadResult::Finished) {
                 report.written << page.slot;
                 continue;
             }
-            if (report.failure.isEmpty())
-                report.failure =
-                    QStringLiteral("%1 while writing slot %2 (%3).")
-                        .arg(report.result == UploadResult::Aborted ? STATUS_ABORT
-                                                                    : STATUS_WRITE_FAILURE)
-                        .arg(PAGES[page.slot].ID)
-                        .arg(caption(page.slot));
-            report.notWritten << page.slot;
+            report.failure = QStringLiteral("%1 while writing slot %2 (%3).")
+                                 .arg(report.result == UploadResult::Aborted ? STATUS_ABORT
+                                                                             : STATUS_WRITE_FAILURE)
+                                 .arg(PAGES[page.slot].ID)
+                                 .arg(caption(page.slot));
+            if (acknowledged == 0) {
+                report.notTouched << page.slot;
+                continue;
+            }
+            report.partial << PartialSlot{page.slot, acknowledged, int(page.stream.size())};
+            log(partlyWrittenLine(PAGES[page.slot].ID, acknowledged, int(page.stream.size())));
         }
     }
     if (several)
@@ -380,7 +398,8 @@ DeviceLink::UploadReport DeviceLink::writePages(const QList<PageUpload>& pages)
     return report;
 }
 
-DeviceLink::UploadResult DeviceLink::writePage(const PageUpload& page, bool announce)
+DeviceLink::UploadResult DeviceLink::writePage(const PageUpload& page, bool announce,
+                                               int& acknowledged)
 {
     TotalByteWritten = 0;
     // Taken before the first sentence: later edits of the page cannot change it.
@@ -391,7 +410,14 @@ DeviceLink::UploadResult DeviceLink::writePage(const PageUpload& page, bool anno
             (page.source.isEmpty() ? QString() : page.source + QStringLiteral(" into ")) +
             caption(page.slot));
     m_observer.statusChanged(QStringLiteral("Writing..."));
-    const int result = WriteMem(Ser, PAGE_BANK, PAGES[page.slot].ADDR, 0, hex);
+    const int slotNumber = PAGES[page.slot].ID;
+    const int total = int(page.stream.size());
+    acknowledged = 0;
+    m_observer.slotProgress(slotNumber, 0, total);
+    const int result = WriteMem(Ser, PAGE_BANK, PAGES[page.slot].ADDR, 0, hex, [&](int bytes) {
+        acknowledged = bytes;
+        m_observer.slotProgress(slotNumber, bytes, total);
+    });
     if (result == PROT_ABORTED) {
         log(STATUS_ABORT);
         return UploadResult::Aborted;
@@ -406,10 +432,21 @@ DeviceLink::UploadResult DeviceLink::writePage(const PageUpload& page, bool anno
 
 QString DeviceLink::writtenSummary(const UploadReport& report)
 {
-    if (report.notWritten.isEmpty())
-        return QStringLiteral("Written: %1.").arg(slotList(report.written));
-    return QStringLiteral("Written: %1. Not written: %2.")
-        .arg(slotList(report.written), slotList(report.notWritten));
+    QString summary = QStringLiteral("Written: %1.").arg(slotList(report.written));
+    if (!report.partial.isEmpty()) {
+        QStringList parts;
+        for (const PartialSlot& part : report.partial)
+            parts << QStringLiteral("%1 (%2 of %3 bytes)")
+                         .arg(PAGES[part.slot].ID)
+                         .arg(part.bytes)
+                         .arg(part.total);
+        summary += QStringLiteral(" Written in part: %1 %2.")
+                       .arg(parts.size() == 1 ? QStringLiteral("slot") : QStringLiteral("slots"),
+                            parts.join(QStringLiteral(", ")));
+    }
+    if (!report.notTouched.isEmpty())
+        summary += QStringLiteral(" Not touched: %1.").arg(slotList(report.notTouched));
+    return summary;
 }
 
 } // namespace vyx

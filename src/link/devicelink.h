@@ -26,6 +26,10 @@ extern const QString STATUS_ABORT;
 extern const QString STATUS_WRITE_FAILURE;
 extern const QString NO_PAGE_SELECTED; // the warning of a Start without a destination page
 
+// "Slot 3 now holds a partly written page (770 of 4112 bytes). Write it again
+// before flying." for a write that ended after `bytes` acknowledged bytes.
+QString partlyWrittenLine(int slotNumber, int bytes, int total);
+
 // What the uploader tab shows, reported in order from the thread that runs the
 // link. A front end overrides what it displays.
 class LinkObserver
@@ -39,6 +43,9 @@ public:
     virtual void abortVisibleChanged(bool /*visible*/) {}
     virtual void progressVisibleChanged(bool /*visible*/) {}
     virtual void firmwareNoticeShown() {}
+    // A page write moves on: `bytes` of `total` acknowledged into slot
+    // `slotNumber` (1 to 12).
+    virtual void slotProgress(int /*slotNumber*/, int /*bytes*/, int /*total*/) {}
     // Locked: the window may not close, the tabs may not change and the three
     // uploader buttons are disabled.
     virtual void lockChanged(bool /*locked*/) {}
@@ -74,13 +81,24 @@ public:
         WriteFailed
     };
 
-    // How an upload of one or more pages ended.
+    // A slot whose write ended early: the instrument holds the first `bytes`.
+    struct PartialSlot
+    {
+        int slot = -1; // index into PAGES
+        int bytes = 0;
+        int total = 0;
+    };
+
+    // How an upload of one or more pages ended. Every slot is in exactly one
+    // list; what a slot holds is counted from acknowledged sentences.
     struct UploadReport
     {
         UploadResult result = UploadResult::NotConnected;
-        QList<int> written;    // slots (indices into PAGES) in upload order
-        QList<int> notWritten; // the rest, in upload order
-        QString failure;       // one line saying why it stopped; empty when finished
+        QList<int> written;         // slots (indices into PAGES) in upload order
+        QList<PartialSlot> partial; // written in part
+        QList<int> notTouched;      // nothing acknowledged, in upload order
+        QString failure;            // one line saying why it stopped; empty when finished
+        bool complete() const { return partial.isEmpty() && notTouched.isEmpty(); }
     };
 
     // Reads ComPort from `settings` and builds the port menu (FillComs).
@@ -113,7 +131,8 @@ public:
     // instrument once, then writes the pages in order, each with its log lines,
     // and stops at the first failure. The slot menu's check mark is left alone.
     UploadReport uploadPages(const QList<PageUpload>& pages);
-    // "Written: slots 1, 2. Not written: slots 3." for a report.
+    // "Written: slots 1, 2. Written in part: slot 3 (770 of 4112 bytes). Not
+    // touched: slots 4, 5." for a report; the parts without slots are left out.
     static QString writtenSummary(const UploadReport& report);
     static void lbabortClick() { Abort = true; }
 
@@ -129,7 +148,7 @@ private:
     int StartConnection(const QStringList& pageCaptions);
     void StopConnection();
     UploadReport writePages(const QList<PageUpload>& pages);
-    UploadResult writePage(const PageUpload& page, bool announce);
+    UploadResult writePage(const PageUpload& page, bool announce, int& acknowledged);
     void SerOnStatus(HookSerialReason Reason, qint64 Value);
 
     void log(const QString& line) { m_observer.logAppended(line); }

@@ -76,7 +76,8 @@ int GetId(SerialLink& Ser, DeviceIdentity& identity, quint8& ID)
     return result;
 }
 
-int WriteMem(SerialLink& Ser, quint8 Bank, quint8 Block, qint32 Addr, QByteArrayView HexString)
+int WriteMem(SerialLink& Ser, quint8 Bank, quint8 Block, qint32 Addr, QByteArrayView HexString,
+             const std::function<void(int bytes)>& acknowledged)
 {
     // Text that is not whole bytes of hex would reach the device as malformed
     // sentences; it is refused before anything is sent.
@@ -109,6 +110,8 @@ int WriteMem(SerialLink& Ser, quint8 Bank, quint8 Block, qint32 Addr, QByteArray
             break;
         }
         result = 0;
+        if (acknowledged)
+            acknowledged(int((done + chunk.size()) / 2));
     }
     Ser.Flush();
     return result;

@@ -6,6 +6,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <atomic>
+#include <functional>
 
 namespace vyx {
 
@@ -52,6 +53,9 @@ int GetId(SerialLink& Ser, DeviceIdentity& identity, quint8& ID);
 // arrived before a sentence is discarded, so every acknowledgement counted came
 // after its own sentence. An Abort ends the write with PROT_ABORTED, at once
 // between sentences and shortly after while an acknowledgement is awaited.
-int WriteMem(SerialLink& Ser, quint8 Bank, quint8 Block, qint32 Addr, QByteArrayView HexString);
+// `acknowledged` hears the bytes acknowledged so far after every acknowledgement:
+// what the instrument holds when the write ends early.
+int WriteMem(SerialLink& Ser, quint8 Bank, quint8 Block, qint32 Addr, QByteArrayView HexString,
+             const std::function<void(int bytes)>& acknowledged = {});
 
 } // namespace vyx

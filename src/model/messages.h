@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDir>
 #include <QString>
 #include <optional>
 
@@ -37,6 +38,14 @@ public:
 inline QString caughtErrorText(const QString& kind, const QString& message)
 {
     return kind + QStringLiteral(" error raised, with message : ") + message;
+}
+
+// A file that could not be written: the caught-error form naming the file.
+inline QString writeFailureText(const QString& fileName, const QString& reason)
+{
+    return caughtErrorText(
+        QStringLiteral("Write"),
+        QStringLiteral("Could not write %1: %2").arg(QDir::toNativeSeparators(fileName), reason));
 }
 
 } // namespace vyx

@@ -4,7 +4,10 @@
 #include "model/messages.h"
 #include "model/page.h"
 #include "render/itemfactory.h"
+#include "render/pagepreview.h"
 #include "render/selection.h"
+
+#include <QDir>
 
 namespace vyx {
 
@@ -48,21 +51,34 @@ void DecodePageFile(QByteArrayView stream, Page& page, Messages& messages)
     addRecordsToPage(readPageRecords(stream, messages), page, false);
 }
 
+QImage pictureOfStream(QByteArrayView stream)
+{
+    Page page;
+    SilentMessages quiet;
+    addRecordsToPage(readPageRecords(stream, quiet), page, true);
+    markSelection(page, nullptr);
+    return composePage(page);
+}
+
 LoadResult openPageFile(const QString& path, Page& page, QByteArray& pageStream, Messages& messages)
 {
+    // The second line names the file: the dialog that chose it has gone.
+    const QString fileLine = QLatin1Char('\n') + QDir::toNativeSeparators(path);
     QByteArray data;
     LoadResult result = readPageFile(path, data);
     if (result.status == LoadStatus::ReadError) {
-        messages.error(result.error);
+        messages.error(result.error + fileLine);
         return result;
     }
-    pageStream = data;
-    page.ClearPage();
-    if (result.status == LoadStatus::Corrupted || !isIntactPageFile(pageStream)) {
-        messages.error(PAGE_FILE_CORRUPTED);
+    // A bad file leaves the page on screen as it was: clearing it first would
+    // lose the user's work for nothing.
+    if (result.status == LoadStatus::Corrupted || !isIntactPageFile(data)) {
+        messages.error(PAGE_FILE_CORRUPTED + fileLine);
         pageStream.clear();
         return {LoadStatus::Corrupted, {}};
     }
+    pageStream = data;
+    page.ClearPage();
     DecodePageFile(pageStream, page, messages);
     page.setModified(false);
     return result;

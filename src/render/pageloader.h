@@ -2,6 +2,8 @@
 
 #include "model/pagefile.h"
 
+#include <QImage>
+
 namespace vyx {
 
 class Messages;
@@ -20,9 +22,14 @@ bool addRecordsToPage(const PageRecords& records, Page& page, bool keepTextNumbe
 // values cannot be represented, are skipped with a message; the rest loads.
 void DecodePageFile(QByteArrayView stream, Page& page, Messages& messages);
 
-// "Open" after its confirmation and dialog: read, clear, check, decode. A read
-// error leaves the page untouched; a corrupted file leaves it empty with
-// `pageStream` emptied. Reports through `messages`; `Modified` ends false.
+// The page a page stream describes, drawn as the designer draws it with nothing
+// selected: what an upload of the stream puts on the instrument.
+QImage pictureOfStream(QByteArrayView stream);
+
+// "Open" after its confirmation and dialog: read, check, clear, decode. A file
+// that cannot be read or is corrupted leaves the page untouched (and empties
+// `pageStream` when corrupted); its message names the file on a second line.
+// After a load `Modified` is false.
 LoadResult openPageFile(const QString& path, Page& page, QByteArray& pageStream,
                         Messages& messages);
 

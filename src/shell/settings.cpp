@@ -26,6 +26,9 @@ const QString VersionsHostKey = QStringLiteral("VersionsHost");
 const QString GeometryKey = QStringLiteral("Geometry");
 const QString ZoomKey = QStringLiteral("Zoom");
 const QString GridKey = QStringLiteral("Grid");
+const QString LastFolderKey = QStringLiteral("LastFolder");
+// One key a file ("File1" the most recent), so that every name stays a plain string.
+const QString RecentFilesSection = QStringLiteral("RecentFiles");
 constexpr int DefaultMagnifierZoom = 4;
 // Held while the file is read and rewritten, by this program and by QSettings
 // (which takes the same name), so that two writers never lose each other's key.
@@ -242,6 +245,34 @@ bool Settings::magnifierGrid() const
 void Settings::setMagnifierGrid(bool grid)
 {
     write(MagnifierSection, GridKey, grid ? QStringLiteral("true") : QStringLiteral("false"));
+}
+
+QString Settings::lastFolder() const
+{
+    return value(ApplicationSection, LastFolderKey);
+}
+
+void Settings::setLastFolder(const QString& folder)
+{
+    write(ApplicationSection, LastFolderKey, folder);
+}
+
+QStringList Settings::recentFiles() const
+{
+    const IniLines lines(m_path);
+    QStringList files;
+    for (int i = 1; i <= MAX_RECENT_FILES; ++i)
+        files << lines.value(RecentFilesSection, QStringLiteral("File%1").arg(i));
+    files.removeAll(QString());
+    files.removeDuplicates();
+    return files;
+}
+
+void Settings::setRecentFiles(const QStringList& files)
+{
+    // Unused keys are emptied, so a shorter list leaves no old name behind.
+    for (int i = 1; i <= MAX_RECENT_FILES; ++i)
+        write(RecentFilesSection, QStringLiteral("File%1").arg(i), files.value(i - 1));
 }
 
 QString Settings::versionsHost() const

@@ -2,6 +2,7 @@
 
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 namespace vyx {
@@ -12,6 +13,8 @@ extern const QString DEFAULT_VERSIONS_HOST; // the maker's web server
 // The magnifier shows the page at these whole zooms.
 constexpr int MIN_MAGNIFIER_ZOOM = 2;
 constexpr int MAX_MAGNIFIER_ZOOM = 8;
+// The recent-files list keeps this many page files.
+constexpr int MAX_RECENT_FILES = 8;
 
 // The one owner of the settings file (INI): each key is declared here with its
 // default and read through here. Values are plain strings, a comma included.
@@ -48,6 +51,15 @@ public:
     void setMagnifierZoom(int zoom);
     bool magnifierGrid() const;
     void setMagnifierGrid(bool grid);
+
+    // [Application] LastFolder: the folder of the page file last opened or
+    // saved; empty when never stored.
+    QString lastFolder() const;
+    void setLastFolder(const QString& folder);
+    // [RecentFiles] File1 … File8: page files, most recent first, at most
+    // MAX_RECENT_FILES; empty names are dropped when read.
+    QStringList recentFiles() const;
+    void setRecentFiles(const QStringList& files);
 
 private:
     QString value(const QString& section, const QString& key) const;

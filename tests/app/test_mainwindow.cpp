@@ -137,7 +137,8 @@ void TestMainWindow::windowAtStart()
     QVERIFY(f.start());
     TSMain& w = *f.window;
 
-    QCOMPARE(w.windowTitle(), QStringLiteral("Velmora VyxPages"));
+    QCOMPARE(w.windowTitle(), QStringLiteral("Untitled[*] \u2014 Velmora VyxPages"));
+    QVERIFY(!w.isWindowModified());
     QCOMPARE(w.size(), QSize(898, 473));
     QCOMPARE(w.minimumSize(), w.maximumSize());
     QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));

@@ -150,9 +150,10 @@ void TestPageCommands::openDamagedFile()
 
     f.click(QStringLiteral("pnopen"));
 
+    // The message names the file; the page on screen is kept.
     QCOMPARE(f.messages.texts(RecordingMessages::Error),
-             QStringList{QStringLiteral("Error on page file load. Page file corrupted")});
-    QVERIFY(page.items().empty());
+             QStringList{QStringLiteral("Error on page file load. Page file corrupted\n") + path});
+    QCOMPARE(page.items().size(), std::size_t(5));
     QVERIFY(!f.window->Modified());
     QVERIFY(f.window->pageStream().isEmpty());
 }

@@ -1,15 +1,24 @@
 // The uploader tab driving a real upload to vyxsim: the window locks while the
 // worker thread runs and shows the link's log, then unlocks.
 #include "../link/simulator.h"
+#include "editor/document.h"
+#include "editor/magnifier.h"
+#include "editor/palette.h"
+#include "model/pagefile.h"
 #include "render/itemfactory.h"
+#include "render/pageloader.h"
+#include "render/pagepreview.h"
 #include "shell/versioncheck.h"
 #include "windowfixture.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTemporaryDir>
 
 using namespace vyx;
 using namespace vyx::test;
@@ -32,6 +41,27 @@ void choose(WindowFixture& f, const QString& menuName, const QString& caption)
 QStringList logLines(const WindowFixture& f)
 {
     return f.control<QPlainTextEdit>(QStringLiteral("Memo1"))->toPlainText().split('\n');
+}
+
+// What the uploader tab shows of the page, as the designer composes it.
+QImage uploadPicture(const WindowFixture& f)
+{
+    return f.control<QLabel>(QStringLiteral("imgupload"))
+        ->pixmap()
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// The page Start sends, drawn without the designer's selection mark.
+QImage designerPicture(const WindowFixture& f)
+{
+    return pictureOfStream(EncodePageFile(f.window->page())).convertToFormat(QImage::Format_RGB32);
+}
+
+void doubleClickSample(const WindowFixture& f, const QString& name)
+{
+    Palette* palette = f.window->samplePalette();
+    emit palette->sampleDoubleClicked(palette->sample(name));
 }
 
 bool locked(const WindowFixture& f)
@@ -67,6 +97,10 @@ private slots:
     void portMenuShowsPresentDevices();
     void faultEndsUnlocked_data();
     void faultEndsUnlocked();
+    void showsWhatStartSends();
+    void emptyPageAsksFirst();
+    void partlyWrittenSlotIsNamed_data();
+    void partlyWrittenSlotIsNamed();
 };
 
 void TestUploaderTab::uploadsThePageAndUnlocks()
@@ -84,9 +118,12 @@ void TestUploaderTab::uploadsThePageAndUnlocks()
     f.click(QStringLiteral("pnupdate"));
     QVERIFY(locked(f));
     QVERIFY(!f.window->close()); // refused while the connection runs
+    // The magnifier edits the page too: not while it is being sent.
+    QVERIFY(!f.window->magnifier()->isEnabled());
     QVERIFY(ended.wait(30000));
 
     QVERIFY(!locked(f));
+    QVERIFY(f.window->magnifier()->isEnabled());
     QCOMPARE(logLines(f).last(), QStringLiteral("Page upload finished."));
     QVERIFY(logLines(f).contains(QStringLiteral("Connected on COM5")));
     QCOMPARE(device.block(1, 203), f.window->pageStream());
@@ -104,6 +141,7 @@ void TestUploaderTab::abortStopsTheWrite()
     choose(f, QStringLiteral("FComPopup"), QStringLiteral("COM2"));
     choose(f, QStringLiteral("FPagePopup"), QStringLiteral("Page 12 Map"));
     f.control<QTabWidget>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
+    f.messages.confirmAnswers << true; // an empty page, written all the same
 
     QSignalSpy ended(f.window.get(), &TSMain::uploadEnded);
     f.click(QStringLiteral("pnupdate"));
@@ -112,7 +150,13 @@ void TestUploaderTab::abortStopsTheWrite()
     QVERIFY(abort->isVisible());
     QTest::mouseClick(abort, Qt::LeftButton);
     QVERIFY(ended.wait(30000));
-    QCOMPARE(logLines(f).last(), QStringLiteral("Operation aborted..."));
+    // The first sentence may or may not have been acknowledged by then.
+    const QStringList log = logLines(f);
+    const qsizetype verdict = log.lastIndexOf(QStringLiteral("Operation aborted..."));
+    QVERIFY(verdict > 0);
+    QVERIFY(verdict == log.size() - 1 ||
+            (verdict == log.size() - 2 &&
+             log.last().startsWith(QStringLiteral("Slot 12 now holds a partly written page ("))));
     QVERIFY(!locked(f));
 }
 
@@ -164,11 +208,13 @@ void TestUploaderTab::faultEndsUnlocked_data()
 {
     QTest::addColumn<QStringList>("simulator");
     QTest::addColumn<QString>("abortOn"); // log line on which Abort is clicked; empty: none
-    QTest::addColumn<QString>("logEnd");
+    QTest::addColumn<QString>("logEnd");  // the verdict, or what slot 1 now holds
     QTest::newRow("vanishes during identification")
         << QStringList{"--vanish-on-identity"} << QString() << "Unable to connect to device...";
     QTest::newRow("vanishes during the upload")
-        << QStringList{"--vanish-after", "10"} << QString() << "Failed to write device...";
+        << QStringList{"--vanish-after", "10"} << QString()
+        << "Slot 1 now holds a partly written page (1100 of 4112 bytes). Write it again before "
+           "flying.";
     QTest::newRow("100 KB without CR LF")
         << QStringList{"--flood", "100000"} << QString() << "Unable to connect to device...";
     QTest::newRow("abort while the identity reply trickles")
@@ -187,6 +233,7 @@ void TestUploaderTab::faultEndsUnlocked()
     QVERIFY(f.start());
     choose(f, QStringLiteral("FComPopup"), QStringLiteral("COM3"));
     choose(f, QStringLiteral("FPagePopup"), QStringLiteral("Page 1 Ravolux flight thermal"));
+    f.messages.confirmAnswers << true; // an empty page, written all the same
 
     QSignalSpy ended(f.window.get(), &TSMain::uploadEnded);
     f.click(QStringLiteral("pnupdate"));
@@ -196,6 +243,115 @@ void TestUploaderTab::faultEndsUnlocked()
     }
     QVERIFY(ended.wait(20000));
     QCOMPARE(logLines(f).last(), logEnd);
+    QVERIFY(!locked(f));
+}
+
+void TestUploaderTab::showsWhatStartSends()
+{
+    WindowFixture f;
+    writePortMapping({{3, QStringLiteral("/dev/ttyUSB0")}});
+    QVERIFY(f.start());
+    auto* tabs = f.control<QTabWidget>(QStringLiteral("PageControl1"));
+    doubleClickSample(f, QStringLiteral("img23"));
+    QCOMPARE(f.window->page().items().size(), std::size_t(1));
+
+    tabs->setCurrentIndex(1);
+    QCOMPARE(uploadPicture(f), designerPicture(f));
+    QCOMPARE(uploadPicture(f).size(), QSize(240, 320));
+    // The selected item's red mark is the designer's, not the instrument's.
+    QVERIFY(composePage(f.window->page()).convertToFormat(QImage::Format_RGB32) !=
+            uploadPicture(f));
+    QCOMPARE(f.control<QLabel>(QStringLiteral("lbuploadname"))->text(),
+             QStringLiteral("Untitled*"));
+    QCOMPARE(f.control<QWidget>(QStringLiteral("pncom"))->toolTip(),
+             QStringLiteral("Set COM: Autosearch"));
+    QCOMPARE(f.control<QWidget>(QStringLiteral("pnpage"))->toolTip(), QStringLiteral("Set page"));
+
+    choose(f, QStringLiteral("FComPopup"), QStringLiteral("COM3"));
+    choose(f, QStringLiteral("FPagePopup"), QStringLiteral("Page 2 Ravolux flight glide"));
+    QCOMPARE(f.control<QWidget>(QStringLiteral("pncom"))->toolTip(),
+             QStringLiteral("Set COM: COM3 \u2192 /dev/ttyUSB0"));
+    QCOMPARE(f.control<QWidget>(QStringLiteral("pnpage"))->toolTip(),
+             QStringLiteral("Set page: 2 \u2014 Ravolux flight glide"));
+
+    // A double-click on the palette would change a page that is not on screen.
+    doubleClickSample(f, QStringLiteral("img24"));
+    QCOMPARE(f.window->page().items().size(), std::size_t(1));
+
+    tabs->setCurrentIndex(0);
+    doubleClickSample(f, QStringLiteral("img24"));
+    QCOMPARE(f.window->page().items().size(), std::size_t(2));
+    QTemporaryDir dir;
+    QVERIFY(f.window->document()->saveAs(dir.filePath(QStringLiteral("thermal.dat"))));
+    tabs->setCurrentIndex(1);
+    QCOMPARE(uploadPicture(f), designerPicture(f));
+    QCOMPARE(f.control<QLabel>(QStringLiteral("lbuploadname"))->text(),
+             QStringLiteral("thermal.dat"));
+}
+
+void TestUploaderTab::emptyPageAsksFirst()
+{
+    WindowFixture f;
+    Simulator device;
+    writePortMapping({{4, device.devicePath()}});
+    QVERIFY(f.start());
+    choose(f, QStringLiteral("FComPopup"), QStringLiteral("COM4"));
+    choose(f, QStringLiteral("FPagePopup"), QStringLiteral("Page 3 Ravolux start thermal"));
+    const QString question = QStringLiteral("The page is empty. Write an empty page into slot 3?");
+
+    f.click(QStringLiteral("pnupdate")); // No, the default
+    QCOMPARE(f.messages.texts(RecordingMessages::Confirmation), QStringList{question});
+    QVERIFY(!f.window->uploadRunning());
+    QCOMPARE(device.reports(), QStringList());
+
+    f.messages.confirmAnswers << true;
+    QSignalSpy ended(f.window.get(), &TSMain::uploadEnded);
+    f.click(QStringLiteral("pnupdate"));
+    QVERIFY(ended.wait(30000));
+    QCOMPARE(logLines(f).last(), QStringLiteral("Page upload finished."));
+    QCOMPARE(device.block(1, 203), EncodePageFile(Page()));
+    QCOMPARE(f.messages.texts(RecordingMessages::Confirmation), (QStringList{question, question}));
+}
+
+void TestUploaderTab::partlyWrittenSlotIsNamed_data()
+{
+    QTest::addColumn<QStringList>("simulator");
+    QTest::addColumn<bool>("abort"); // once a sentence has been left unanswered
+    QTest::addColumn<QString>("verdict");
+    QTest::newRow("silent after 20 acknowledgements")
+        << QStringList{"--stop-after", "20"} << false << "Failed to write device...";
+    QTest::newRow("gone after 20 acknowledgements")
+        << QStringList{"--vanish-after", "20"} << false << "Failed to write device...";
+    QTest::newRow("abort after 20 acknowledgements")
+        << QStringList{"--stop-after", "20"} << true << "Operation aborted...";
+}
+
+void TestUploaderTab::partlyWrittenSlotIsNamed()
+{
+    QFETCH(QStringList, simulator);
+    QFETCH(bool, abort);
+    QFETCH(QString, verdict);
+    WindowFixture f;
+    Simulator device(simulator);
+    writePortMapping({{3, device.devicePath()}});
+    QVERIFY(f.start());
+    doubleClickSample(f, QStringLiteral("img23"));
+    choose(f, QStringLiteral("FComPopup"), QStringLiteral("COM3"));
+    choose(f, QStringLiteral("FPagePopup"), QStringLiteral("Page 3 Ravolux start thermal"));
+    f.control<QTabWidget>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
+
+    QSignalSpy ended(f.window.get(), &TSMain::uploadEnded);
+    f.click(QStringLiteral("pnupdate"));
+    if (abort) {
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !device.reports().filter(QRegularExpression(QStringLiteral("^IGNORED WMM "))).isEmpty(),
+            15000);
+        QTest::mouseClick(f.control<QWidget>(QStringLiteral("lbabort")), Qt::LeftButton);
+    }
+    QVERIFY(ended.wait(30000));
+    QCOMPARE(logLines(f).mid(logLines(f).size() - 2),
+             (QStringList{verdict, QStringLiteral("Slot 3 now holds a partly written page (2200 of "
+                                                  "4112 bytes). Write it again before flying.")}));
     QVERIFY(!locked(f));
 }
 

@@ -55,6 +55,7 @@ void uploadToCom3(WindowFixture& f)
 {
     choose(f, QStringLiteral("FComPopup"), QStringLiteral("COM3"));
     choose(f, QStringLiteral("FPagePopup"), QStringLiteral("Page 1 Ravolux flight thermal"));
+    f.messages.confirmAnswers << true; // the empty page, written all the same
     QSignalSpy ended(f.window.get(), &TSMain::uploadEnded);
     f.click(QStringLiteral("pnupdate"));
     QVERIFY(ended.wait(30000));

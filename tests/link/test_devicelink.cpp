@@ -46,6 +46,10 @@ public:
         progress << position;
         notify(QStringLiteral("progress %1").arg(position));
     }
+    void slotProgress(int slotNumber, int bytes, int total) override
+    {
+        notify(QStringLiteral("slot %1: %2 / %3").arg(slotNumber).arg(bytes).arg(total));
+    }
     void lockChanged(bool locked) override { locks << locked; }
     void firmwareNoticeShown() override { ++firmwareNotices; }
     void pageMissing(const QString& warning) override { warnings << warning; }
@@ -114,6 +118,9 @@ private slots:
     void twelvePagesInOneConnection();
     void failureAtTheSeventhPage_data();
     void failureAtTheSeventhPage();
+    void partlyWrittenSlot_data();
+    void partlyWrittenSlot();
+    void partlyWrittenSlotAmongSeveral();
 
 private:
     std::unique_ptr<TestHome> m_home;
@@ -335,7 +342,7 @@ void TestDeviceLink::connectionFailure_data()
         << connected + QStringList{STATUS_DEVICE_RESPONSE_ERROR};
     QTest::newRow("device disappears mid-upload")
         << QStringList{"--vanish-after", "20"} << int(Result::WriteFailed)
-        << QStringList{WAIT, EMPTY_LINE, STATUS_WRITE_FAILURE};
+        << QStringList{WAIT, EMPTY_LINE, STATUS_WRITE_FAILURE, partlyWrittenLine(1, 2200, 4112)};
     // These two wait out the reply time-out.
     QTest::newRow("silence") << QStringList{"--silent"} << int(Result::NotConnected)
                              << connected + QStringList{STATUS_NO_DEVICE};
@@ -418,7 +425,7 @@ void TestDeviceLink::twelvePagesInOneConnection()
     const DeviceLink::UploadReport report = link.uploadPages(pages);
     QCOMPARE(report.result, DeviceLink::UploadResult::Finished);
     QCOMPARE(report.written, (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
-    QVERIFY(report.notWritten.isEmpty());
+    QVERIFY(report.complete());
     QVERIFY(report.failure.isEmpty());
 
     // Identified once, then every page in the given order.
@@ -487,7 +494,8 @@ void TestDeviceLink::failureAtTheSeventhPage()
     const DeviceLink::UploadReport report = link.uploadPages(pages);
     QCOMPARE(int(report.result), result);
     QCOMPARE(report.written, (QList<int>{0, 1, 2, 3, 4, 5}));
-    QCOMPARE(report.notWritten, (QList<int>{6, 7, 8, 9, 10, 11}));
+    QCOMPARE(report.notTouched, (QList<int>{6, 7, 8, 9, 10, 11}));
+    QVERIFY(report.partial.isEmpty());
     QCOMPARE(report.failure,
              verdict + QStringLiteral(" while writing slot 7 (Page 7 Ravotrek cross thermal)."));
     for (int slot = 0; slot < 6; ++slot)
@@ -496,9 +504,88 @@ void TestDeviceLink::failureAtTheSeventhPage()
     QCOMPARE(
         observer.log.mid(observer.log.size() - 4),
         (QStringList{EMPTY_LINE, "Writing page7.dat into Page 7 Ravotrek cross thermal", verdict,
-                     "Written: slots 1, 2, 3, 4, 5, 6. Not written: slots 7, 8, 9, 10, "
+                     "Written: slots 1, 2, 3, 4, 5, 6. Not touched: slots 7, 8, 9, 10, "
                      "11, 12."}));
     QCOMPARE(observer.locks, (QList<bool>{true, false}));
+}
+
+void TestDeviceLink::partlyWrittenSlot_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("abortOn"); // the event on which Abort is given; empty: none
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("verdict");
+    QTest::addColumn<int>("bytes"); // acknowledged; 0: the slot is not touched
+    using Result = DeviceLink::UploadResult;
+    // Waits out the reply time-out.
+    QTest::newRow("silent after 20 acknowledgements")
+        << QStringList{"--stop-after", "20"} << QString() << int(Result::WriteFailed)
+        << STATUS_WRITE_FAILURE << 2200;
+    QTest::newRow("gone after 20 acknowledgements")
+        << QStringList{"--vanish-after", "20"} << QString() << int(Result::WriteFailed)
+        << STATUS_WRITE_FAILURE << 2200;
+    QTest::newRow("abort after 7 acknowledgements")
+        << QStringList() << "slot 3: 770 / 4112" << int(Result::Aborted) << STATUS_ABORT << 770;
+    QTest::newRow("abort while the 21st acknowledgement is awaited")
+        << QStringList{"--stop-after", "20"} << "slot 3: 2200 / 4112" << int(Result::Aborted)
+        << STATUS_ABORT << 2200;
+    QTest::newRow("gone before the first acknowledgement")
+        << QStringList{"--vanish-after", "0"} << QString() << int(Result::WriteFailed)
+        << STATUS_WRITE_FAILURE << 0;
+}
+
+void TestDeviceLink::partlyWrittenSlot()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, abortOn);
+    QFETCH(int, result);
+    QFETCH(QString, verdict);
+    QFETCH(int, bytes);
+    Simulator instrument(arguments);
+    writePortMapping({{1, instrument.devicePath()}});
+    RecordingObserver observer;
+    observer.onEvent = [abortOn](const QString& event) {
+        if (!abortOn.isEmpty() && event == abortOn)
+            DeviceLink::lbabortClick();
+    };
+    DeviceLink link(Settings(), observer);
+    link.useComPort(QStringLiteral("COM1"));
+    link.HandlePmPageItem(2);
+
+    QCOMPARE(int(link.pnupdateClick(m_stream)), result);
+    if (bytes == 0) {
+        QCOMPARE(observer.log.last(), verdict);
+        return;
+    }
+    QCOMPARE(observer.log.mid(observer.log.size() - 2),
+             (QStringList{verdict, QStringLiteral("Slot 3 now holds a partly written page (%1 of "
+                                                  "4112 bytes). Write it again before flying.")
+                                       .arg(bytes)}));
+    // What the instrument holds is what was acknowledged.
+    QCOMPARE(instrument.block(1, 203).left(bytes), m_stream.left(bytes));
+}
+
+void TestDeviceLink::partlyWrittenSlotAmongSeveral()
+{
+    Simulator instrument({"--vanish-after", "235"}); // 6 pages of 38 sentences, then 7
+    writePortMapping({{1, instrument.devicePath()}});
+    RecordingObserver observer;
+    DeviceLink link(Settings(), observer);
+    link.useComPort(QStringLiteral("COM1"));
+
+    const DeviceLink::UploadReport report = link.uploadPages(twelvePages(m_stream));
+    QCOMPARE(report.result, DeviceLink::UploadResult::WriteFailed);
+    QCOMPARE(report.written, (QList<int>{0, 1, 2, 3, 4, 5}));
+    QCOMPARE(report.partial.size(), 1);
+    QCOMPARE(report.partial.first().slot, 6);
+    QCOMPARE(report.partial.first().bytes, 770);
+    QCOMPARE(report.notTouched, (QList<int>{7, 8, 9, 10, 11}));
+    QCOMPARE(observer.log.mid(observer.log.size() - 3),
+             (QStringList{STATUS_WRITE_FAILURE,
+                          "Slot 7 now holds a partly written page (770 of 4112 bytes). Write it "
+                          "again before flying.",
+                          "Written: slots 1, 2, 3, 4, 5, 6. Written in part: slot 7 (770 of 4112 "
+                          "bytes). Not touched: slots 8, 9, 10, 11, 12."}));
 }
 
 void TestDeviceLink::everyStartCountsFromZero()

@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <csignal>
@@ -150,6 +151,15 @@ CliOutcome runInState(const QStringList& arguments, StartState state)
     return outcome;
 }
 
+// The log's last lines: the verdict, and what slot 1 holds after a write that
+// ended early.
+QStringList expectedEnd(const QString& logEnd, int written)
+{
+    if (written == 0)
+        return {logEnd};
+    return {logEnd, partlyWrittenLine(1, written, 4112)};
+}
+
 } // namespace
 
 class TestFaultMatrix : public QObject
@@ -189,47 +199,53 @@ void TestFaultMatrix::addFaults()
     QTest::addColumn<QString>("abortOn");       // uploader event; empty: no abort
     QTest::addColumn<QString>("interruptOn");   // command-line output line; empty: none
     QTest::addColumn<QString>("logEnd");
+    QTest::addColumn<int>("written"); // bytes acknowledged when the write ended early
 
     QTest::newRow("silence") << QStringList{"--silent"} << false << QString() << QString()
-                             << STATUS_NO_DEVICE;
-    QTest::newRow("replies trickle in")
-        << QStringList{"--trickle", "5"} << false << QString() << QString() << STATUS_PAGE_FINISHED;
+                             << STATUS_NO_DEVICE << 0;
+    QTest::newRow("replies trickle in") << QStringList{"--trickle", "5"} << false << QString()
+                                        << QString() << STATUS_PAGE_FINISHED << 0;
     // A byte every 2.5 s keeps the silence time-out from ever running out.
     QTest::newRow("abort while the identity reply trickles")
         << QStringList{"--trickle", "2500"} << false << "Connected on COM1"
-        << "Connected on COM1" << STATUS_ABORT;
+        << "Connected on COM1" << STATUS_ABORT << 0;
     // Progress 990: the fourth sentence has been handed over.
     QTest::newRow("abort while an acknowledgement trickles")
         << QStringList{"--trickle", "2500", "--faults-from", "3"} << false << "progress 990"
-        << EMPTY_LINE << STATUS_ABORT;
+        << EMPTY_LINE << STATUS_ABORT << 330;
     QTest::newRow("abort as the search starts")
         << QStringList{"--trickle", "2500"} << true << "Device discovery..."
-        << "Device discovery..." << NOT_FOUND;
+        << "Device discovery..." << NOT_FOUND << 0;
     QTest::newRow("abort while a search waits on a trickling reply")
         << QStringList{"--trickle", "2500"} << true << "Connection search: COM1"
-        << "Device discovery..." << NOT_FOUND;
+        << "Device discovery..." << NOT_FOUND << 0;
     QTest::newRow("acknowledgements stop after 20")
         << QStringList{"--stop-after", "20"} << false << QString() << QString()
-        << STATUS_WRITE_FAILURE;
+        << STATUS_WRITE_FAILURE << 2200;
     QTest::newRow("repeated acknowledgement")
         << QStringList{"--repeat-acks", "--stop-after", "37"} << false << QString() << QString()
-        << STATUS_WRITE_FAILURE;
+        << STATUS_WRITE_FAILURE << 4070;
     QTest::newRow("garbage before every answer")
-        << QStringList{"--noise", "300"} << false << QString() << QString() << STATUS_PAGE_FINISHED;
+        << QStringList{"--noise", "300"} << false << QString() << QString() << STATUS_PAGE_FINISHED
+        << 0;
     QTest::newRow("garbage for the identity reply")
-        << QStringList{"--garbage", "300"} << false << QString() << QString() << STATUS_NO_DEVICE;
+        << QStringList{"--garbage", "300"} << false << QString() << QString() << STATUS_NO_DEVICE
+        << 0;
     QTest::newRow("garbage for an acknowledgement")
         << QStringList{"--garbage", "300", "--faults-from", "10"} << false << QString() << QString()
-        << STATUS_WRITE_FAILURE;
+        << STATUS_WRITE_FAILURE << 1100;
     QTest::newRow("100 KB without CR LF for the identity reply")
-        << QStringList{"--flood", "100000"} << false << QString() << QString() << STATUS_NO_DEVICE;
+        << QStringList{"--flood", "100000"} << false << QString() << QString() << STATUS_NO_DEVICE
+        << 0;
     QTest::newRow("100 KB without CR LF for an acknowledgement")
         << QStringList{"--flood", "100000", "--faults-from", "10"} << false << QString()
-        << QString() << STATUS_WRITE_FAILURE;
-    QTest::newRow("vanishes during identification") << QStringList{"--vanish-on-identity"} << false
-                                                    << QString() << QString() << STATUS_NO_DEVICE;
-    QTest::newRow("vanishes during the upload") << QStringList{"--vanish-after", "20"} << false
-                                                << QString() << QString() << STATUS_WRITE_FAILURE;
+        << QString() << STATUS_WRITE_FAILURE << 1100;
+    QTest::newRow("vanishes during identification")
+        << QStringList{"--vanish-on-identity"} << false << QString() << QString()
+        << STATUS_NO_DEVICE << 0;
+    QTest::newRow("vanishes during the upload")
+        << QStringList{"--vanish-after", "20"} << false << QString() << QString()
+        << STATUS_WRITE_FAILURE << 2200;
 }
 
 void TestFaultMatrix::uploaderEndsUnlocked()
@@ -238,6 +254,7 @@ void TestFaultMatrix::uploaderEndsUnlocked()
     QFETCH(bool, autosearch);
     QFETCH(QString, abortOn);
     QFETCH(QString, logEnd);
+    QFETCH(int, written);
     Simulator instrument(simulator);
     QVERIFY(instrument.isRunning());
     writePortMapping({{1, instrument.devicePath()}});
@@ -251,7 +268,8 @@ void TestFaultMatrix::uploaderEndsUnlocked()
     clock.start();
     const DeviceLink::UploadResult result = link.pnupdateClick(m_stream);
     QVERIFY2(clock.elapsed() < NoHangMs, qPrintable(QString::number(clock.elapsed())));
-    QCOMPARE(observer.log.last(), logEnd);
+    QCOMPARE(observer.log.mid(observer.log.size() - expectedEnd(logEnd, written).size()),
+             expectedEnd(logEnd, written));
     QCOMPARE(result == DeviceLink::UploadResult::Finished, logEnd == STATUS_PAGE_FINISHED);
     QCOMPARE(observer.locks, (QList<bool>{true, false}));
     QVERIFY(!link.isLocked());
@@ -263,6 +281,7 @@ void TestFaultMatrix::commandLineEnds()
     QFETCH(bool, autosearch);
     QFETCH(QString, interruptOn);
     QFETCH(QString, logEnd);
+    QFETCH(int, written);
     Simulator instrument(simulator);
     QVERIFY(instrument.isRunning());
     writePortMapping({{1, instrument.devicePath()}});
@@ -278,8 +297,19 @@ void TestFaultMatrix::commandLineEnds()
         {"upload", page, "--slot", "1", "--port", autosearch ? "Autosearch" : "COM1"}, interruptOn);
     QVERIFY2(clock.elapsed() < NoHangMs, qPrintable(QString::number(clock.elapsed())));
     QVERIFY(!outcome.lines.isEmpty());
-    QCOMPARE(outcome.lines.last(), logEnd);
-    QCOMPARE(outcome.status, logEnd == STATUS_PAGE_FINISHED ? 0 : 1);
+    // Ctrl+C comes when the program's output reaches a line, and the sentences
+    // before the slow one may or may not all be acknowledged by then.
+    if (!interruptOn.isEmpty() && written > 0) {
+        static const QRegularExpression partly(
+            QStringLiteral("^Slot 1 now holds a partly written page \\((\\d+) of 4112 bytes\\)"));
+        const QRegularExpressionMatch match = partly.match(outcome.lines.last());
+        written = match.hasMatch() ? match.captured(1).toInt() : 0;
+        QVERIFY(written % 110 == 0 && written <= 330);
+    }
+    QCOMPARE(outcome.lines.mid(outcome.lines.size() - expectedEnd(logEnd, written).size()),
+             expectedEnd(logEnd, written));
+    // Ctrl+C ends as a shell reports an interrupted program.
+    QCOMPARE(outcome.status, !interruptOn.isEmpty() ? 130 : logEnd == STATUS_PAGE_FINISHED ? 0 : 1);
 }
 
 void TestFaultMatrix::commandLineStartState_data()

@@ -14,11 +14,13 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
 #include <unistd.h>
 
 using namespace vyx;
@@ -50,6 +52,9 @@ private slots:
     void permissionDeniedNamesTheDevice();
     void deviceGoneBetweenPortsAndUpload_data();
     void deviceGoneBetweenPortsAndUpload();
+    void partlyWrittenSlot_data();
+    void partlyWrittenSlot();
+    void progressOnlyOnATerminal();
 
 private:
     std::unique_ptr<TestHome> m_home;
@@ -292,7 +297,7 @@ void TestLinkCli::twelvePagesStopAtTheSeventh()
         QCOMPARE(instrument.block(1, PAGES[slot - 1].ADDR), readAll(pageFile(slot)));
     QCOMPARE(instrument.savedBlocks().size(), 6);
     const QString summary =
-        "Written: slots 1, 2, 3, 4, 5, 6. Not written: slots 7, 8, 9, 10, 11, 12.";
+        "Written: slots 1, 2, 3, 4, 5, 6. Not touched: slots 7, 8, 9, 10, 11, 12.";
     QCOMPARE(run.outLines().last(), summary);
     QCOMPARE(run.errLines(), QStringList{"vyxpages-cli upload: Failed to write device... while "
                                          "writing slot 7 (Page 7 Ravotrek cross "
@@ -388,12 +393,12 @@ void TestLinkCli::permissionDeniedNamesTheDevice()
     QVERIFY2(run.err.startsWith("vyxpages-cli upload: Permission denied on " + device + ": "),
              qPrintable(run.err));
     QVERIFY2(run.err.contains("mode 000"), qPrintable(run.err));
-    // The uploader log says it too, and its usual lines still follow.
+    // The uploader log says it too; no cable advice sends the user the wrong way.
     QCOMPARE(
         run.outLines().mid(2),
         (QStringList{"Try to connect to port " + device,
                      run.errLines().first().mid(QStringLiteral("vyxpages-cli upload: ").size()),
-                     STATUS_NOT_CON, VERIFY_REQUEST}));
+                     STATUS_NOT_CON}));
     QCOMPARE(instrument.reports(), QStringList());
 }
 
@@ -427,6 +432,107 @@ void TestLinkCli::deviceGoneBetweenPortsAndUpload()
              QStringList{"vyxpages-cli upload: " + error.replace(QLatin1String("DEVICE"), device)});
     QCOMPARE(run.outLines().last(), VERIFY_REQUEST);
     QCOMPARE(instrument.reports(), QStringList());
+}
+
+void TestLinkCli::partlyWrittenSlot_data()
+{
+    QTest::addColumn<QStringList>("simulator");
+    QTest::addColumn<int>("pages");      // to slots 1, 3, 5; slot 3 is written in part
+    QTest::addColumn<bool>("interrupt"); // Ctrl+C once the instrument stopped answering
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("verdict");
+    const QString failed = QStringLiteral("Failed to write device...");
+    const QString aborted = QStringLiteral("Operation aborted...");
+    // Waits out the reply time-out.
+    QTest::newRow("one page, silent after 20")
+        << QStringList{"--stop-after", "20"} << 1 << false << 1 << failed;
+    QTest::newRow("one page, gone after 20")
+        << QStringList{"--vanish-after", "20"} << 1 << false << 1 << failed;
+    QTest::newRow("one page, Ctrl+C after 20")
+        << QStringList{"--stop-after", "20"} << 1 << true << 130 << aborted;
+    QTest::newRow("three pages, gone after 38 + 20")
+        << QStringList{"--vanish-after", "58"} << 3 << false << 1 << failed;
+    QTest::newRow("three pages, Ctrl+C after 38 + 20")
+        << QStringList{"--stop-after", "58"} << 3 << true << 130 << aborted;
+}
+
+void TestLinkCli::partlyWrittenSlot()
+{
+    QFETCH(QStringList, simulator);
+    QFETCH(int, pages);
+    QFETCH(bool, interrupt);
+    QFETCH(int, status);
+    QFETCH(QString, verdict);
+    Simulator instrument(simulator);
+    QStringList arguments{"upload"};
+    const QList<int> targets = pages == 1 ? QList<int>{3} : QList<int>{1, 3, 5};
+    for (const int slot : targets)
+        arguments << pageFile(slot) << "--slot" << QString::number(slot);
+    arguments << "--port" << instrument.devicePath();
+
+    CliRun run;
+    if (interrupt) {
+        QProcess cli;
+        cli.start(test::builtProgram(QStringLiteral("src/cli/vyxpages-cli")), arguments);
+        QVERIFY(cli.waitForStarted());
+        // The instrument has left a sentence unanswered.
+        QTRY_VERIFY_WITH_TIMEOUT(!instrument.reports()
+                                      .filter(QRegularExpression(QStringLiteral("^IGNORED WMM ")))
+                                      .isEmpty(),
+                                 15000);
+        QCOMPARE(::kill(pid_t(cli.processId()), SIGINT), 0);
+        QVERIFY(cli.waitForFinished(15000));
+        run.status = cli.exitStatus() == QProcess::NormalExit ? cli.exitCode() : -1;
+        run.out = cli.readAllStandardOutput();
+        run.err = QString::fromLocal8Bit(cli.readAllStandardError());
+    } else {
+        run = runCli(arguments);
+    }
+    QCOMPARE(run.status, status);
+    const QString partly = QStringLiteral(
+        "Slot 3 now holds a partly written page (2200 of 4112 bytes). Write it again before "
+        "flying.");
+    const QString failure =
+        verdict + QStringLiteral(" while writing slot 3 (Page 3 Ravolux start thermal).");
+    const QStringList out = run.outLines();
+    if (pages == 1) {
+        QCOMPARE(out.mid(out.size() - 2), (QStringList{verdict, partly}));
+        QCOMPARE(run.errLines(), QStringList{failure + ' ' + partly});
+    } else {
+        const QString summary = QStringLiteral(
+            "Written: slot 1. Written in part: slot 3 (2200 of 4112 bytes). Not touched: slot 5.");
+        QCOMPARE(out.mid(out.size() - 3), (QStringList{verdict, partly, summary}));
+        QCOMPARE(run.errLines(), QStringList{failure + ' ' + summary});
+        QCOMPARE(instrument.block(1, PAGES[0].ADDR), readAll(pageFile(1)));
+    }
+    QCOMPARE(instrument.block(1, PAGES[2].ADDR).left(2200), readAll(pageFile(3)).left(2200));
+}
+
+void TestLinkCli::progressOnlyOnATerminal()
+{
+    Simulator instrument;
+    const QStringList upload{"upload", m_pageFile, "--slot",
+                             "3",      "--port",   instrument.devicePath()};
+    const CliRun plain = runCli(upload);
+    QCOMPARE(plain.status, 0);
+    QCOMPARE(plain.err, QString());
+    QVERIFY(!plain.out.contains("bytes"));
+
+    // script(1) gives the program a terminal for its output.
+    const QString script = QStandardPaths::findExecutable(QStringLiteral("script"));
+    if (script.isEmpty())
+        QSKIP("script (util-linux) is not installed: no terminal to show progress on");
+    QStringList quoted;
+    for (const QString& argument :
+         QStringList{test::builtProgram(QStringLiteral("src/cli/vyxpages-cli"))} + upload)
+        quoted << "'" + argument + "'";
+    const CliRun onTerminal = test::runProgram(script, {"-qfec", quoted.join(' '), "/dev/null"});
+    QCOMPARE(onTerminal.status, 0);
+    QVERIFY2(onTerminal.out.contains("\r\033[Kslot 3: 110 / 4112 bytes"),
+             onTerminal.out.constData());
+    QVERIFY(onTerminal.out.contains("\r\033[Kslot 3: 1870 / 4112 bytes"));
+    QVERIFY(
+        onTerminal.out.contains("\r\033[Kslot 3: 4112 / 4112 bytes\r\033[KPage upload finished."));
 }
 
 QTEST_MAIN(TestLinkCli)

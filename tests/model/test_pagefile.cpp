@@ -231,9 +231,11 @@ void TestPageFile::refusedFiles()
     RecordingMessages messages;
     const LoadResult result = openPageFile(path, page, stream, messages);
     QCOMPARE(result.status, LoadStatus::Corrupted);
-    QCOMPARE(messages.texts(RecordingMessages::Error), QStringList{PAGE_FILE_CORRUPTED});
-    QVERIFY(page.items().empty());
-    QVERIFY(!page.isModified());
+    // The message names the file; the page on screen is kept as it was.
+    QCOMPARE(messages.texts(RecordingMessages::Error),
+             QStringList{PAGE_FILE_CORRUPTED + QLatin1Char('\n') + path});
+    QCOMPARE(page.items().size(), std::size_t(1));
+    QVERIFY(page.isModified());
     QVERIFY(stream.isEmpty());
 }
 
@@ -290,6 +292,7 @@ void TestPageFile::readErrorLeavesPageAlone()
     const LoadResult result = openPageFile("/nonexistent/page.dat", page, stream, messages);
     QCOMPARE(result.status, LoadStatus::ReadError);
     QCOMPARE(messages.texts(RecordingMessages::Error).size(), 1);
+    QVERIFY(messages.texts(RecordingMessages::Error).first().endsWith("\n/nonexistent/page.dat"));
     QCOMPARE(page.items().size(), std::size_t(1));
     QVERIFY(page.isModified());
     QCOMPARE(stream, QByteArray("previous"));

@@ -1,0 +1,152 @@
+#include "editor/document.h"
+
+#include "model/messages.h"
+#include "model/page.h"
+#include "model/pagefile.h"
+#include "render/pageloader.h"
+#include "render/pagepreview.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QUrl>
+
+namespace vyx {
+
+const QString PROGRAM_TITLE = QStringLiteral("Velmora VyxPages");
+const QString UNTITLED = QStringLiteral("Untitled");
+
+namespace {
+
+QString missingFileText(const QString& path)
+{
+    return QStringLiteral("The page file %1 does not exist.").arg(QDir::toNativeSeparators(path));
+}
+
+} // namespace
+
+Document::Document(Page& page, QByteArray& pageStream, Settings settings, Messages& messages,
+                   QObject* parent)
+    : QObject(parent), m_page(page), m_pageStream(pageStream), m_settings(std::move(settings)),
+      m_messages(messages)
+{
+    connect(&m_page, &Page::modifiedChanged, this, &Document::changed);
+}
+
+QString Document::displayName() const
+{
+    return m_fileName.isEmpty() ? UNTITLED : QFileInfo(m_fileName).fileName();
+}
+
+QString Document::windowTitle() const
+{
+    return displayName() + QStringLiteral("[*] \u2014 ") + PROGRAM_TITLE;
+}
+
+bool Document::isModified() const
+{
+    return m_page.isModified();
+}
+
+QString Document::dialogFolder() const
+{
+    const QString last = m_settings.lastFolder();
+    return !last.isEmpty() && QFileInfo(last).isDir() ? last : m_pageFolder;
+}
+
+QStringList Document::recentFiles() const
+{
+    return m_settings.recentFiles();
+}
+
+bool Document::mayDiscard(const QString& question) const
+{
+    return !m_page.isModified() || m_messages.confirm(question);
+}
+
+bool Document::open(const QString& path)
+{
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    if (!QFileInfo::exists(absolute)) {
+        m_messages.error(missingFileText(path));
+        QStringList recent = m_settings.recentFiles();
+        if (recent.removeAll(absolute) > 0)
+            m_settings.setRecentFiles(recent);
+        return false;
+    }
+    if (openPageFile(absolute, m_page, m_pageStream, m_messages).status != LoadStatus::Loaded)
+        return false;
+    setFileName(absolute);
+    remember(absolute, true);
+    return true;
+}
+
+bool Document::saveAs(const QString& path)
+{
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    QString error;
+    if (!writePageFile(absolute, m_page, m_pageStream, &error)) {
+        m_messages.error(writeFailureText(absolute, error));
+        return false;
+    }
+    m_page.markSaved();
+    setFileName(absolute);
+    remember(absolute, true);
+    return true;
+}
+
+bool Document::save()
+{
+    return !m_fileName.isEmpty() && saveAs(m_fileName);
+}
+
+bool Document::saveBitmap(const QString& path)
+{
+    QString error;
+    if (!SaveToBmp(m_page, path, &error)) {
+        m_messages.error(writeFailureText(path, error));
+        return false;
+    }
+    remember(QFileInfo(path).absoluteFilePath(), false);
+    return true;
+}
+
+void Document::clear()
+{
+    m_page.ClearPage();
+    setFileName(QString());
+}
+
+void Document::setFileName(const QString& path)
+{
+    if (m_fileName == path)
+        return;
+    m_fileName = path;
+    emit changed();
+}
+
+void Document::remember(const QString& path, bool recent)
+{
+    m_settings.setLastFolder(QFileInfo(path).absolutePath());
+    if (!recent)
+        return;
+    QStringList files = m_settings.recentFiles();
+    files.removeAll(path);
+    files.prepend(path);
+    m_settings.setRecentFiles(files);
+}
+
+std::optional<QString> droppedPageFile(const QMimeData* data)
+{
+    if (!data || !data->hasUrls() || data->urls().isEmpty())
+        return std::nullopt;
+    const QUrl url = data->urls().first();
+    if (!url.isLocalFile())
+        return std::nullopt;
+    const QString path = url.toLocalFile();
+    if (QFileInfo(path).suffix().compare(QLatin1String("dat"), Qt::CaseInsensitive) != 0)
+        return std::nullopt;
+    return path;
+}
+
+} // namespace vyx

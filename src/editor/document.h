@@ -1,0 +1,89 @@
+#pragma once
+
+#include "shell/settings.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class QMimeData;
+
+namespace vyx {
+
+class Messages;
+class Page;
+
+extern const QString PROGRAM_TITLE; // "Velmora VyxPages"
+extern const QString UNTITLED;      // the name of a page never saved or opened
+
+// The page as a document: which file it came from or was last saved to, whether
+// it is saved, the folder last used and the recent files. The window title, Save
+// and the uploader ask it; none keeps a copy. Every open, save and discard of
+// the page goes through here, so the unsaved-changes question and the messages
+// are the same wherever the user starts them.
+class Document : public QObject
+{
+    Q_OBJECT
+public:
+    // `pageStream` receives the bytes last read or written, as the window keeps them.
+    Document(Page& page, QByteArray& pageStream, Settings settings, Messages& messages,
+             QObject* parent = nullptr);
+
+    // The described page folder: where dialogs start when the last folder is gone.
+    void setPageFolder(const QString& folder) { m_pageFolder = folder; }
+
+    // The file the page came from or was last saved to; empty for a new page.
+    QString fileName() const { return m_fileName; }
+    // "thermal.dat", or "Untitled" for a new page.
+    QString displayName() const;
+    // "thermal.dat[*] — Velmora VyxPages": Qt puts the modified mark at "[*]".
+    QString windowTitle() const;
+    bool isModified() const;
+
+    // The folder the open and save dialogs start in.
+    QString dialogFolder() const;
+    // Most recent first; entries whose file is gone stay until they are chosen.
+    QStringList recentFiles() const;
+
+    // True when the page may be replaced: it is saved, or the user says Yes to
+    // `question`.
+    bool mayDiscard(const QString& question) const;
+
+    // Loads a page file into the page. A file that is missing, unreadable or
+    // corrupted leaves the page as it was and says so, naming the file; a
+    // missing one also leaves the recent files.
+    bool open(const QString& path);
+    // Writes the page file through the page writer; on success the page is saved
+    // and `path` becomes its file. On failure the page stays modified and the
+    // message says why.
+    bool saveAs(const QString& path);
+    // Writes to the document's own file; false, writing nothing, when it has none.
+    bool save();
+    // Writes the page bitmap; the page file and its saved state are untouched.
+    bool saveBitmap(const QString& path);
+    // An empty new page.
+    void clear();
+
+signals:
+    // The file name or the saved state changed.
+    void changed();
+
+private:
+    void remember(const QString& path, bool recent);
+    void setFileName(const QString& path);
+
+    Page& m_page;
+    QByteArray& m_pageStream;
+    Settings m_settings;
+    Messages& m_messages;
+    QString m_fileName;
+    QString m_pageFolder;
+};
+
+// The page file a drag from a file manager carries: its first local file, when
+// that is a ".dat" file.
+std::optional<QString> droppedPageFile(const QMimeData* data);
+
+} // namespace vyx
