@@ -48,7 +48,7 @@ int runExport(const QStringList& arguments)
         "Writes the page preview of a page file as a picture: 244 x 324, 24-bit BMP or PNG as "
         "the output's extension or --format says. With --clean, the 240 x 320 screen as the "
         "instrument shows it, without the designer's marks (the selection outline and the dotted "
-        "outlines of fields without a frame)."));
+        "outlines of items without a frame of their own)."));
     parser.addPositionalArgument(QStringLiteral("FILE.dat"), QStringLiteral("page file"));
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
                                     QStringLiteral("picture to write (.bmp or .png); - writes "

@@ -124,20 +124,23 @@ public:
         QCOMPARE(::rename(latin.constData(), notUtf8.constData()), 0);
     }
     // Names that are not UTF-8 are beyond QDir::removeRecursively().
-    ~Workbench()
-    {
-        const QByteArray dir = QFile::encodeName(m_dir.path());
-        if (DIR* entries = ::opendir(dir.constData())) {
-            while (const dirent* entry = ::readdir(entries))
-                ::unlink((dir + '/' + entry->d_name).constData());
-            ::closedir(entries);
-        }
-    }
+    ~Workbench() { runProgram(QStringLiteral("/bin/rm"), {"-rf", m_dir.path()}); }
     QString dir() const { return m_dir.path(); }
     QString path(const QString& name) const { return m_dir.filePath(name); }
     bool holds(const QByteArray& name) const
     {
         return ::access((QFile::encodeName(m_dir.path()) + '/' + name).constData(), F_OK) == 0;
+    }
+    // The names in the folder, as bytes.
+    QList<QByteArray> names() const
+    {
+        QList<QByteArray> found;
+        if (DIR* entries = ::opendir(QFile::encodeName(m_dir.path()).constData())) {
+            while (const dirent* entry = ::readdir(entries))
+                found << QByteArray(entry->d_name);
+            ::closedir(entries);
+        }
+        return found;
     }
 
 private:
@@ -439,6 +442,18 @@ void TestCliHabits::namesTextsAndStreams_data()
         << "\"$CLI\" export " + notUtf8 + " -o \"$(printf 'p\\351.png')\"" << 0 << QByteArray()
         << ""
         << "" << QByteArray("p\xe9.png");
+    QTest::newRow("output folder and name not UTF-8")
+        << "mkdir \"$(printf 'd\\351')\" && \"$CLI\" build page.json -o \"$(printf "
+           "'d\\351/o\\351.dat')\""
+        << 0 << QByteArray() << ""
+        << "" << QByteArray("d\xe9/o\xe9.dat");
+    QTest::newRow("a folder under a name not UTF-8 is not replaced")
+        << "mkdir \"$(printf 'x\\351.dat')\" && \"$CLI\" build page.json -o \"$(printf "
+           "'x\\351.dat')\""
+        << 1 << QByteArray() << ""
+        << "vyxpages-cli build: x\\xe9.dat: it exists and is not a regular file; it was not "
+           "replaced"
+        << QByteArray();
     QTest::newRow("info shows ESC of a page text as an escape")
         << "\"$CLI\" info page.dat" << 0 << QByteArray("text \"\\x1b[31mRED\"") << ""
         << "" << QByteArray();
@@ -497,6 +512,9 @@ void TestCliHabits::namesTextsAndStreams()
     QVERIFY(!outEquals.isEmpty() || !run.out.contains('\x1b'));
     QVERIFY(!run.err.contains(QChar(0x1b)));
     QVERIFY(!bench.holds("-"));
+    // No hidden file left over from writing under a name the toolkit cannot spell.
+    for (const QByteArray& name : bench.names())
+        QVERIFY2(!name.startsWith(".vyxpages-"), name.constData());
 }
 
 void TestCliHabits::errorPrefixAndStatus_data()
