@@ -3,11 +3,11 @@
 
 VYX_PACKAGES=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-serialport-dev libqt6network6 libqt6serialport6
+    qt6-base-dev qt6-serialport-dev qt6-svg-dev libqt6network6 libqt6serialport6
     fonts-liberation2
     xvfb xauth xdotool
     python3
-    help2man dpkg-dev desktop-file-utils
+    help2man dpkg-dev desktop-file-utils lintian appstream
 )
 # Only scripts/sanitize and scripts/fuzz need these.
 VYX_SANITIZE_PACKAGES=(libasan8 libubsan1)
@@ -41,8 +41,16 @@ vyx_install_missing() {
     vyx_as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# The ordinary build is what the package ships: with Debian's hardening flags
+# (fortify, stack protector, relro, bindnow; PIE is the compiler's default).
 vyx_build() {
-    vyx_build_in build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    local flags
+    flags=$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)
+    (
+        eval "$flags"
+        export CXXFLAGS="$CPPFLAGS $CXXFLAGS" LDFLAGS
+        vyx_build_in build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    )
 }
 
 # vyx_build_in DIR [CMAKE OPTIONS...]: configures and builds in DIR.

@@ -124,13 +124,9 @@ QImage productLogo()
     return image;
 }
 
-QImage applicationIconImage(int size)
+void paintApplicationIcon(QPainter& painter, int size)
 {
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-
     const double s = size;
     const QRectF tile(s * 0.04, s * 0.04, s * 0.92, s * 0.92);
     QLinearGradient sky(tile.topLeft(), tile.bottomLeft());
@@ -150,6 +146,14 @@ QImage applicationIconImage(int size)
         }
     }
     drawWing(painter, QPointF(s / 2, s * 0.42), s * 0.78, Qt::white, qMax(0.8, s / 48));
+}
+
+QImage applicationIconImage(int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    paintApplicationIcon(painter, size);
     return image;
 }
 

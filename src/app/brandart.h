@@ -4,6 +4,8 @@
 #include <QImage>
 #include <array>
 
+class QPainter;
+
 namespace vyx {
 
 // The decorative strip on the window's left (190 x 470).
@@ -14,6 +16,8 @@ QImage productLogo();
 // The program's icon: the wing on a brand-coloured tile, drawn for each size
 // rather than scaled, so small sizes stay crisp.
 inline constexpr std::array<int, 7> ApplicationIconSizes = {16, 24, 32, 48, 64, 128, 256};
+// Paints the icon at `size` pixels square on any painter (an image, an SVG).
+void paintApplicationIcon(QPainter& painter, int size);
 QImage applicationIconImage(int size);
 QIcon applicationIcon();
 

@@ -3,6 +3,7 @@
 #include "app/tsmain.h"
 #include "app/userdialogs.h"
 #include "shell/appinfo.h"
+#include "shell/argumentnames.h"
 #include "shell/runtimedir.h"
 
 #include <QApplication>
@@ -17,24 +18,25 @@ int main(int argc, char* argv[])
     parser.setApplicationDescription(
         QStringLiteral("Velmora VyxPages: page designer and uploader"));
     const QCommandLineOption help = parser.addHelpOption();
+    const QString helpAll = QStringLiteral("help-all");
     const QCommandLineOption version = parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A page file to open."),
                                  QStringLiteral("[FILE.dat]"));
     // Read before the window system is reached, so that --version, --help and a
-    // mistyped option answer on a machine without a display too.
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+    // mistyped option answer on a machine without a display too. A file name
+    // keeps its bytes, UTF-8 or not.
+    const QStringList arguments = vyx::decodeArguments(argc, argv);
     if (!parser.parse(arguments)) {
         std::fprintf(stderr, "vyxpages: %s See \"vyxpages --help\".\n",
-                     qPrintable(parser.errorText()));
+                     vyx::printableText(parser.errorText()).toLocal8Bit().constData());
         return 2;
     }
     if (parser.isSet(version)) {
         std::printf("vyxpages %s\n", qPrintable(vyx::VERSION));
         return 0;
     }
-    if (parser.isSet(help))
+    const bool helpOnly = parser.isSet(help) || parser.isSet(helpAll);
+    if (helpOnly)
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
     QApplication app(argc, argv);
@@ -42,6 +44,10 @@ int main(int argc, char* argv[])
     QApplication::setOrganizationName(QStringLiteral("Velmora"));
     QApplication::setApplicationVersion(vyx::VERSION);
     QApplication::setWindowIcon(vyx::applicationIcon());
+    // The toolkit's own options are known once the application exists; the
+    // parser prints them with the rest and ends the program.
+    if (parser.isSet(helpAll))
+        parser.process(arguments);
     if (parser.isSet(help)) {
         std::printf("%s", qPrintable(parser.helpText()));
         return 0;
@@ -54,9 +60,14 @@ int main(int argc, char* argv[])
     dialogs.setParent(&SMain);
     SMain.show();
 
+    // Open while the window lives, so that a name the toolkit cannot spell is
+    // read through the process's own link to the file.
     const QStringList files = parser.positionalArguments();
+    const vyx::ReadableName file(files.value(0));
     if (!files.isEmpty()) {
-        QTimer::singleShot(0, &SMain, [&SMain, file = files.first()] { SMain.loadPageFile(file); });
+        QTimer::singleShot(0, &SMain, [&SMain, &file, given = files.first()] {
+            SMain.loadPageFile(file.error().isEmpty() ? file.path() : given);
+        });
     }
     // The start-up benchmark measures up to here: the window is on screen.
     if (qEnvironmentVariableIsSet("VYX_REPORT_SHOWN")) {

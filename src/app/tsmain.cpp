@@ -1,5 +1,8 @@
 #include "app/tsmain.h"
 
+#include "app/aboutbox.h"
+#include "app/helpwindow.h"
+
 #include "app/panelbutton.h"
 #include "app/userdialogs.h"
 #include "editor/magnifier.h"
@@ -23,6 +26,7 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
@@ -354,7 +358,27 @@ bool TSMain::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == lbabort && event->type() == QEvent::MouseButtonRelease)
         lbabortClick();
+    if (watched == lbversion && event->type() == QEvent::MouseButtonRelease)
+        showAbout();
     return QWidget::eventFilter(watched, event);
+}
+
+void TSMain::showHelp()
+{
+    if (!m_help) {
+        m_help = new HelpWindow(
+            keysOf({this, m_editor->pageMenu(), m_editor->PopupMenu1()}), this);
+        connect(m_help, &HelpWindow::aboutRequested, this, &TSMain::showAbout);
+    }
+    m_help->show();
+    m_help->raise();
+    m_help->activateWindow();
+}
+
+void TSMain::showAbout()
+{
+    AboutBox about({VERSION, HomeDir, QFileInfo(Ini.path()).absolutePath()}, this);
+    about.exec();
 }
 
 void TSMain::setFirmware(const QString& firmware)

@@ -23,6 +23,7 @@ class QThread;
 namespace vyx {
 
 class FileDialogs;
+class HelpWindow;
 class Magnifier;
 class Messages;
 class PageCanvas;
@@ -67,6 +68,13 @@ public:
     Palette* samplePalette() const { return m_palette; }
     PageEditor* editor() const { return m_editor; }
     Magnifier* magnifier() const { return m_magnifier; }
+    // Made when first asked for.
+    HelpWindow* helpWindow() const { return m_help; }
+
+    // The guide and the key list (F1), and the About box (from the help and the
+    // version label).
+    void showHelp();
+    void showAbout();
 
     // While a device connection runs the window cannot close, the tabs cannot
     // switch and no second device operation can start.
@@ -174,6 +182,7 @@ private:
     std::unique_ptr<PropertyControls> m_panel;
     PageEditor* m_editor = nullptr;
     Magnifier* m_magnifier = nullptr;
+    HelpWindow* m_help = nullptr;
 
     // "Page designer" tab.
     PageCanvas* VyxPage = nullptr;

@@ -113,6 +113,9 @@ void TSMain::buildWindow()
     Image2->setPixmap(QPixmap::fromImage(productLogo()));
     lbversion = label(QStringLiteral("lbversion"), QStringLiteral("Ver.:"), header, {200, 32});
     lbversion->setStyleSheet(QStringLiteral("color: #606060"));
+    lbversion->setToolTip(QStringLiteral("About VyxPages"));
+    lbversion->setCursor(Qt::PointingHandCursor);
+    lbversion->installEventFilter(this);
 
     PageControl1 = new QTabWidget(left);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
@@ -158,6 +161,7 @@ void TSMain::buildDesignerTab()
         panelButton(QStringLiteral("pnsave"), QStringLiteral("Save"), tabpage, {251, 296, 177, 21});
     pnclear = panelButton(QStringLiteral("pnclear"), QStringLiteral("Clear"), tabpage,
                           {251, 328, 177, 21});
+    pnclear->setToolTip(QStringLiteral("Remove every item and start a new page"));
     pnopen->setToolTip(
         QStringLiteral("Open a page file (%1)")
             .arg(QKeySequence(QKeySequence::Open).toString(QKeySequence::NativeText)));
@@ -189,6 +193,17 @@ void TSMain::buildPropertyPanel()
     SEhgt = spinEdit(QStringLiteral("SEhgt"), QStringLiteral("Height"), tabpage, 96, 120, 240);
     SEwdt->setValue(120);
     SEhgt->setValue(120);
+    const QString typed = QStringLiteral("Type a number and press Enter.");
+    SEXPos->setToolTip(QStringLiteral("Left edge of the item in page pixels, from 0 to 240 "
+                                      "less its width. The arrow keys move it too (Shift: ten "
+                                      "pixels).\n") + typed);
+    SEYPos->setToolTip(QStringLiteral("Top edge of the item in page pixels, from 0 to 320 "
+                                      "less its height. The arrow keys move it too (Shift: ten "
+                                      "pixels).\n") + typed);
+    SEwdt->setToolTip(QStringLiteral("Width of the map or the thermal assist in pixels, within "
+                                     "its instrument's limits and the page.\n") + typed);
+    SEhgt->setToolTip(QStringLiteral("Height of the map or the thermal assist in pixels, within "
+                                     "its instrument's limits and the page.\n") + typed);
     const auto fixedLabel = [this](const QString& name, int y) {
         QLabel* fixed = label(name, QString(), tabpage, {368, y + 3});
         fixed->setFixedWidth(60);
@@ -204,6 +219,8 @@ void TSMain::buildPropertyPanel()
     chkreverse->move(253, 120);
     chkreverse->adjustSize();
     chkreverse->setEnabled(false);
+    chkreverse->setToolTip(
+        QStringLiteral("White on black instead of black on white"));
 
     rgborder = new RadioGroup(
         QStringLiteral("Border"),
@@ -212,6 +229,9 @@ void TSMain::buildPropertyPanel()
     rgborder->setGeometry(250, 143, 89, 80);
     rgborder->setItemIndex(2);
     rgborder->setEnabled(false);
+    rgborder->setToolTip(QStringLiteral("The frame around a numeric field: none, squared or "
+                                        "rounded; without one the page shows a dotted outline "
+                                        "that the instrument does not draw"));
 
     rglabel = new RadioGroup(
         QStringLiteral("Label"),
@@ -220,6 +240,8 @@ void TSMain::buildPropertyPanel()
     rglabel->setGeometry(346, 143, 72, 78);
     rglabel->setItemIndex(2);
     rglabel->setEnabled(false);
+    rglabel->setToolTip(
+        QStringLiteral("Where a numeric field shows its caption: nowhere, left or on top"));
 
     rgsize = new RadioGroup(
         QStringLiteral("Size"),
@@ -228,6 +250,8 @@ void TSMain::buildPropertyPanel()
     rgsize->setGeometry(251, 223, 178, 40);
     rgsize->setItemIndex(0);
     rgsize->setEnabled(false);
+    rgsize->setToolTip(QStringLiteral("The height of a numeric field's digits: normal, 48 or "
+                                      "72 pixels, where the instrument offers them"));
 }
 
 void TSMain::buildUploaderTab()
@@ -237,6 +261,11 @@ void TSMain::buildUploaderTab()
         panelButton(QStringLiteral("pnpage"), QStringLiteral("Set page"), tabcon, {168, 8, 72, 21});
     pnupdate =
         panelButton(QStringLiteral("pnupdate"), QStringLiteral("Start"), tabcon, {328, 8, 72, 21});
+    pncom->setToolTip(QStringLiteral("Choose the port of the instrument: COM1 to COM100, or "
+                                     "Autosearch to try them all"));
+    pnpage->setToolTip(QStringLiteral("Choose the page slot to write, 1 to 12"));
+    pnupdate->setToolTip(QStringLiteral("Find the instrument and write the page open in the "
+                                        "designer into the chosen slot"));
     connect(pncom, &PanelButton::clicked, this, &TSMain::pncomClick);
     connect(pnpage, &PanelButton::clicked, this, &TSMain::pnpageClick);
     connect(pnupdate, &PanelButton::clicked, this, &TSMain::pnupdateClick);
@@ -296,6 +325,10 @@ void TSMain::buildEditor()
     connect(pageMenu, &QMenu::aboutToShow, magnifier,
             [this, magnifier] { magnifier->setChecked(m_magnifier->isVisible()); });
     connect(magnifier, &QAction::triggered, this, [this] { m_magnifier->toggle(this); });
+    QAction* help = pageMenu->addAction(QStringLiteral("Help"));
+    help->setObjectName(QStringLiteral("helpAction"));
+    help->setShortcut(QKeySequence::HelpContents);
+    connect(help, &QAction::triggered, this, &TSMain::showHelp);
 }
 
 void TSMain::onDesignerTab(const std::function<void()>& command)
@@ -308,17 +341,26 @@ void TSMain::onDesignerTab(const std::function<void()>& command)
 
 void TSMain::buildShortcuts()
 {
-    const auto shortcut = [this](const QKeySequence& keys, std::function<void()> command) {
-        connect(new QShortcut(keys, this), &QShortcut::activated, this,
-                [this, command] { onDesignerTab(command); });
+    // The help lists each key with its What's This text.
+    const auto shortcut = [this](const QKeySequence& keys, const QString& what,
+                                 std::function<void()> command) {
+        auto* key = new QShortcut(keys, this);
+        key->setWhatsThis(what);
+        connect(key, &QShortcut::activated, this, [this, command] { onDesignerTab(command); });
     };
-    shortcut(QKeySequence::Open, [this] { pnopenClick(); });
-    shortcut(QKeySequence::Save, [this] { pnsaveClick(); });
+    shortcut(QKeySequence::Open, QStringLiteral("Open a page file"), [this] { pnopenClick(); });
+    shortcut(QKeySequence::Save, QStringLiteral("Save the page as a page file or a bitmap"),
+             [this] { pnsaveClick(); });
     // The page menu shows these keys beside the actions that name the step.
-    shortcut(QKeySequence::Undo, [this] { m_editor->undo(); });
+    shortcut(QKeySequence::Undo, QStringLiteral("Undo the last edit"), [this] { m_editor->undo(); });
     for (const QKeySequence& keys : m_editor->redoAction()->shortcuts())
-        shortcut(keys, [this] { m_editor->redo(); });
-    shortcut(MAGNIFIER_KEYS, [this] { m_magnifier->toggle(this); });
+        shortcut(keys, QStringLiteral("Redo the edit last undone"), [this] { m_editor->redo(); });
+    shortcut(MAGNIFIER_KEYS, QStringLiteral("Show or hide the magnifier"),
+             [this] { m_magnifier->toggle(this); });
+    // Help works on either tab.
+    auto* help = new QShortcut(QKeySequence::HelpContents, this);
+    help->setWhatsThis(QStringLiteral("Open this help"));
+    connect(help, &QShortcut::activated, this, &TSMain::showHelp);
 }
 
 } // namespace vyx

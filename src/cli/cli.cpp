@@ -1,21 +1,87 @@
 #include "cli/cli.h"
 
 #include "model/pagefile.h"
+#include "shell/argumentnames.h"
 
 #include <QCoreApplication>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace vyx::cli {
 
+namespace {
+
+QString ErrorPrefix = QStringLiteral("vyxpages-cli");
+int OutputError = 0; // errno of the first failed write to standard output
+
+void noteOutputError()
+{
+    if (OutputError == 0)
+        OutputError = errno != 0 ? errno : EIO;
+}
+
+} // namespace
+
+void setErrorPrefix(const QString& prefix)
+{
+    ErrorPrefix = prefix;
+}
+
 void printError(const QString& text)
 {
-    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    std::fprintf(stderr, "%s: %s\n", ErrorPrefix.toLocal8Bit().constData(),
+                 text.toLocal8Bit().constData());
+}
+
+void writeOutput(QByteArrayView bytes)
+{
+    errno = 0;
+    if (std::fwrite(bytes.data(), 1, std::size_t(bytes.size()), stdout) !=
+        std::size_t(bytes.size()))
+        noteOutputError();
 }
 
 bool printLine(const QString& text)
 {
-    const bool printed = std::fprintf(stdout, "%s\n", text.toLocal8Bit().constData()) >= 0;
-    return std::fflush(stdout) == 0 && printed;
+    writeOutput(QString(text + QLatin1Char('\n')).toLocal8Bit());
+    // Line by line, so that a long upload's log shows as it grows.
+    errno = 0;
+    if (std::fflush(stdout) != 0)
+        noteOutputError();
+    return OutputError == 0;
+}
+
+int finishOutput(int status)
+{
+    errno = 0;
+    if (std::fflush(stdout) != 0 || std::ferror(stdout))
+        noteOutputError();
+    if (OutputError == 0)
+        return status;
+    printError(QStringLiteral("cannot write to standard output: %1")
+                   .arg(QString::fromLocal8Bit(std::strerror(OutputError))));
+    return Failed;
+}
+
+void guardStandardStreams()
+{
+    for (const int fd : {STDIN_FILENO, STDOUT_FILENO}) {
+        if (::fcntl(fd, F_GETFD) == -1 && errno == EBADF) {
+            const int null = ::open("/dev/null", O_RDONLY);
+            if (null >= 0 && null != fd) {
+                ::dup2(null, fd);
+                ::close(null);
+            }
+        }
+    }
+}
+
+QString shownName(const QString& argument)
+{
+    return printableText(argument);
 }
 
 void StderrMessages::information(const QString& text)
@@ -46,11 +112,14 @@ std::optional<QString> StderrMessages::textInput(const QString&, const QString&)
 
 bool parseCommand(QCommandLineParser& parser, const QStringList& arguments, int positionals)
 {
-    parser.addHelpOption();
+    // Help of its own: Qt's --help-all would offer the toolkit's options, which
+    // mean nothing here.
+    parser.addOption(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
+                                        QStringLiteral("Displays help on commandline options.")));
     const QString command = arguments.first();
     const QString moreHelp = QStringLiteral(" See \"%1 --help\".").arg(command);
     if (!parser.parse(arguments)) {
-        printError(QStringLiteral("%1: %2").arg(command, parser.errorText()) + moreHelp);
+        printError(printableText(parser.errorText()) + moreHelp);
         return false;
     }
     if (parser.isSet(QStringLiteral("help"))) {
@@ -58,8 +127,7 @@ bool parseCommand(QCommandLineParser& parser, const QStringList& arguments, int 
         return false;
     }
     if (positionals >= 0 && parser.positionalArguments().size() != positionals) {
-        printError(QStringLiteral("%1: expected %2 argument(s), got %3.")
-                       .arg(command)
+        printError(QStringLiteral("expected %1 argument(s), got %2.")
                        .arg(positionals)
                        .arg(parser.positionalArguments().size()) +
                    moreHelp);
@@ -70,13 +138,16 @@ bool parseCommand(QCommandLineParser& parser, const QStringList& arguments, int 
 
 bool loadIntact(const QString& path, QByteArray& data)
 {
-    const LoadResult result = readPageFile(path, data);
+    const ReadableName name(path);
+    const LoadResult result = name.error().isEmpty()
+                                  ? readPageFile(name.path(), data)
+                                  : LoadResult{LoadStatus::ReadError, name.error()};
     if (result.status == LoadStatus::ReadError) {
-        printError(QStringLiteral("%1: %2").arg(path, result.error));
+        printError(QStringLiteral("%1: %2").arg(shownName(path), result.error));
         return false;
     }
     if (result.status == LoadStatus::Corrupted || !isIntactPageFile(data)) {
-        printError(QStringLiteral("%1: %2").arg(path, PAGE_FILE_CORRUPTED));
+        printError(QStringLiteral("%1: %2").arg(shownName(path), PAGE_FILE_CORRUPTED));
         return false;
     }
     return true;

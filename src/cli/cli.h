@@ -7,13 +7,21 @@
 
 namespace vyx::cli {
 
-// Exit statuses of every command.
+// Exit statuses of every command: Failed when an input cannot be read or used,
+// an output cannot be written or the instrument fails; BadUsage when the
+// command line itself is wrong, before anything is read or written.
 enum Status
 {
     Success = 0,
     Failed = 1,
     BadUsage = 2
 };
+
+// "-" as a file name: standard input or standard output.
+inline bool isStandardStream(const QString& name)
+{
+    return name == QLatin1String("-");
+}
 
 // Messages go to standard error; a confirmation is answered No and an input
 // cancelled, since nobody is there to answer.
@@ -31,9 +39,25 @@ public:
 // prints --help, or the problem in one line on standard error. `positionals` is
 // the number of arguments the command takes, -1 for any.
 bool parseCommand(QCommandLineParser& parser, const QStringList& arguments, int positionals);
+
+// Every line on standard error starts with this, "vyxpages-cli" or
+// "vyxpages-cli COMMAND", so that it is clear in a script's log who spoke.
+void setErrorPrefix(const QString& prefix);
 void printError(const QString& text);
-// False when the line did not reach standard output (a closed pipe).
+// Writes a line to standard output; a failure is remembered for
+// finishOutput(). False once any write to standard output has failed.
 bool printLine(const QString& text);
+void writeOutput(QByteArrayView bytes);
+// Flushes standard output; when any write to it failed, says so in one line
+// and turns `status` into Failed.
+int finishOutput(int status);
+// Standard input, file descriptor 0, and standard output, 1, that were closed
+// when the program started are taken by /dev/null opened for reading, so that
+// no file the program opens lands on them and a write fails as it should.
+void guardStandardStreams();
+
+// A file name from the command line as shown in a message.
+QString shownName(const QString& argument);
 // Reads and checks a page file; prints why it cannot be used.
 bool loadIntact(const QString& path, QByteArray& data);
 

@@ -4,22 +4,39 @@
 #include "model/pagefile.h"
 #include "render/pageloader.h"
 #include "render/pagepreview.h"
+#include "shell/argumentnames.h"
 
+#include <QBuffer>
 #include <QFileInfo>
+#include <QImageWriter>
 
 namespace vyx::cli {
 
 namespace {
 
-// The picture format that the output name's extension asks for; empty if none.
-QByteArray formatOf(const QString& path)
+// The picture format a name ("bmp", "png", or a file name's extension) asks
+// for; empty if none.
+QByteArray formatOf(const QString& suffix)
 {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == QLatin1String("bmp"))
+    if (suffix.compare(QLatin1String("bmp"), Qt::CaseInsensitive) == 0)
         return "BMP";
-    if (suffix == QLatin1String("png"))
+    if (suffix.compare(QLatin1String("png"), Qt::CaseInsensitive) == 0)
         return "PNG";
     return {};
+}
+
+bool writePictureToOutput(const QImage& picture, const char* format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    if (!writer.write(picture)) {
+        printError(QStringLiteral("cannot write the picture: %1").arg(writer.errorString()));
+        return false;
+    }
+    writeOutput(bytes);
+    return true;
 }
 
 } // namespace
@@ -27,25 +44,48 @@ QByteArray formatOf(const QString& path)
 int runExport(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Writes the page preview of a page file as a picture: 244 x 324, "
-                       "24-bit BMP or PNG as the output's extension says."));
+    parser.setApplicationDescription(QStringLiteral(
+        "Writes the page preview of a page file as a picture: 244 x 324, 24-bit BMP or PNG as "
+        "the output's extension or --format says. With --clean, the 240 x 320 screen as the "
+        "instrument shows it, without the designer's marks (the selection outline and the dotted "
+        "outlines of fields without a frame)."));
     parser.addPositionalArgument(QStringLiteral("FILE.dat"), QStringLiteral("page file"));
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
-                                    QStringLiteral("picture to write (.bmp or .png)"),
+                                    QStringLiteral("picture to write (.bmp or .png); - writes "
+                                                   "standard output"),
                                     QStringLiteral("OUT.bmp"));
-    parser.addOption(output);
+    const QCommandLineOption format(QStringLiteral("format"),
+                                    QStringLiteral("bmp or png, for an output name without that "
+                                                   "extension such as -"),
+                                    QStringLiteral("FORMAT"));
+    const QCommandLineOption clean(QStringLiteral("clean"),
+                                   QStringLiteral("the instrument's 240 x 320 screen alone, "
+                                                  "without the designer's marks"));
+    parser.addOptions({output, format, clean});
     if (!parseCommand(parser, arguments, 1))
         return parser.isSet(QStringLiteral("help")) ? Success : BadUsage;
     if (!parser.isSet(output)) {
-        printError(QStringLiteral("export needs -o OUT.bmp or -o OUT.png"));
+        printError(QStringLiteral(
+            "missing -o OUT.bmp or -o OUT.png. See \"vyxpages-cli export --help\"."));
         return BadUsage;
     }
     const QString outPath = parser.value(output);
-    const QByteArray format = formatOf(outPath);
-    if (format.isEmpty()) {
-        printError(QStringLiteral("%1: the picture must end in .bmp or .png").arg(outPath));
-        return BadUsage;
+    QByteArray pictureFormat;
+    if (parser.isSet(format)) {
+        pictureFormat = formatOf(parser.value(format));
+        if (pictureFormat.isEmpty()) {
+            printError(QStringLiteral("--format \"%1\" is not bmp or png")
+                           .arg(printableText(parser.value(format))));
+            return BadUsage;
+        }
+    } else {
+        pictureFormat = formatOf(QFileInfo(outPath).suffix());
+        if (pictureFormat.isEmpty()) {
+            printError(QStringLiteral("%1: the picture must end in .bmp or .png, or --format "
+                                      "must name one")
+                           .arg(shownName(outPath)));
+            return BadUsage;
+        }
     }
     QByteArray data;
     if (!loadIntact(parser.positionalArguments().first(), data))
@@ -54,9 +94,20 @@ int runExport(const QStringList& arguments)
     StderrMessages messages;
     Page page;
     DecodePageFile(data, page, messages);
+    const Marks marks = parser.isSet(clean) ? Marks::LeftOut : Marks::Shown;
+    if (isStandardStream(outPath)) {
+        return writePictureToOutput(marks == Marks::Shown ? pagePicture(page) : screenPicture(page),
+                                    pictureFormat.constData())
+                   ? Success
+                   : Failed;
+    }
+    WritableName target(outPath);
     QString error;
-    if (!savePagePicture(page, outPath, format.constData(), &error)) {
-        printError(QStringLiteral("%1: %2").arg(outPath, error));
+    if (!target.error().isEmpty() ||
+        !savePagePicture(page, target.path(), pictureFormat.constData(), &error, marks) ||
+        !target.commit()) {
+        printError(QStringLiteral("%1: %2").arg(shownName(outPath),
+                                                target.error().isEmpty() ? error : target.error()));
         return Failed;
     }
     return Success;

@@ -5,6 +5,7 @@
 #include "link/devicelink.h"
 #include "model/definitions.h"
 #include "model/pagefile.h"
+#include "shell/argumentnames.h"
 #include "shell/folders.h"
 #include "shell/settings.h"
 #include "shell/versioncheck.h"
@@ -24,7 +25,8 @@ namespace vyx::cli {
 namespace {
 
 // Prints the uploader log as it grows. Lines that a clear of the log replaces
-// are held back, so the output is the log as it finally reads.
+// are held back, so the output is the log as it finally reads. What the
+// instrument or a page sends is shown, never obeyed, by the terminal.
 class PrintingObserver : public LinkObserver
 {
 public:
@@ -42,7 +44,7 @@ public:
     }
     void pageMissing(const QString& warning) override
     {
-        printError(QStringLiteral("warning: ") + warning);
+        printError(QStringLiteral("warning: ") + printableText(warning));
     }
     void abortVisibleChanged(bool visible) override
     {
@@ -73,7 +75,7 @@ public:
 private:
     void print(const QString& line)
     {
-        if (!m_printFailed && !printLine(line))
+        if (!m_printFailed && !printLine(printableText(line)))
             m_printFailed = true;
     }
 
@@ -166,7 +168,7 @@ bool loadUploadPage(const QString& path, QByteArray& stream)
     if (!loadIntact(path, stream))
         return false;
     if (stream.size() != PAGE_FILE_BYTES) {
-        printError(QStringLiteral("%1: %2").arg(path, PAGE_FILE_CORRUPTED));
+        printError(QStringLiteral("%1: %2").arg(shownName(path), PAGE_FILE_CORRUPTED));
         return false;
     }
     return true;
@@ -216,7 +218,7 @@ int runUpload(const QStringList& arguments)
         const int slotIndex = parseSlot(slotTexts[i]);
         if (slotIndex < 0) {
             printError(QStringLiteral("--slot \"%1\" is not a slot from 1 to %2")
-                           .arg(slotTexts[i])
+                           .arg(printableText(slotTexts[i]))
                            .arg(PAGES.size()));
             return BadUsage;
         }
@@ -226,13 +228,13 @@ int runUpload(const QStringList& arguments)
                 return BadUsage;
             }
         }
-        pages << PageUpload{slotIndex, QByteArray(), QFileInfo(files[i]).fileName()};
+        pages << PageUpload{slotIndex, QByteArray(), shownName(QFileInfo(files[i]).fileName())};
     }
     const QString portName = parser.value(port);
     if (parser.isSet(port) && !validPortName(portName)) {
         printError(
             QStringLiteral("--port \"%1\" is not Autosearch, COM1 to COM100 or a device path")
-                .arg(portName));
+                .arg(printableText(portName)));
         return BadUsage;
     }
     // Every page is checked before a port opens, so a bad file writes nothing.
@@ -260,13 +262,13 @@ int runUpload(const QStringList& arguments)
     worker->wait();
     observer.printHeld();
     if (report.result != DeviceLink::UploadResult::Finished) {
-        printError(pages.size() > 1
-                       ? report.failure + QLatin1Char(' ') + DeviceLink::writtenSummary(report)
-                       : report.failure);
+        printError(printableText(pages.size() > 1 ? report.failure + QLatin1Char(' ') +
+                                                        DeviceLink::writtenSummary(report)
+                                                  : report.failure));
     }
     if (observer.printFailed()) {
-        printError(QStringLiteral("error: the log could not be printed; the upload stopped "
-                                  "after the page being written."));
+        printError(QStringLiteral("the log could not be printed; the upload stopped after the "
+                                  "page being written."));
         return Failed;
     }
     return report.result == DeviceLink::UploadResult::Finished ? Success : Failed;

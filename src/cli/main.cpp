@@ -1,6 +1,7 @@
 // vyxpages-cli: the designer's page, render and device code without a window.
 #include "cli/cli.h"
 #include "shell/appinfo.h"
+#include "shell/argumentnames.h"
 #include "shell/runtimedir.h"
 
 #include <QGuiApplication>
@@ -17,10 +18,13 @@ struct Command
 const Command Commands[] = {
     {"info", "info FILE.dat                  check the digest and list the items",
      vyx::cli::runInfo},
-    {"dump", "dump FILE.dat                  write the page as JSON", vyx::cli::runDump},
+    {"dump", "dump FILE.dat                  write the page as JSON to standard output",
+     vyx::cli::runDump},
     {"build", "build PAGE.json -o FILE.dat    encode a JSON page into a page file",
      vyx::cli::runBuild},
-    {"export", "export FILE.dat -o OUT.bmp     write the page preview as a bitmap (.bmp or .png)",
+    {"export",
+     "export FILE.dat -o OUT.bmp [--clean]\n"
+     "                                 write the page preview as a bitmap (.bmp or .png)",
      vyx::cli::runExport},
     {"upload",
      "upload FILE.dat --slot N [FILE.dat --slot N ...] [--port NAME]\n"
@@ -52,8 +56,11 @@ QString usage()
         "  -v, --version                  print the version\n"
         "\n\"vyxpages-cli help COMMAND\" or \"vyxpages-cli COMMAND --help\" tells more about a "
         "command.\n"
-        "Exit status: 0 success, 1 the operation failed (a corrupted file, no instrument, a "
-        "failed\nwrite), 2 bad usage or bad input.");
+        "A FILE of \"-\" is standard input for build, standard output for build -o and "
+        "export -o.\n"
+        "Exit status: 0 success; 1 the operation failed: an input that cannot be read or is not "
+        "a\nvalid page, an output that cannot be written, no instrument; 2 bad usage: the "
+        "command line\nis wrong, nothing was read or written.");
     return text;
 }
 
@@ -61,9 +68,8 @@ void unknownCommand(const QString& name)
 {
     const QString kind =
         name.startsWith(QLatin1Char('-')) ? QStringLiteral("option") : QStringLiteral("command");
-    vyx::cli::printError(QStringLiteral("vyxpages-cli: unknown %1 \"%2\". See \"vyxpages-cli "
-                                        "help\".")
-                             .arg(kind, name));
+    vyx::cli::printError(QStringLiteral("unknown %1 \"%2\". See \"vyxpages-cli help\".")
+                             .arg(kind, vyx::printableText(name)));
 }
 
 // Standard error carries this program's own messages only: the toolkit's
@@ -74,22 +80,11 @@ void quietToolkit(QtMsgType type, const QMessageLogContext& context, const QStri
         vyx::cli::printError(qFormatLogMessage(type, context, message));
 }
 
-} // namespace
-
-int main(int argc, char* argv[])
+int runCommandLine(const QStringList& given)
 {
-    // Headless: drawing pages needs a GUI application but no display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    vyx::ensurePrivateRuntimeDir();
-    qInstallMessageHandler(quietToolkit);
-    QGuiApplication app(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("vyxpages-cli"));
-    QGuiApplication::setApplicationVersion(vyx::VERSION);
-
-    QStringList arguments = QGuiApplication::arguments();
+    QStringList arguments = given;
     if (arguments.size() < 2) {
-        vyx::cli::printError(usage());
+        vyx::cli::printError(QStringLiteral("missing command. See \"vyxpages-cli help\"."));
         return vyx::cli::BadUsage;
     }
     const QString name = arguments.at(1);
@@ -105,7 +100,7 @@ int main(int argc, char* argv[])
     // "help COMMAND" is "COMMAND --help".
     if (name == QLatin1String("help")) {
         if (arguments.size() > 3) {
-            vyx::cli::printError(QStringLiteral("vyxpages-cli help: expected one COMMAND."));
+            vyx::cli::printError(QStringLiteral("help: expected one COMMAND."));
             return vyx::cli::BadUsage;
         }
         arguments = {arguments[0], arguments[2], QStringLiteral("--help")};
@@ -118,5 +113,24 @@ int main(int argc, char* argv[])
     }
     arguments.removeAt(1);
     arguments[0] = QStringLiteral("vyxpages-cli ") + commandName;
+    vyx::cli::setErrorPrefix(arguments[0]);
     return command->run(arguments);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    vyx::cli::guardStandardStreams();
+    // Headless: drawing pages needs a GUI application but no display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    vyx::ensurePrivateRuntimeDir();
+    qInstallMessageHandler(quietToolkit);
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("vyxpages-cli"));
+    QGuiApplication::setApplicationVersion(vyx::VERSION);
+
+    // The toolkit has taken its own options out of argv; the rest keep their bytes.
+    return vyx::cli::finishOutput(runCommandLine(vyx::decodeArguments(argc, argv)));
 }

@@ -6,6 +6,7 @@
 #include "model/pagejson.h"
 #include "render/pagebuilder.h"
 #include "render/pageloader.h"
+#include "shell/argumentnames.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -24,7 +25,7 @@ QString describe(const PageItem& item)
                               .arg(item.height());
     if (item.isText()) {
         return QStringLiteral("%1  text \"%2\" %3 size class %4 colour %5")
-            .arg(item.name(), QString::fromUtf8(item.text()), place)
+            .arg(item.name(), printableBytes(item.text()), place)
             .arg(QChar(item.hint[0]))
             .arg(QChar(item.hint[1]));
     }
@@ -41,7 +42,45 @@ void noteRebuildProblem(const QString& path, QByteArrayView data)
     const QString problem = dumpRebuildProblem(data);
     if (!problem.isEmpty())
         printError(QStringLiteral("%1: note: build of its dump gives another file: %2")
-                       .arg(path, problem));
+                       .arg(shownName(path), problem));
+}
+
+QString jsonSourceName(const QString& path)
+{
+    return isStandardStream(path) ? QStringLiteral("standard input") : shownName(path);
+}
+
+// Up to `largest` + 1 bytes of `file`, opened or not; empty with the reason.
+QString readUpTo(QFile& file, bool opened, qint64 largest, QByteArray& bytes)
+{
+    if (!opened)
+        return file.errorString();
+    // One byte past the limit: a pipe has no size to ask for.
+    bytes = file.read(largest + 1);
+    if (file.error() != QFileDevice::NoError)
+        return file.errorString();
+    return bytes.size() > largest ? QStringLiteral("too large") : QString();
+}
+
+// Reads a JSON page from a file or, for "-", from standard input; prints why it cannot.
+bool readJsonPage(const QString& path, QByteArray& json)
+{
+    constexpr qint64 Largest = 1024 * 1024;
+    QFile file;
+    QString problem;
+    if (isStandardStream(path)) {
+        problem = readUpTo(file, file.open(stdin, QIODevice::ReadOnly), Largest, json);
+    } else {
+        const ReadableName name(path);
+        file.setFileName(name.path());
+        problem = name.error().isEmpty()
+                      ? readUpTo(file, file.open(QIODevice::ReadOnly), Largest, json)
+                      : name.error();
+    }
+    if (problem.isEmpty())
+        return true;
+    printError(QStringLiteral("%1: %2").arg(jsonSourceName(path), problem));
+    return false;
 }
 
 } // namespace
@@ -63,7 +102,7 @@ int runInfo(const QStringList& arguments)
     Page page;
     DecodePageFile(data, page, messages);
     printLine(QStringLiteral("%1: %2 bytes, digest %3, %4 field(s), %5 text(s)")
-                  .arg(path)
+                  .arg(shownName(path))
                   .arg(data.size())
                   .arg(QString::fromLatin1(data.right(DIGEST_BYTES).toHex().toUpper()))
                   .arg(page.count(ItemKind::Field))
@@ -88,8 +127,7 @@ int runDump(const QStringList& arguments)
         return Failed;
     StderrMessages messages;
     const QJsonObject json = pageRecordsToJson(readPageRecords(data, messages));
-    std::fputs(QJsonDocument(json).toJson(QJsonDocument::Indented).constData(), stdout);
-    std::fflush(stdout);
+    writeOutput(QJsonDocument(json).toJson(QJsonDocument::Indented));
     noteRebuildProblem(path, data);
     return Success;
 }
@@ -98,44 +136,50 @@ int runBuild(const QStringList& arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Encodes a JSON page into a page file."));
-    parser.addPositionalArgument(QStringLiteral("PAGE.json"), QStringLiteral("JSON page"));
+    parser.addPositionalArgument(QStringLiteral("PAGE.json"),
+                                 QStringLiteral("JSON page; - reads standard input"));
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
-                                    QStringLiteral("page file to write"),
+                                    QStringLiteral("page file to write; - writes standard output"),
                                     QStringLiteral("FILE.dat"));
     parser.addOption(output);
     if (!parseCommand(parser, arguments, 1))
         return parser.isSet(QStringLiteral("help")) ? Success : BadUsage;
     if (!parser.isSet(output)) {
-        printError(QStringLiteral("build needs -o FILE.dat"));
+        printError(QStringLiteral("missing -o FILE.dat. See \"vyxpages-cli build --help\"."));
         return BadUsage;
     }
     const QString jsonPath = parser.positionalArguments().first();
-    QFile file(jsonPath);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > 1024 * 1024) {
-        printError(QStringLiteral("%1: %2").arg(
-            jsonPath, file.isOpen() ? QStringLiteral("too large") : file.errorString()));
-        return BadUsage;
-    }
+    QByteArray json;
+    if (!readJsonPage(jsonPath, json))
+        return Failed;
     QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
+    const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
         // Valid JSON of the wrong shape has no parse error to show.
         const QString reason =
             parseError.error != QJsonParseError::NoError
                 ? QStringLiteral("%1 at byte %2").arg(parseError.errorString()).arg(parseError.offset)
                 : QStringLiteral("the top level is an array, not an object");
-        printError(QStringLiteral("%1: not a JSON page object: %2").arg(jsonPath, reason));
-        return BadUsage;
+        printError(QStringLiteral("%1: not a JSON page object: %2").arg(jsonSourceName(jsonPath), reason));
+        return Failed;
     }
     Page page;
     QString error;
     if (!buildPageFromJson(document.object(), page, &error)) {
-        printError(QStringLiteral("%1: %2").arg(jsonPath, error));
-        return BadUsage;
+        printError(QStringLiteral("%1: %2").arg(jsonSourceName(jsonPath), error));
+        return Failed;
     }
+    const QString outPath = parser.value(output);
+    if (isStandardStream(outPath)) {
+        writeOutput(EncodePageFile(page));
+        return Success;
+    }
+    WritableName target(outPath);
     QByteArray stream;
-    if (!writePageFile(parser.value(output), page, stream, &error)) {
-        printError(QStringLiteral("%1: %2").arg(parser.value(output), error));
+    if (!target.error().isEmpty() || !writePageFile(target.path(), page, stream, &error) ||
+        !target.commit()) {
+        printError(QStringLiteral("%1: %2").arg(shownName(outPath),
+                                                target.error().isEmpty() ? error : target.error()));
         return Failed;
     }
     return Success;

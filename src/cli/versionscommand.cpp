@@ -1,5 +1,6 @@
 // versions: the start-up check of the versions file, from the command line.
 #include "cli/cli.h"
+#include "shell/argumentnames.h"
 #include "shell/folders.h"
 #include "shell/settings.h"
 #include "shell/versioncheck.h"
@@ -14,7 +15,8 @@ int runVersions(const QStringList& arguments)
     parser.setApplicationDescription(
         QStringLiteral("Fetches the versions file as the designer does at start, keeps its copy "
                        "in the home folder and prints the log lines. Fails (status 1) when the "
-                       "download failed; the lines are printed either way. The server is the "
+                       "download failed, and tells on standard error too when no copy could be "
+                       "read; the lines are printed either way. The server is the "
                        "settings file's [Application] VersionsHost, default %1.")
             .arg(DEFAULT_VERSIONS_HOST));
     if (!parseCommand(parser, arguments, 0))
@@ -31,17 +33,21 @@ int runVersions(const QStringList& arguments)
 
     VersionCheck check(Settings().versionsHost(), folders.versionsFile);
     bool downloaded = false;
+    bool known = true;
     QEventLoop loop;
     QObject::connect(&check, &VersionCheck::finished, &loop,
                      [&](bool written, const QStringList& logLines, const QString&) {
                          downloaded = written;
+                         known = !logLines.contains(VERSIONS_NOT_KNOWN);
                          for (const QString& line : logLines)
-                             printLine(line);
+                             printLine(printableText(line));
                          loop.quit();
                      });
     check.start();
     loop.exec();
-    return downloaded ? Success : Failed;
+    if (!known)
+        printError(VERSIONS_NOT_KNOWN);
+    return downloaded && known ? Success : Failed;
 }
 
 } // namespace vyx::cli

@@ -84,15 +84,20 @@ Magnifier::Magnifier(Page& page, PageEditor& editor, Settings settings, QWidget*
 
     // The zoom keys work while the magnifier has the focus. The main window's
     // keys (undo, redo, Ctrl+M) reach this window of its own as well.
-    const auto shortcut = [this](const QKeySequence& keys, auto command) {
+    // The help lists each key with its What's This text.
+    const auto shortcut = [this](const QKeySequence& keys, const QString& what, auto command) {
         auto* key = new QShortcut(keys, this);
         key->setContext(Qt::WidgetWithChildrenShortcut);
+        key->setWhatsThis(what);
         connect(key, &QShortcut::activated, this, command);
     };
-    shortcut(QKeySequence::ZoomIn, [this] { setZoom(zoom() + 1); });
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Equal), [this] { setZoom(zoom() + 1); });
-    shortcut(QKeySequence::ZoomOut, [this] { setZoom(zoom() - 1); });
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_0), [this] { zoomToFit(); });
+    const QString zoomIn = QStringLiteral("Magnifier: zoom in");
+    shortcut(QKeySequence::ZoomIn, zoomIn, [this] { setZoom(zoom() + 1); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Equal), zoomIn, [this] { setZoom(zoom() + 1); });
+    shortcut(QKeySequence::ZoomOut, QStringLiteral("Magnifier: zoom out"),
+             [this] { setZoom(zoom() - 1); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_0),
+             QStringLiteral("Magnifier: the largest zoom that fits"), [this] { zoomToFit(); });
 
     m_scroll->viewport()->installEventFilter(this);
     m_canvas->installEventFilter(this);

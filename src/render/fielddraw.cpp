@@ -155,13 +155,18 @@ FieldGeometry CalcDimensions(int STR, int FNT, int WDT, int BOR, int LBL)
     return g;
 }
 
-void Draw(QImage& BMP, int STR, int FNT, int WDT, int REV, int BOR, int LBL)
+void drawFieldFace(QImage& BMP, int STR, int FNT, int WDT, int REV, int BOR, int LBL)
 {
     const FieldGeometry g = CalcDimensions(STR, FNT, WDT, BOR, LBL);
     BMP = QImage(g.W, g.H, QImage::Format_RGB32);
     BMP.fill(REV == 1 ? Qt::black : Qt::white);
     DrawNums(BMP, STR, REV, FNT, WDT, g.XNUM, g.YNUM);
     DrawLab(BMP, STR, REV, LBL, 0, 0);
+}
+
+void Draw(QImage& BMP, int STR, int FNT, int WDT, int REV, int BOR, int LBL)
+{
+    drawFieldFace(BMP, STR, FNT, WDT, REV, BOR, LBL);
     DrawBor(BMP, quint8(BOR), quint8(REV), false);
 }
 

@@ -73,4 +73,27 @@ TextRefusal freeTextRefusal(const QByteArray& text, const NewItem& made)
     return TextRefusal::None;
 }
 
+QImage unmarkedPicture(const PageItem& item)
+{
+    const QPoint at(item.left, item.top);
+    if (item.isText()) {
+        return makeTextItem(item.hint.at(0) - '0', item.hint.at(1) - '0', item.text(), at).picture;
+    }
+    if (item.isGraphic()) {
+        const int row =
+            item.hint.isEmpty() ? -1 : findInstrugraph(int(item.tag), item.hint.at(0) - '0');
+        return row < 0 ? item.picture
+                       : makeGraphicItem(row, QSize(item.width(), item.height()), at).picture;
+    }
+    const std::optional<FieldAttributes> a = parseFieldHint(item.hint);
+    if (!a)
+        return item.picture;
+    QImage picture;
+    if (a->border == 0)
+        drawFieldFace(picture, int(item.tag), a->font, a->cells, a->reverse, a->border, a->label);
+    else
+        Draw(picture, int(item.tag), a->font, a->cells, a->reverse, a->border, a->label);
+    return picture;
+}
+
 } // namespace vyx

@@ -36,4 +36,9 @@ TextRefusal freeTextBytes(const QString& text, QByteArray& bytes);
 // Checks a text's bytes and the item drawn from them (makeTextItem).
 TextRefusal freeTextRefusal(const QByteArray& text, const NewItem& made);
 
+// The item's picture without the designer's marks (the selection outline, the
+// dotted outline of a graphic, a free text or a field without a frame), drawn
+// anew from its attributes: what the instrument shows of it.
+QImage unmarkedPicture(const PageItem& item);
+
 } // namespace vyx

@@ -2,6 +2,7 @@
 
 #include "model/page.h"
 #include "model/savetarget.h"
+#include "render/itemfactory.h"
 
 #include <QImageWriter>
 #include <QPainter>
@@ -49,23 +50,45 @@ void TransparentGrounds::forgetUnused()
     m_used.clear();
 }
 
-QImage composePage(const Page& page, TransparentGrounds* grounds)
+namespace {
+
+// The page composed of each item's picture as `pictureOf` gives it.
+template <typename PictureOf>
+QImage composeItems(const Page& page, TransparentGrounds* grounds, PictureOf pictureOf)
 {
     QImage image(MAXX, MAXY, QImage::Format_RGB32);
     image.fill(PageBackground);
     QPainter painter(&image);
     for (const auto& item : page.items()) {
         const QPoint at(item->left, item->top);
+        const QImage& picture = pictureOf(*item);
         if (!item->isText())
-            painter.drawImage(at, item->picture);
+            painter.drawImage(at, picture);
         else if (grounds)
-            painter.drawImage(at, grounds->of(item->picture));
+            painter.drawImage(at, grounds->of(picture));
         else
-            painter.drawImage(at, withTransparentGround(item->picture));
+            painter.drawImage(at, withTransparentGround(picture));
     }
     if (grounds)
         grounds->forgetUnused();
     return image;
+}
+
+} // namespace
+
+QImage composePage(const Page& page, TransparentGrounds* grounds)
+{
+    return composeItems(page, grounds,
+                        [](const PageItem& item) -> const QImage& { return item.picture; });
+}
+
+QImage screenPicture(const Page& page)
+{
+    QImage unmarked;
+    return composeItems(page, nullptr, [&unmarked](const PageItem& item) -> const QImage& {
+        unmarked = unmarkedPicture(item);
+        return unmarked;
+    });
 }
 
 QImage pagePicture(const Page& page)
@@ -77,10 +100,11 @@ QImage pagePicture(const Page& page)
     return image;
 }
 
-bool savePagePicture(const Page& page, const QString& path, const char* format, QString* error)
+bool savePagePicture(const Page& page, const QString& path, const char* format, QString* error,
+                     Marks marks)
 {
     // 32-bit pixels: the BMP writer makes them 24-bit, never a 4-bit palette.
-    const QImage picture = pagePicture(page);
+    const QImage picture = marks == Marks::Shown ? pagePicture(page) : screenPicture(page);
     return replaceFile(
         path,
         [&](QIODevice& device, QString* reason) {

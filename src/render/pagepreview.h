@@ -29,15 +29,28 @@ private:
     QHash<qint64, QImage> m_previous;
 };
 
+// Whether a picture of the page shows the designer's marks: the selection
+// outline and the dotted outlines of items without a frame of their own.
+enum class Marks
+{
+    Shown,
+    LeftOut
+};
+
 // The page as the designer shows it: white ground, every item's picture in
 // stacking order; free texts let what is under them show through their ground.
 QImage composePage(const Page& page, TransparentGrounds* grounds = nullptr);
 // The 244 x 324 picture of the bitmap export: the page at the top left, the
 // 4-pixel strips right of and below it filled with the page background.
 QImage pagePicture(const Page& page);
-// Writes pagePicture in `format` ("BMP": 24-bit, "PNG") under exactly `path`,
-// replacing the file only when the whole picture was written; false with the reason.
-bool savePagePicture(const Page& page, const QString& path, const char* format, QString* error);
+// The 240 x 320 screen as the instrument shows the page: every item drawn
+// without the designer's marks.
+QImage screenPicture(const Page& page);
+// Writes pagePicture (with Marks::LeftOut: screenPicture) in `format` ("BMP":
+// 24-bit, "PNG") under exactly `path`, replacing the file only when the whole
+// picture was written; false with the reason.
+bool savePagePicture(const Page& page, const QString& path, const char* format, QString* error,
+                     Marks marks = Marks::Shown);
 // Writes pagePicture as a 24-bit BMP under exactly `path`; false with the reason.
 bool SaveToBmp(const Page& page, const QString& path, QString* error);
 

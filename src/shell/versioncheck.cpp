@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 
 namespace vyx {
 
@@ -14,12 +15,37 @@ const QString VERSIONS_NOT_UPDATED = QStringLiteral(
 const QString NEW_VERSION_AVAILABLE =
     QStringLiteral("New VyxPages version available. Please download it form Velmora web site.");
 const QString VERSION_IS_CURRENT = QStringLiteral("VyxPages is updated.");
+const QString VERSIONS_NOT_KNOWN =
+    QStringLiteral("The versions file could not be read; the newest version is not known.");
 
 namespace {
 
 const QByteArray VersionsSection = "velmora";
 const QByteArray PagesKey = "vyxpages";
 const QByteArray FirmwareKey = "vyxfirmware";
+
+bool isNumber(QStringView part)
+{
+    return !part.isEmpty() && std::all_of(part.begin(), part.end(), [](QChar c) {
+        return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    });
+}
+
+// Numbers of any length: without leading zeros, the longer one is larger.
+int compareNumbers(QStringView a, QStringView b)
+{
+    const auto significant = [](QStringView digits) {
+        qsizetype zeros = 0;
+        while (zeros < digits.size() - 1 && digits[zeros] == QLatin1Char('0'))
+            ++zeros;
+        return digits.sliced(zeros);
+    };
+    a = significant(a);
+    b = significant(b);
+    if (a.size() != b.size())
+        return a.size() < b.size() ? -1 : 1;
+    return a.compare(b);
+}
 
 } // namespace
 
@@ -33,6 +59,8 @@ VersionsFile readVersionsFile(const QString& path)
     if (!openRegularFile(file, nullptr))
         return {};
     QByteArray text = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return {};
     if (text.startsWith("\xEF\xBB\xBF"))
         text.remove(0, 3);
 
@@ -56,7 +84,7 @@ VersionsFile readVersionsFile(const QString& path)
             firmware = value;
     }
     return {QString::fromUtf8(pages.value_or(QByteArray())),
-            QString::fromUtf8(firmware.value_or(QByteArray()))};
+            QString::fromUtf8(firmware.value_or(QByteArray())), true};
 }
 
 QUrl VERSIONINFOURL(const QString& host)
@@ -69,9 +97,25 @@ QUrl VERSIONINFOURL(const QString& host)
     return plainHost ? url : QUrl();
 }
 
+int compareVersions(const QString& a, const QString& b)
+{
+    const QList<QStringView> aParts = QStringView(a).split(QLatin1Char('.'));
+    const QList<QStringView> bParts = QStringView(b).split(QLatin1Char('.'));
+    const QStringView zero = u"0";
+    for (qsizetype i = 0; i < qMax(aParts.size(), bParts.size()); ++i) {
+        const QStringView x = i < aParts.size() ? aParts[i] : zero;
+        const QStringView y = i < bParts.size() ? bParts[i] : zero;
+        const int order =
+            isNumber(x) && isNumber(y) ? compareNumbers(x, y) : x.toUtf8().compare(y.toUtf8());
+        if (order != 0)
+            return order < 0 ? -1 : 1;
+    }
+    return 0;
+}
+
 bool isNewerProgram(const QString& newest)
 {
-    return newest.toUtf8() > VERSION.toUtf8();
+    return compareVersions(newest, VERSION) > 0;
 }
 
 VersionCheck::VersionCheck(const QString& host, const QString& copyPath, QObject* parent)
@@ -101,7 +145,11 @@ void VersionCheck::downloadFinished(bool downloaded)
                        .arg(QDir::toNativeSeparators(m_copyPath), m_download.writeError());
     }
     const VersionsFile versions = readVersionsFile(m_copyPath);
-    m_lines << (isNewerProgram(versions.VyxPages) ? NEW_VERSION_AVAILABLE : VERSION_IS_CURRENT);
+    // Without any copy, nothing is known of the newest version.
+    if (!versions.read)
+        m_lines << VERSIONS_NOT_KNOWN;
+    else
+        m_lines << (isNewerProgram(versions.VyxPages) ? NEW_VERSION_AVAILABLE : VERSION_IS_CURRENT);
     emit finished(downloaded, m_lines, versions.VyxFirmware);
 }
 

@@ -14,12 +14,14 @@ extern const QString VERSIONS_UPDATED;      // the download wrote the copy
 extern const QString VERSIONS_NOT_UPDATED;  // it did not
 extern const QString NEW_VERSION_AVAILABLE; // the file names a newer program
 extern const QString VERSION_IS_CURRENT;    // it does not
+extern const QString VERSIONS_NOT_KNOWN;    // there is no copy to read
 
 // The two values of the versions file, empty when the file or the key is missing.
 struct VersionsFile
 {
     QString VyxPages;    // newest program version
     QString VyxFirmware; // newest instrument firmware
+    bool read = false;   // the file could be read
 };
 
 // Reads section "Velmora" of the versions file copy.
@@ -29,7 +31,11 @@ VersionsFile readVersionsFile(const QString& path);
 // not a plain host name or address with an optional port.
 QUrl VERSIONINFOURL(const QString& host);
 
-// True when `newest` sorts after the program's own VERSION, byte by byte.
+// Orders two dotted versions part by part: parts that are both numbers by
+// value, any other pair as text; a missing part counts as 0, so 1.2 equals
+// 1.2.0. Negative, zero or positive as `a` comes before, with or after `b`.
+int compareVersions(const QString& a, const QString& b);
+// True when `newest` comes after the program's own VERSION.
 bool isNewerProgram(const QString& newest);
 
 // The check run at every start and by the command line: downloads the versions

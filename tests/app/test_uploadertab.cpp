@@ -130,7 +130,7 @@ void TestUploaderTab::startWithoutPageOnlyWarns()
                  QStringList{QStringLiteral("You must select the destination page. Please use set "
                                             "page button to select the destination page ID")});
     // After the lines of the versions check at start.
-    QCOMPARE(logLines(f), (QStringList{VERSIONS_NOT_UPDATED, VERSION_IS_CURRENT,
+    QCOMPARE(logLines(f), (QStringList{VERSIONS_NOT_UPDATED, VERSIONS_NOT_KNOWN,
                                        QStringLiteral("Selected com port: Autosearch")}));
     QCOMPARE(changes.count, 0);
     QVERIFY(!f.window->uploadRunning());

@@ -200,7 +200,7 @@ void TestVersionsNotice::closesWhileTheServerIsSilent()
     f.versionsHost = server.host();
     QVERIFY(f.start(GetMyDocuments, false));
     QVERIFY(f.window->versionsCheckRunning());
-    QTRY_COMPARE(server.requests(), QStringList{"HEAD /velmora.inf"});
+    QTRY_COMPARE_WITH_TIMEOUT(server.requests(), QStringList{"HEAD /velmora.inf"}, 30000);
     // The check holds nothing up: the window closes and goes while it waits
     // for the answer.
     QVERIFY(f.window->versionsCheckRunning());

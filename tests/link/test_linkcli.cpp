@@ -240,7 +240,7 @@ void TestLinkCli::uploadSendsOnlyAPageStream()
     const CliRun run = runCli({"upload", path, "--slot", "1", "--port", "COM5"});
     QCOMPARE(run.status, 1);
     QCOMPARE(run.out, QByteArray());
-    QCOMPARE(run.err.trimmed(), path + QStringLiteral(": ") + PAGE_FILE_CORRUPTED);
+    QCOMPARE(run.err.trimmed(), "vyxpages-cli upload: " + path + ": " + PAGE_FILE_CORRUPTED);
     QCOMPARE(instrument.reports(), QStringList());
 }
 
@@ -294,10 +294,10 @@ void TestLinkCli::twelvePagesStopAtTheSeventh()
     const QString summary =
         "Written: slots 1, 2, 3, 4, 5, 6. Not written: slots 7, 8, 9, 10, 11, 12.";
     QCOMPARE(run.outLines().last(), summary);
-    QCOMPARE(run.errLines(),
-             QStringList{"Failed to write device... while writing slot 7 (Page 7 Ravotrek cross "
-                         "thermal). " +
-                         summary});
+    QCOMPARE(run.errLines(), QStringList{"vyxpages-cli upload: Failed to write device... while "
+                                         "writing slot 7 (Page 7 Ravotrek cross "
+                                         "thermal). " +
+                                         summary});
 }
 
 void TestLinkCli::badMultiPageUploadOpensNoPort_data()
@@ -385,12 +385,15 @@ void TestLinkCli::permissionDeniedNamesTheDevice()
 
     QCOMPARE(run.status, 1);
     QCOMPARE(run.errLines().size(), 1);
-    QVERIFY2(run.err.startsWith("Permission denied on " + device + ": "), qPrintable(run.err));
+    QVERIFY2(run.err.startsWith("vyxpages-cli upload: Permission denied on " + device + ": "),
+             qPrintable(run.err));
     QVERIFY2(run.err.contains("mode 000"), qPrintable(run.err));
     // The uploader log says it too, and its usual lines still follow.
-    QCOMPARE(run.outLines().mid(2),
-             (QStringList{"Try to connect to port " + device, run.errLines().first(),
-                          STATUS_NOT_CON, VERIFY_REQUEST}));
+    QCOMPARE(
+        run.outLines().mid(2),
+        (QStringList{"Try to connect to port " + device,
+                     run.errLines().first().mid(QStringLiteral("vyxpages-cli upload: ").size()),
+                     STATUS_NOT_CON, VERIFY_REQUEST}));
     QCOMPARE(instrument.reports(), QStringList());
 }
 
@@ -420,7 +423,8 @@ void TestLinkCli::deviceGoneBetweenPortsAndUpload()
         writePortMapping({{4, instrument.devicePath()}});
     const CliRun run = runCli({"upload", m_pageFile, "--slot", "1", "--port", "COM3"});
     QCOMPARE(run.status, 1);
-    QCOMPARE(run.errLines(), QStringList{error.replace(QLatin1String("DEVICE"), device)});
+    QCOMPARE(run.errLines(),
+             QStringList{"vyxpages-cli upload: " + error.replace(QLatin1String("DEVICE"), device)});
     QCOMPARE(run.outLines().last(), VERIFY_REQUEST);
     QCOMPARE(instrument.reports(), QStringList());
 }

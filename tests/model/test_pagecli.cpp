@@ -208,7 +208,7 @@ void TestPageCli::buildRefusesBadPages()
     writeFile(m_dir.filePath("bad.json"), json);
     const QString out = m_dir.filePath("bad.dat");
     const CliRun run = runCli({"build", m_dir.filePath("bad.json"), "-o", out});
-    QCOMPARE(run.status, 2);
+    QCOMPARE(run.status, 1);
     QVERIFY2(run.err.contains(message), qPrintable(run.err));
     QVERIFY(!QFile::exists(out));
 }
@@ -233,7 +233,7 @@ void TestPageCli::buildRefusesBeforeDrawing()
               R"({"fields":[{"id":15,"x":0,"y":0,"width":1000000,"height":120}]})");
     const CliRun run =
         runCli({"build", m_dir.filePath("huge.json"), "-o", m_dir.filePath("huge.dat")});
-    QCOMPARE(run.status, 2);
+    QCOMPARE(run.status, 1);
     QVERIFY2(run.err.contains("width 1000000 is outside 120 .. 240"), qPrintable(run.err));
     // The largest of this test's finished children, in KiB; the others are small.
     rusage children{};
@@ -354,8 +354,8 @@ void TestPageCli::decoderAndBuilderAgree()
         QCOMPARE(dump.err, QString());
     } else {
         const QString told = file + ": note: build of its dump gives another file: " + note;
-        QCOMPARE(info.err.trimmed(), told);
-        QCOMPARE(dump.err.trimmed(), told);
+        QCOMPARE(info.err.trimmed(), "vyxpages-cli info: " + told);
+        QCOMPARE(dump.err.trimmed(), "vyxpages-cli dump: " + told);
     }
     writeFile(m_dir.filePath("dump.json"), dump.out);
     const QString rebuilt = m_dir.filePath("rebuilt.dat");
@@ -381,10 +381,10 @@ void TestPageCli::textsBeyondTwentyAreLeftOut()
 
     const CliRun info = runCli({"info", file});
     QCOMPARE(info.status, 0);
-    QVERIFY2(info.err.startsWith(skipped), qPrintable(info.err));
+    QVERIFY2(info.err.startsWith("vyxpages-cli info: " + skipped), qPrintable(info.err));
     QVERIFY(info.outLines().first().endsWith(QStringLiteral("0 field(s), 20 text(s)")));
     const CliRun dump = runCli({"dump", file});
-    QVERIFY2(dump.err.startsWith(skipped), qPrintable(dump.err));
+    QVERIFY2(dump.err.startsWith("vyxpages-cli dump: " + skipped), qPrintable(dump.err));
     QCOMPARE(QJsonDocument::fromJson(dump.out).object().value("texts").toArray().size(), 20);
     writeFile(m_dir.filePath("dump.json"), dump.out);
     const CliRun build =

@@ -25,6 +25,8 @@ private slots:
     void desktopEntryIsValid();
     void dependsOnQtAndTheFont();
     void installedExamplesOpen();
+    void lintianAcceptsThePackage();
+    void metainfoIsValid();
 
 private:
     QString tool(const QString& name);
@@ -79,7 +81,11 @@ void TestPackage::holds_data()
     for (const char* program : {"vyxpages", "vyxpages-cli"})
         QTest::newRow(qPrintable(QStringLiteral("%1 completion").arg(program)))
             << QStringLiteral("usr/share/bash-completion/completions/%1").arg(program);
+    QTest::newRow("scalable icon") << "usr/share/icons/hicolor/scalable/apps/vyxpages.svg";
     QTest::newRow("an example page") << "usr/share/vyxpages/examples/thermal.dat";
+    for (const char* doc : {"README.md", "changelog.gz", "changelog.Debian.gz", "copyright"})
+        QTest::newRow(doc) << QStringLiteral("usr/share/doc/vyxpages/%1").arg(doc);
+    QTest::newRow("metainfo") << "usr/share/metainfo/org.vyxpages.VyxPages.metainfo.xml";
 }
 
 void TestPackage::holds()
@@ -106,7 +112,9 @@ void TestPackage::programsTellTheirVersion()
     const CliRun run = runProgram(m_root + "/usr/bin/" + program, {"--version"});
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QCOMPARE(run.status, 0);
-    QCOMPARE(run.outLines(), QStringList{program + ' ' + field("Version")});
+    // The package's version is the program's and the Debian revision.
+    const QString upstream = field("Version").section('-', 0, 0);
+    QCOMPARE(run.outLines(), QStringList{program + ' ' + upstream});
     QCOMPARE(run.err, QString());
 }
 
@@ -145,6 +153,32 @@ void TestPackage::installedExamplesOpen()
             runProgram(m_root + "/usr/bin/vyxpages-cli", {"info", examples.filePath(page)});
         QVERIFY2(run.status == 0 && run.err.isEmpty(), qPrintable(page + ": " + run.err));
     }
+}
+
+void TestPackage::lintianAcceptsThePackage()
+{
+#ifdef VYX_SANITIZED
+    QSKIP("the sanitizer build is not what the package ships");
+#endif
+    const CliRun run = runProgram(tool("lintian"), {"--fail-on", "error,warning", m_deb}, {}, 240000);
+    // Nothing to say at all: errors and warnings fail, and so would a note
+    // that lintian cannot run.
+    QVERIFY2(run.status == 0, qPrintable(QString::fromUtf8(run.out) + run.err));
+    QCOMPARE(QString::fromUtf8(run.out), QString());
+}
+
+void TestPackage::metainfoIsValid()
+{
+    const QString metainfo = m_root + "/usr/share/metainfo/org.vyxpages.VyxPages.metainfo.xml";
+    const CliRun run = runProgram(tool("appstreamcli"), {"validate", "--no-net", metainfo});
+    QVERIFY2(run.status == 0, qPrintable(QString::fromUtf8(run.out) + run.err));
+
+    // It launches the desktop entry the package holds.
+    QFile file(metainfo);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    QVERIFY(text.contains("<launchable type=\"desktop-id\">vyxpages.desktop</launchable>"));
+    QVERIFY(QFileInfo::exists(m_root + "/usr/share/applications/vyxpages.desktop"));
 }
 
 QTEST_MAIN(TestPackage)

@@ -11,8 +11,10 @@
 #include "support/testenv.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 using namespace vyx;
 using vyx::test::at;
@@ -23,6 +25,7 @@ using vyx::test::Grey;
 using vyx::test::holdsCopy;
 using vyx::test::Red;
 using vyx::test::runCli;
+using vyx::test::Silver;
 using vyx::test::White;
 
 namespace {
@@ -81,6 +84,39 @@ const char* const ExportPage = R"({
   ]
 })";
 
+// A frameless field (the designer's silver dotted outline) and a text read
+// last, so that it stays selected (red dotted outline).
+const char* const MarkedPage = R"({
+  "fields": [
+    {"id": 23, "x": 30, "y": 20, "font": 6, "cells": 4, "reverse": 0, "border": 0, "label": 2}
+  ],
+  "texts": [
+    {"number": 1, "x": 40, "y": 120, "size": 1, "color": 0, "text": "Thermal"}
+  ]
+})";
+
+// The places of the items that `vyxpages-cli info` lists ("at X,Y size WxH").
+QList<QRect> itemPlaces(const QStringList& infoLines)
+{
+    static const QRegularExpression place(QStringLiteral(" at (\\d+),(\\d+) size (\\d+)x(\\d+)"));
+    QList<QRect> places;
+    for (const QString& line : infoLines) {
+        const QRegularExpressionMatch m = place.match(line);
+        if (m.hasMatch())
+            places << QRect(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(),
+                            m.captured(4).toInt());
+    }
+    return places;
+}
+
+bool onEdge(const QList<QRect>& places, QPoint p)
+{
+    return std::any_of(places.begin(), places.end(), [p](const QRect& r) {
+        return r.contains(p) &&
+               (p.x() == r.left() || p.x() == r.right() || p.y() == r.top() || p.y() == r.bottom());
+    });
+}
+
 } // namespace
 
 class TestPagePreview : public QObject
@@ -97,6 +133,7 @@ private slots:
     void cliExport();
     void cliExportRefuses_data();
     void cliExportRefuses();
+    void cliExportClean();
 
 private:
     vyx::test::TestHome m_home;
@@ -293,6 +330,40 @@ void TestPagePreview::cliExportRefuses()
     QVERIFY(!result.err.trimmed().isEmpty());
     if (!unwritten.isEmpty())
         QVERIFY(!QFile::exists(dir.filePath(unwritten)));
+}
+
+void TestPagePreview::cliExportClean()
+{
+    QTemporaryDir dir;
+    writeFile(dir.filePath(QStringLiteral("page.json")), MarkedPage);
+    QCOMPARE(runCli({"build", "page.json", "-o", "page.dat"}, dir.path()).status, 0);
+    const QList<QRect> places = itemPlaces(runCli({"info", "page.dat"}, dir.path()).outLines());
+    QCOMPARE(places.size(), 2);
+    const CliRun marked = runCli({"export", "page.dat", "-o", "marked.png"}, dir.path());
+    const CliRun clean = runCli({"export", "page.dat", "-o", "clean.png", "--clean"}, dir.path());
+    QVERIFY2(marked.status == 0 && clean.status == 0, qPrintable(marked.err + clean.err));
+
+    const QImage withMarks =
+        QImage(dir.filePath("marked.png")).convertToFormat(QImage::Format_RGB32);
+    const QImage screen = QImage(dir.filePath("clean.png")).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(screen.size(), QSize(240, 320));
+    // No selection outline: the text read last is selected, in red.
+    QVERIFY(coloursIn(withMarks, withMarks.rect()).contains(Red));
+    QVERIFY(!coloursIn(screen, screen.rect()).contains(Red));
+    // No dotted outline, which starts in every item's top-left corner.
+    for (const QRect& place : places) {
+        QVERIFY(at(withMarks, place.left(), place.top()) != White);
+        QCOMPARE(at(screen, place.left(), place.top()), White);
+    }
+    // Pixel for pixel the normal export but for the marks on the items' edges.
+    for (int y = 0; y < screen.height(); ++y) {
+        for (int x = 0; x < screen.width(); ++x) {
+            if (at(screen, x, y) == at(withMarks, x, y))
+                continue;
+            QVERIFY2(onEdge(places, {x, y}), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+            QVERIFY(at(withMarks, x, y) == Red || at(withMarks, x, y) == Silver);
+        }
+    }
 }
 
 QTEST_MAIN(TestPagePreview)

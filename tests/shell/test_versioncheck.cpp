@@ -74,6 +74,8 @@ private slots:
     void cleanup();
     void announcedLength_data();
     void announcedLength();
+    void compareVersions_data();
+    void compareVersions();
     void readVersionsFile_data();
     void readVersionsFile();
     void versionsAddress_data();
@@ -154,6 +156,40 @@ void TestVersionCheck::announcedLength()
     QFETCH(QList<QByteArray>, lines);
     QFETCH(int, length);
     QCOMPARE(vyx::announcedLength(lines), length);
+}
+
+void TestVersionCheck::compareVersions_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<int>("order"); // of a against b
+    QTest::newRow("numbers, not text") << "1.10.0"
+                                       << "1.2.0" << 1;
+    QTest::newRow("equal") << "1.2.0"
+                           << "1.2.0" << 0;
+    QTest::newRow("missing part is 0") << "1.2"
+                                       << "1.2.0" << 0;
+    QTest::newRow("missing part below 1") << "1.2"
+                                          << "1.2.1" << -1;
+    QTest::newRow("leading zeros") << "1.02.0"
+                                   << "1.2.0" << 0;
+    QTest::newRow("longer than 64 bits") << "1.99999999999999999999999"
+                                         << "1.2" << 1;
+    QTest::newRow("not a number: text order") << "1.2.x"
+                                              << "1.2.0" << 1;
+    QTest::newRow("not a number: text order, both") << "1.2.0b"
+                                                    << "1.2.0a" << 1;
+    QTest::newRow("empty before anything") << ""
+                                           << "1.0" << -1;
+}
+
+void TestVersionCheck::compareVersions()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(int, order);
+    QCOMPARE(vyx::compareVersions(a, b), order);
+    QCOMPARE(vyx::compareVersions(b, a), -order);
 }
 
 void TestVersionCheck::readVersionsFile_data()
@@ -258,8 +294,12 @@ void TestVersionCheck::freshCopy_data()
         << "1.3";
     QTest::newRow("1.1.9 is older")
         << answerWith(ok, "[Velmora]\nVyxPages=1.1.9\n") << VERSION_IS_CURRENT << "";
-    QTest::newRow("1.10.0 sorts before 1.2.0")
-        << answerWith(ok, "[Velmora]\nVyxPages=1.10.0\n") << VERSION_IS_CURRENT << "";
+    QTest::newRow("1.10.0 is newer than 1.2.0")
+        << answerWith(ok, "[Velmora]\nVyxPages=1.10.0\n") << NEW_VERSION_AVAILABLE << "";
+    QTest::newRow("1.2 is 1.2.0") << answerWith(ok, "[Velmora]\nVyxPages=1.2\n")
+                                  << VERSION_IS_CURRENT << "";
+    QTest::newRow("a part that is not a number, as text")
+        << answerWith(ok, "[Velmora]\nVyxPages=1.2.x\n") << NEW_VERSION_AVAILABLE << "";
     QTest::newRow("no firmware key")
         << answerWith(ok, "[Velmora]\nVyxPages=1.2.1\n") << NEW_VERSION_AVAILABLE << "";
     QTest::newRow("64 KiB exactly")
@@ -312,6 +352,7 @@ void TestVersionCheck::failedDownloadKeepsTheCopy_data()
     QTest::newRow("first status past the range")
         << answerWith("HTTP/1.1 300 Multiple Choices", newer) << true << OldCopy;
     QTest::newRow("no server") << Answer() << false << OldCopy;
+    QTest::newRow("no server, no copy at all") << Answer() << false << QByteArray();
     QTest::newRow("body over 64 KiB")
         << answerWith("HTTP/1.1 200 OK", paddedVersionsFile("9.9.9", 64 * 1024 + 1)) << true
         << OldCopy;
@@ -338,10 +379,10 @@ void TestVersionCheck::failedDownloadKeepsTheCopy()
     CheckResult result;
     QVERIFY(check(host, result));
     QVERIFY(!result.downloaded);
-    // The old copy is still read.
+    // The old copy is still read; without one, nothing is claimed.
     QCOMPARE(result.lines,
              (QStringList{VERSIONS_NOT_UPDATED,
-                          oldCopy.isEmpty() ? VERSION_IS_CURRENT : NEW_VERSION_AVAILABLE}));
+                          oldCopy.isEmpty() ? VERSIONS_NOT_KNOWN : NEW_VERSION_AVAILABLE}));
     QCOMPARE(result.firmware, oldCopy.isEmpty() ? QString() : QStringLiteral("1.3"));
     QVERIFY(mirror.requests().isEmpty());
     if (oldCopy.isEmpty())

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+namespace vyx {
+
+// What the About box tells besides the program's name.
+struct AboutFacts
+{
+    QString version;
+    QString dataFolder;     // where pages and the versions file copy live
+    QString settingsFolder; // the settings file's folder
+};
+
+// The program's version, Qt's, the licence, and the folders it uses, each a
+// link that opens the folder in the file manager.
+class AboutBox : public QDialog
+{
+    Q_OBJECT
+public:
+    AboutBox(const AboutFacts& facts, QWidget* parent);
+
+    QString text() const { return m_text; }
+
+private:
+    QString m_text;
+};
+
+} // namespace vyx

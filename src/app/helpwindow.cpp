@@ -1,0 +1,107 @@
+#include "app/helpwindow.h"
+
+#include <QAction>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QKeySequence>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QShortcut>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace vyx {
+
+namespace {
+
+// Keys the page takes itself: they act on the selected item and are no shortcuts.
+const QList<KeyHelp>& pageKeys()
+{
+    static const QList<KeyHelp> keys = {
+        {QStringLiteral("Arrow keys"), QStringLiteral("Move the selected item by one pixel")},
+        {QStringLiteral("Shift+arrow keys"), QStringLiteral("Move the selected item by ten pixels")},
+        {QKeySequence(Qt::Key_Delete).toString(QKeySequence::NativeText),
+         QStringLiteral("Delete the selected item (after a question)")},
+    };
+    return keys;
+}
+
+QString plainText(QString text)
+{
+    // "&Magnifier" in a menu; a table cell takes no pipe.
+    text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    return text.replace('|', '/');
+}
+
+void addKey(QList<KeyHelp>& list, const QKeySequence& keys, const QString& what)
+{
+    const QString text = keys.toString(QKeySequence::NativeText);
+    if (text.isEmpty())
+        return;
+    for (const KeyHelp& known : list) {
+        if (known.keys == text)
+            return;
+    }
+    list.append({text, plainText(what)});
+}
+
+QString keyTable(const QList<KeyHelp>& keys)
+{
+    QString table = QStringLiteral("## Keys\n\n| Keys | What they do |\n|---|---|\n");
+    for (const KeyHelp& key : keys)
+        table += QStringLiteral("| %1 | %2 |\n").arg(key.keys, key.what);
+    return table;
+}
+
+} // namespace
+
+QString userGuide()
+{
+    QFile guide(QStringLiteral(":/help/guide.md"));
+    if (!guide.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(guide.readAll());
+}
+
+QList<KeyHelp> keysOf(const QList<const QObject*>& roots)
+{
+    QList<KeyHelp> keys = pageKeys();
+    // Shortcuts first: they carry the words meant for this list.
+    for (const QObject* root : roots) {
+        for (const QShortcut* shortcut : root->findChildren<QShortcut*>())
+            addKey(keys, shortcut->key(), shortcut->whatsThis());
+    }
+    for (const QObject* root : roots) {
+        for (const QAction* action : root->findChildren<QAction*>()) {
+            for (const QKeySequence& sequence : action->shortcuts())
+                addKey(keys, sequence, action->text());
+        }
+    }
+    return keys;
+}
+
+HelpWindow::HelpWindow(const QList<KeyHelp>& keys, QWidget* parent)
+    : QDialog(parent), m_browser(new QTextBrowser(this))
+{
+    setObjectName(QStringLiteral("helpWindow"));
+    setWindowTitle(QStringLiteral("VyxPages Help"));
+    setWindowFlag(Qt::Tool);
+    m_markdown = userGuide() + '\n' + keyTable(keys);
+    m_browser->setObjectName(QStringLiteral("helpText"));
+    m_browser->setOpenExternalLinks(true);
+    m_browser->setMarkdown(m_markdown);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    QPushButton* about = buttons->addButton(QStringLiteral("About VyxPages"),
+                                            QDialogButtonBox::HelpRole);
+    about->setObjectName(QStringLiteral("aboutButton"));
+    connect(about, &QPushButton::clicked, this, &HelpWindow::aboutRequested);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_browser);
+    layout->addWidget(buttons);
+    resize(560, 640);
+}
+
+} // namespace vyx
