@@ -201,10 +201,13 @@ void TestVersionsNotice::closesWhileTheServerIsSilent()
     f.versionsHost = server.host();
     QVERIFY(f.start(GetMyDocuments, false));
     QVERIFY(f.window->versionsCheckRunning());
-    // The check holds nothing up: the window closes and goes while it waits.
+    QTRY_COMPARE_WITH_TIMEOUT(server.requests(), QStringList{"HEAD /velmora.inf"}, 30000);
+    // The check holds nothing up: the window closes and goes while it waits
+    // for the answer.
+    QVERIFY(f.window->versionsCheckRunning());
     QVERIFY(f.window->close());
     f.window.reset();
-    QTRY_COMPARE_WITH_TIMEOUT(server.requests(), QStringList{"HEAD /velmora.inf"}, 30000);
+    QCOMPARE(server.requests(), QStringList{"HEAD /velmora.inf"});
 }
 
 QTEST_MAIN(TestVersionsNotice)
