@@ -114,8 +114,8 @@ bool openRegularFile(QFile& file, QString* error)
 #ifdef Q_OS_UNIX
     // Opened without blocking and examined through the same descriptor, so the
     // name cannot turn into a pipe between the test and the open.
-    const int fd = ::open(QFile::encodeName(file.fileName()).constData(),
-                          O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd =
+        ::open(QFile::encodeName(file.fileName()).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         fail(error, QString::fromLocal8Bit(std::strerror(errno)));
         return false;

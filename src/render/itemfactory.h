@@ -24,10 +24,10 @@ enum class TextRefusal
 {
     None,
     Empty,
-    TooLong,      // more than MAX_TEXT_BYTES: it would not load again
-    NotStorable,  // half of a surrogate pair, which UTF-8 cannot carry
-    TooWide,      // wider than the page
-    ShowsNothing  // only characters without a glyph: an item nobody can see or click
+    TooLong,     // more than MAX_TEXT_BYTES: it would not load again
+    NotStorable, // half of a surrogate pair, which UTF-8 cannot carry
+    TooWide,     // wider than the page
+    ShowsNothing // only characters without a glyph: an item nobody can see or click
 };
 
 // The page bytes of a typed text, UTF-8. Qt would write "?" for half of a

@@ -23,9 +23,9 @@ const QByteArray HeadEnd = "\r\n\r\n";
 // the end of a body that announces no length.
 QByteArray requestText(const QByteArray& method, const QUrl& address)
 {
-    return method + ' ' + address.path(QUrl::FullyEncoded).toLatin1() + " HTTP/1.1\r\nHost: " +
-           address.authority(QUrl::FullyEncoded).toLatin1() + "\r\nUser-Agent: VyxPages/" +
-           VERSION.toLatin1() + "\r\nConnection: close\r\n\r\n";
+    return method + ' ' + address.path(QUrl::FullyEncoded).toLatin1() +
+           " HTTP/1.1\r\nHost: " + address.authority(QUrl::FullyEncoded).toLatin1() +
+           "\r\nUser-Agent: VyxPages/" + VERSION.toLatin1() + "\r\nConnection: close\r\n\r\n";
 }
 
 // The status of "HTTP/1.x NNN reason", -1 when the line is something else.

@@ -145,8 +145,8 @@ public:
                 break;
             const qsizetype equals = line.indexOf('=');
             if (equals > 0 && !isCommentLine(line) &&
-                QString::fromUtf8(line.left(equals).trimmed())
-                        .compare(key, Qt::CaseInsensitive) == 0) {
+                QString::fromUtf8(line.left(equals).trimmed()).compare(key, Qt::CaseInsensitive) ==
+                    0) {
                 m_lines[i] = line.left(equals).trimmed() + '=' + value.toUtf8();
                 return;
             }

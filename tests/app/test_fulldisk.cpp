@@ -48,9 +48,9 @@ public:
             m_problem = QStringLiteral("mounting a small tmpfs needs root");
             return;
         }
-        const int status = QProcess::execute(
-            QStringLiteral("mount"),
-            {"-t", "tmpfs", "-o", "size=64k,mode=0755", "tmpfs", m_dir.path()});
+        const int status =
+            QProcess::execute(QStringLiteral("mount"),
+                              {"-t", "tmpfs", "-o", "size=64k,mode=0755", "tmpfs", m_dir.path()});
         if (status != 0)
             m_problem = QStringLiteral("mount -t tmpfs failed here (no mount permission)");
         else
@@ -113,13 +113,20 @@ void TestFullDisk::writerKeepsTheOldFile_data()
 {
     QTest::addColumn<QString>("writer");
     QTest::addColumn<QString>("fileName");
-    QTest::newRow("disk full: designer Save") << "save" << "page.dat";
-    QTest::newRow("disk full: designer Save as picture") << "save picture" << "page.bmp";
-    QTest::newRow("disk full: designer Save log") << "save log" << "log.txt";
-    QTest::newRow("disk full: build -o") << "build" << "page.dat";
-    QTest::newRow("disk full: export -o x.png") << "export" << "x.png";
-    QTest::newRow("disk full: export -o x.bmp") << "export" << "x.bmp";
-    QTest::newRow("disk full: versions copy") << "versions" << "velmora.inf";
+    QTest::newRow("disk full: designer Save") << "save"
+                                              << "page.dat";
+    QTest::newRow("disk full: designer Save as picture") << "save picture"
+                                                         << "page.bmp";
+    QTest::newRow("disk full: designer Save log") << "save log"
+                                                  << "log.txt";
+    QTest::newRow("disk full: build -o") << "build"
+                                         << "page.dat";
+    QTest::newRow("disk full: export -o x.png") << "export"
+                                                << "x.png";
+    QTest::newRow("disk full: export -o x.bmp") << "export"
+                                                << "x.bmp";
+    QTest::newRow("disk full: versions copy") << "versions"
+                                              << "velmora.inf";
 }
 
 void TestFullDisk::writerKeepsTheOldFile()

@@ -12,10 +12,11 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <algorithm>
 #include <csignal>
+#include <functional>
 #include <signal.h>
 #include <unistd.h>
-#include <functional>
 
 using namespace vyx;
 using vyx::test::Simulator;
@@ -322,7 +323,7 @@ void TestFaultMatrix::commandLineStartState_data()
         << QStringLiteral("Operation aborted... while writing slot 1 (Page 1 Ravolux flight "
                           "thermal).");
     const QString printFailed = QStringLiteral(
-        "error: the log could not be printed; the upload stopped after the page being written.");
+        "the log could not be printed; the upload stopped after the page being written.");
     QTest::newRow("output pipe closed") << int(StartState::OutputPipeClosed) << printFailed;
     QTest::newRow("output on a full disk") << int(StartState::OutputDiskFull) << printFailed;
 }
@@ -345,7 +346,12 @@ void TestFaultMatrix::commandLineStartState()
         runInState({"upload", page, "--slot", "1", "--port", "COM1"}, StartState(state));
     QCOMPARE(outcome.status, 1);
     QVERIFY(!outcome.lines.isEmpty());
-    QCOMPARE(outcome.lines.last(), lastError);
+    // After the command's own error prefix; a broken output is also named on its own.
+    const bool said =
+        std::any_of(outcome.lines.cbegin(), outcome.lines.cend(), [&](const QString& line) {
+            return line.endsWith(QStringLiteral(": ") + lastError);
+        });
+    QVERIFY2(said, qPrintable(outcome.lines.join(QLatin1Char('\n'))));
     QCOMPARE(instrument.savedBlocks(), QStringList());
 }
 

@@ -235,9 +235,10 @@ void TestSaveTarget::readsOnlyRegularFiles()
     if (kind == QLatin1String("file") || kind == QLatin1String("link to file"))
         writeOld(kind == QLatin1String("file") ? path : other);
     if (kind.contains(QLatin1String("pipe")))
-        QCOMPARE(::mkfifo(QFile::encodeName(kind == QLatin1String("pipe") ? path : other).constData(),
-                          0600),
-                 0);
+        QCOMPARE(
+            ::mkfifo(QFile::encodeName(kind == QLatin1String("pipe") ? path : other).constData(),
+                     0600),
+            0);
     if (kind.startsWith(QLatin1String("link")))
         QVERIFY(QFile::link(other, path));
     if (kind == QLatin1String("folder"))

@@ -115,8 +115,8 @@ void TestSettings::versionsHostAsWritten_data()
     QTest::addColumn<QString>("host");
     QTest::addColumn<bool>("usable");
     QTest::newRow("missing") << QByteArray() << DEFAULT_VERSIONS_HOST << true;
-    QTest::newRow("host and port") << QByteArray("VersionsHost=127.0.0.1:8080") << "127.0.0.1:8080"
-                                   << true;
+    QTest::newRow("host and port")
+        << QByteArray("VersionsHost=127.0.0.1:8080") << "127.0.0.1:8080" << true;
     // Read by QSettings as a list and replaced by the default without a word.
     QTest::newRow("two hosts with a comma")
         << QByteArray("VersionsHost=mirror.example,www.velmora.com")

@@ -481,7 +481,8 @@ void TestVersionCheck::hostileAnswers_data()
         << onlyHints << HttpDownload::TIMEOUT_MS << false << small;
     Answer continued = answerWith(ok, newer);
     continued.interim = "HTTP/1.1 100 Continue\r\n\r\n";
-    QTest::newRow("100 Continue, then 200") << continued << HttpDownload::TIMEOUT_MS << true << small;
+    QTest::newRow("100 Continue, then 200")
+        << continued << HttpDownload::TIMEOUT_MS << true << small;
     QTest::newRow("200 with an empty body")
         << answerWith(ok, QByteArray()) << HttpDownload::TIMEOUT_MS << false << small;
 
@@ -555,18 +556,22 @@ void TestVersionCheck::copyThatIsNoRegularFileIsKept_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("versionLine"); // what the copy left in place says
     const QString notRegular =
         QStringLiteral("it exists and is not a regular file; it was not replaced");
-    QTest::newRow("named pipe") << "pipe" << notRegular;
-    QTest::newRow("folder") << "folder" << notRegular;
+    QTest::newRow("named pipe") << "pipe" << notRegular << VERSIONS_NOT_KNOWN;
+    QTest::newRow("folder") << "folder" << notRegular << VERSIONS_NOT_KNOWN;
+    // Read through the link, which names no version.
     QTest::newRow("link to another file")
-        << "link" << QStringLiteral("it is a symbolic link; it was not replaced");
+        << "link" << QStringLiteral("it is a symbolic link; it was not replaced")
+        << VERSION_IS_CURRENT;
 }
 
 void TestVersionCheck::copyThatIsNoRegularFileIsKept()
 {
     QFETCH(QString, kind);
     QFETCH(QString, reason);
+    QFETCH(QString, versionLine);
     const QString other = m_home->path() + QStringLiteral("/other.txt");
     writeFile(other, "someone else's file\n");
     if (kind == QLatin1String("pipe"))
@@ -582,10 +587,10 @@ void TestVersionCheck::copyThatIsNoRegularFileIsKept()
     CheckResult result;
     QVERIFY(check(server.host(), result));
     QVERIFY(!result.downloaded);
-    QCOMPARE(result.lines,
-             (QStringList{VERSIONS_NOT_UPDATED,
-                          QStringLiteral("Could not write %1: %2").arg(m_copy, reason),
-                          VERSION_IS_CURRENT}));
+    QCOMPARE(
+        result.lines,
+        (QStringList{VERSIONS_NOT_UPDATED,
+                     QStringLiteral("Could not write %1: %2").arg(m_copy, reason), versionLine}));
     const QFileInfo copy(m_copy);
     QCOMPARE(copy.isSymLink(), kind == QLatin1String("link"));
     QCOMPARE(copy.isDir(), kind == QLatin1String("folder"));

@@ -40,8 +40,8 @@ public:
         // Whole interim answers sent first, e.g. "HTTP/1.1 103 Early Hints\r\n…\r\n\r\n".
         QByteArray interim;
         Endless endless = Endless::No;
-        int dripMs = 0;            // GET: one byte every dripMs, connection left open
-        bool keepOpen = false;     // do not close after the answer
+        int dripMs = 0;        // GET: one byte every dripMs, connection left open
+        bool keepOpen = false; // do not close after the answer
     };
 
     TestHttpServer();
