@@ -2,10 +2,7 @@
 
 #include "app/panelbutton.h"
 #include "app/userdialogs.h"
-#include "editor/magnifier.h"
 #include "editor/pageeditor.h"
-#include "editor/propertycontrols.h"
-#include "editor/radiogroup.h"
 #include "link/comnames.h"
 #include "link/deviceaccess.h"
 #include "model/definitions.h"
@@ -16,6 +13,9 @@
 #include "render/pagepreview.h"
 #include "shell/appinfo.h"
 #include "shell/versioncheck.h"
+#include "views/magnifier.h"
+#include "views/propertycontrols.h"
+#include "views/radiogroup.h"
 
 #include <QAction>
 #include <QActionGroup>

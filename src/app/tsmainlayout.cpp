@@ -3,12 +3,12 @@
 #include "app/panelbutton.h"
 #include "app/tsmain.h"
 #include "app/windowfont.h"
-#include "editor/magnifier.h"
-#include "editor/pagecanvas.h"
 #include "editor/pageeditor.h"
-#include "editor/palette.h"
-#include "editor/propertycontrols.h"
-#include "editor/radiogroup.h"
+#include "views/magnifier.h"
+#include "views/pagecanvas.h"
+#include "views/palette.h"
+#include "views/propertycontrols.h"
+#include "views/radiogroup.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -283,8 +283,11 @@ void TSMain::buildEditor()
     m_editor = new PageEditor(m_page, *m_palette, m_messages, *m_panel, this);
     m_panel->attach(*m_editor);
     VyxPage->setEditor(m_editor);
-    connect(m_palette, &Palette::sampleDoubleClicked, m_editor, &PageEditor::GenericOnDblClick);
-    connect(m_palette, &Palette::sampleDragStarted, m_editor, &PageEditor::StartDrag);
+    connect(m_palette, &Palette::sampleDoubleClicked, m_editor,
+            [this](PaletteSample* sample) { m_editor->GenericOnDblClick(sample->identity()); });
+    connect(
+        m_palette, &Palette::sampleDragStarted, m_editor,
+        [this](PaletteSample* sample, QPoint hotSpot) { dragSample(*sample, hotSpot, *m_editor); });
 
     m_magnifier = new Magnifier(m_page, *m_editor, Ini, this);
     QMenu* pageMenu = m_editor->pageMenu();

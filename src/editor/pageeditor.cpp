@@ -64,9 +64,9 @@ QPoint catalogPosition(const PageItem& item)
     return {INSTRUMENTS[std::size_t(row)].POSX, INSTRUMENTS[std::size_t(row)].POSY};
 }
 
-PageEditor::PageEditor(Page& page, const Palette& palette, Messages& messages, PropertyPanel& panel,
-                       QObject* parent)
-    : QObject(parent), m_page(page), m_palette(palette), m_messages(messages), m_panel(panel)
+PageEditor::PageEditor(Page& page, const SampleSource& samples, Messages& messages,
+                       PropertyPanel& panel, QObject* parent)
+    : QObject(parent), m_page(page), m_samples(samples), m_messages(messages), m_panel(panel)
 {
     buildMenus();
     // Nothing selected (after a deletion, an undone placement or a clear): the

@@ -16,8 +16,6 @@ class QMimeData;
 namespace vyx {
 
 class Messages;
-class Palette;
-class PaletteSample;
 class PropertyPanel;
 struct PanelContent;
 struct TInstrugraph;
@@ -51,7 +49,7 @@ public:
     // (page pixels, along both axes together), so a click never nudges an item.
     static constexpr int DRAG_THRESHOLD = 3;
 
-    PageEditor(Page& page, const Palette& palette, Messages& messages, PropertyPanel& panel,
+    PageEditor(Page& page, const SampleSource& samples, Messages& messages, PropertyPanel& panel,
                QObject* parent = nullptr);
     ~PageEditor() override;
 
@@ -60,13 +58,13 @@ public:
     bool InReposition() const { return m_inReposition; }
     bool InResizing() const { return m_inResizing; }
 
-    // Placing from the palette. StartDrag runs the whole drag and returns when
-    // it has ended (dropped or cancelled).
-    void StartDrag(PaletteSample* sample, QPoint hotSpot);
+    // Placing from the palette. A view's drag of a sample runs between
+    // StartDrag and EndDrag.
+    void StartDrag(const Sample& sample, QPoint hotSpot);
     bool VyxPageDragOver(const TControlDragObject& source, QPoint at);
     void VyxPageDragDrop(const TControlDragObject& source, QPoint at);
     void EndDrag();
-    void GenericOnDblClick(PaletteSample* sample);
+    void GenericOnDblClick(const Sample& sample);
     const TControlDragObject* dragObject() const { return FDragObject.get(); }
 
     // A view's drag events: the dragged sample as its data names it.
@@ -120,10 +118,10 @@ public:
 
 private:
     // Placing.
-    void placeSample(PaletteSample* sample, std::optional<QPoint> dropCorner);
-    void placeGraphic(const PaletteSample& sample, std::optional<QPoint> dropCorner, int number);
-    void placeNumeric(const PaletteSample& sample, std::optional<QPoint> dropCorner, int number);
-    void placeText(const PaletteSample& sample, std::optional<QPoint> dropCorner, int number);
+    void placeSample(const Sample& sample, std::optional<QPoint> dropCorner);
+    void placeGraphic(const Sample& sample, std::optional<QPoint> dropCorner, int number);
+    void placeNumeric(const Sample& sample, std::optional<QPoint> dropCorner, int number);
+    void placeText(const Sample& sample, std::optional<QPoint> dropCorner, int number);
     void place(NewItem item, int number);
     std::optional<TControlDragObject> sourceOf(const QMimeData* data) const;
     bool takesDrop(const TControlDragObject& source, QPoint at);
@@ -146,7 +144,7 @@ private:
     void buildMenus();
 
     Page& m_page;
-    const Palette& m_palette;
+    const SampleSource& m_samples;
     Messages& m_messages;
     PropertyPanel& m_panel;
 

@@ -1,7 +1,7 @@
 #include "app/userdialogs.h"
-#include "editor/radiogroup.h"
 #include "editorfixture.h"
 #include "render/itemfactory.h"
+#include "views/radiogroup.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,9 +1,9 @@
-#include "editor/radiogroup.h"
 #include "editorfixture.h"
 #include "model/items.h"
 #include "render/fielddraw.h"
 #include "render/itemfactory.h"
 #include "render/pagepreview.h"
+#include "views/radiogroup.h"
 
 #include <QCheckBox>
 #include <QContextMenuEvent>

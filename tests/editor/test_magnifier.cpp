@@ -1,7 +1,7 @@
-#include "editor/magnifier.h"
 #include "editorfixture.h"
 #include "render/itemfactory.h"
 #include "render/pagepreview.h"
+#include "views/magnifier.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,7 +1,7 @@
-#include "editor/propertycontrols.h"
+#include "views/propertycontrols.h"
 
 #include "editor/pageeditor.h"
-#include "editor/radiogroup.h"
+#include "views/radiogroup.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "editor/radiogroup.h"
+#include "views/radiogroup.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

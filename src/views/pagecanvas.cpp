@@ -1,7 +1,7 @@
-#include "editor/pagecanvas.h"
+#include "views/pagecanvas.h"
 
 #include "editor/pageeditor.h"
-#include "editor/palette.h"
+#include "editor/sample.h"
 #include "model/page.h"
 #include "render/pagepreview.h"
 

@@ -1,42 +1,18 @@
-#include "editor/palette.h"
+#include "views/palette.h"
 
-#include "editor/rollout.h"
+#include "editor/pageeditor.h"
 #include "render/artwork.h"
 #include "render/pagefonts.h"
+#include "views/rollout.h"
 
 #include <QApplication>
-#include <QDataStream>
-#include <QMimeData>
+#include <QDrag>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
 
 namespace vyx {
-
-const QString SAMPLE_MIME_TYPE = QStringLiteral("application/x-vyxpages-sample");
-
-QMimeData* encodeSampleDrag(const SampleDrag& drag)
-{
-    QByteArray data;
-    QDataStream out(&data, QIODevice::WriteOnly);
-    out << drag.name << drag.hotSpot;
-    auto* mime = new QMimeData;
-    mime->setData(SAMPLE_MIME_TYPE, data);
-    return mime;
-}
-
-std::optional<SampleDrag> decodeSampleDrag(const QMimeData* mime)
-{
-    if (!mime || !mime->hasFormat(SAMPLE_MIME_TYPE))
-        return std::nullopt;
-    QDataStream in(mime->data(SAMPLE_MIME_TYPE));
-    SampleDrag drag;
-    in >> drag.name >> drag.hotSpot;
-    if (in.status() != QDataStream::Ok || drag.name.isEmpty())
-        return std::nullopt;
-    return drag;
-}
 
 namespace {
 
@@ -304,6 +280,30 @@ Palette::Palette(QWidget* parent) : QScrollArea(parent)
     }
     column->addStretch(1);
     setWidget(content);
+}
+
+Sample PaletteSample::identity() const
+{
+    return {name(), m_tag, m_hint, m_picture, size()};
+}
+
+std::optional<Sample> Palette::sampleNamed(const QString& name) const
+{
+    if (const PaletteSample* found = sample(name))
+        return found->identity();
+    return std::nullopt;
+}
+
+void dragSample(PaletteSample& sample, QPoint hotSpot, PageEditor& editor)
+{
+    editor.StartDrag(sample.identity(), hotSpot);
+    // The drag is the toolkit's; it ends before exec() returns.
+    auto* drag = new QDrag(&sample);
+    drag->setMimeData(encodeSampleDrag({sample.name(), hotSpot}));
+    drag->setPixmap(sample.grab());
+    drag->setHotSpot(hotSpot);
+    drag->exec(Qt::CopyAction);
+    editor.EndDrag();
 }
 
 PaletteSample* Palette::sample(const QString& name) const
