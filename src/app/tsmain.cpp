@@ -318,6 +318,10 @@ void TSMain::pnupdateClick()
 {
     if (m_uploadThread)
         return;
+    if (const QString fault = encodingFault(m_page); !fault.isEmpty()) {
+        m_messages.error(fault);
+        return;
+    }
     PageStream = EncodePageFile(m_page);
     // Without a destination page Start only logs the port and warns; no port is
     // touched, so the window is not locked, not even briefly.
