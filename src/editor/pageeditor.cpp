@@ -77,11 +77,8 @@ PageEditor::PageEditor(Page& page, const SampleSource& samples, Messages& messag
     });
     // An item that leaves the page mid-drag ends the drag.
     connect(&m_page, &Page::itemAboutToBeRemoved, this, [this](PageItem* item) {
-        if (item != m_captured)
-            return;
-        m_captured = nullptr;
-        m_pressed = m_dragging = m_inReposition = m_inResizing = false;
-        m_screenCursor = Qt::ArrowCursor;
+        if (item == m_captured)
+            resetGesture();
     });
 }
 
@@ -232,6 +229,8 @@ void PageEditor::MenuItem3Click()
 
 bool PageEditor::keyPress(int key, Qt::KeyboardModifiers modifiers)
 {
+    if (key == Qt::Key_Escape)
+        return cancelGesture();
     if (m_pressed)
         return false;
     if (key == Qt::Key_Delete) {

@@ -76,6 +76,13 @@ public:
     void VyxPageMouseMove(QPoint at);
     void VyxPageMouseUp(QPoint at, Qt::MouseButton button);
     void VyxPageMouseLeave();
+    // Ends a move or resize in progress as the left button's release does (the
+    // clamps, one undo step): for a view that loses the pointer mid-drag (focus
+    // gone, window hidden, a modal box or a menu opened).
+    void finishGesture();
+    // Escape: puts the item back where the press found it, records nothing.
+    // False when no button was held.
+    bool cancelGesture();
     // The cursor a view shows with the pointer at `at`.
     Qt::CursorShape cursorAt(QPoint at) const;
 
@@ -109,8 +116,8 @@ public:
     void undo();
     void redo();
 
-    // Arrow keys nudge the selected item (Shift: 10 pixels), Delete deletes it.
-    // False when the key is not the editor's.
+    // Arrow keys nudge the selected item (Shift: 10 pixels), Delete deletes it,
+    // Escape cancels a move or resize. False when the key is not the editor's.
     bool keyPress(int key, Qt::KeyboardModifiers modifiers);
 
     // Refills the panel after the page was loaded or its history moved.
@@ -129,15 +136,17 @@ private:
     // Mouse editing.
     void startPress(PageItem& item, QPoint at);
     void moveStep(PageItem& item, QPoint delta);
-    void resizeStep(PageItem& item, QPoint delta);
+    void resizeStep(PageItem& item, QPoint at);
     void endMove(PageItem& item);
     void endResize(PageItem& item);
+    void resetGesture();
     bool receivesMoves(const PageItem* item) const;
 
     // Property handlers.
     PanelContent panelContent(const PageItem& item) const;
     void moveTo(PageItem& item, QPoint to, bool mergeable = false);
     void resizeTo(PageItem& item, QSize to);
+    void resizeTo(PageItem& item, QRect to);
     void changeDigits(const QString& what, int digitIndex, int value);
     PageItem* selectedNumericField() const;
 
@@ -173,6 +182,11 @@ private:
 // The catalog row of a map or thermal assist (non-zero DEFW and DEFH); nullptr
 // for every other item.
 const TInstrugraph* resizableRow(const PageItem& item);
+// Where a mouse resize of the map or the thermal assist that asks for `wanted`
+// ends: within the catalog's limits, then within the page (the map may go below
+// its minimum there); a locked item stays square, the largest square that fits,
+// and moves left or up when even the smallest does not fit at its place.
+QRect resizeOutcome(const PageItem& item, const TInstrugraph& row, QSize wanted);
 // The item's catalog position, FREE_POS on an axis the user may move it along.
 QPoint catalogPosition(const PageItem& item);
 

@@ -166,6 +166,8 @@ void PageCanvas::mousePressEvent(QMouseEvent* event)
 {
     if (!m_editor)
         return QWidget::mousePressEvent(event);
+    // Another button ends the move in the editor.
+    m_holding = event->button() == Qt::LeftButton;
     m_editor->VyxPageMouseDown(toPage(event->position()), event->button());
     showCursorAt(event->position());
 }
@@ -182,6 +184,8 @@ void PageCanvas::mouseReleaseEvent(QMouseEvent* event)
 {
     if (!m_editor)
         return QWidget::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton)
+        m_holding = false;
     m_editor->VyxPageMouseUp(toPage(event->position()), event->button());
     showCursorAt(event->position());
 }
@@ -204,6 +208,29 @@ void PageCanvas::keyPressEvent(QKeyEvent* event)
 {
     if (!m_editor || !m_editor->keyPress(event->key(), event->modifiers()))
         QWidget::keyPressEvent(event);
+}
+
+void PageCanvas::letGo()
+{
+    if (!m_holding || !m_editor)
+        return;
+    m_holding = false;
+    m_editor->finishGesture();
+    unsetCursor();
+}
+
+void PageCanvas::focusOutEvent(QFocusEvent* event)
+{
+    // A modal box, a menu or another window took the keys, and with them the
+    // release: the move ends here, as a release would end it.
+    letGo();
+    QWidget::focusOutEvent(event);
+}
+
+void PageCanvas::hideEvent(QHideEvent* event)
+{
+    letGo();
+    QWidget::hideEvent(event);
 }
 
 void PageCanvas::dragEnterEvent(QDragEnterEvent* event)

@@ -44,6 +44,8 @@ protected:
     void leaveEvent(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -51,6 +53,9 @@ protected:
 private:
     void recompose();
     void showCursorAt(QPointF widgetPoint);
+    // The left button went down here and has not come up: a move or resize
+    // this view must end if it loses the pointer.
+    void letGo();
 
     Page& m_page;
     PageEditor* m_editor = nullptr;
@@ -60,6 +65,7 @@ private:
     QImage m_composed;
     TransparentGrounds m_grounds;
     bool m_stale = true;
+    bool m_holding = false;
 };
 
 } // namespace vyx

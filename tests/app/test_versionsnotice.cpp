@@ -200,10 +200,13 @@ void TestVersionsNotice::closesWhileTheServerIsSilent()
     f.versionsHost = server.host();
     QVERIFY(f.start(GetMyDocuments, false));
     QVERIFY(f.window->versionsCheckRunning());
-    // The check holds nothing up: the window closes and goes while it waits.
+    // The server has the question and keeps silent ...
+    QTRY_COMPARE(server.requests(), QStringList{"HEAD /velmora.inf"});
+    QVERIFY(f.window->versionsCheckRunning());
+    // ... and the check holds nothing up: the window closes and goes while it waits.
     QVERIFY(f.window->close());
     f.window.reset();
-    QTRY_COMPARE(server.requests(), QStringList{"HEAD /velmora.inf"});
+    QCOMPARE(server.requests(), QStringList{"HEAD /velmora.inf"});
 }
 
 QTEST_MAIN(TestVersionsNotice)

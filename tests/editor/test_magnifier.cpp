@@ -301,7 +301,7 @@ void TestMagnifier::zoomControls()
 
     // The largest whole zoom at which the page fits the window.
     magnifier->resize(900, 1100);
-    QTest::qWait(50);
+    QTRY_COMPARE(magnifier->size(), QSize(900, 1100));
     QTest::keyClick(magnifier, Qt::Key_0, Qt::ControlModifier);
     const QSize room = magnifier->findChild<QScrollArea*>()->maximumViewportSize();
     QCOMPARE(magnifier->zoom(), qMin(room.width() / 240, room.height() / 320));

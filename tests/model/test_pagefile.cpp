@@ -375,10 +375,10 @@ void TestPageFile::positionsAndSizesTheRecordCannotHold()
     QFETCH(QSize, size);
     QFETCH(bool, writable);
     Page page;
-    PageItem* item = size.isValid()
-                         ? page.addItem(makeGraphicItem(findInstrugraph(id, 0), size, {0, 0}))
-                         : page.addItem(makeNumericItem(id, defaultAttributes(findInstrument(id)),
-                                                        {0, 0}));
+    PageItem* item =
+        size.isValid()
+            ? page.addItem(makeGraphicItem(findInstrugraph(id, 0), size, {0, 0}))
+            : page.addItem(makeNumericItem(id, defaultAttributes(findInstrument(id)), {0, 0}));
     QVERIFY(item);
     // Where an edit would leave it, past what placing and loading allow.
     item->left = at.x();
