@@ -30,7 +30,7 @@ extern const QString TEXT_TOO_WIDE_ON_DOUBLE_CLICK;
 extern const QString TEXT_SHOWS_NOTHING;
 extern const QString FREE_TEXT_CAPTION;
 extern const QString FREE_TEXT_PROMPT;
-extern const QString DELETE_CONFIRMATION;
+extern const QString DELETE_CONFIRMATION; // "Delete %1?", the item's title
 
 // The page editor: placing palette samples, selecting, moving and resizing
 // items with the mouse and the keys, the property panel's handlers, the item
@@ -90,6 +90,11 @@ public:
     void Highlight(PageItem* item);
     // The topmost item under a page point, if any.
     PageItem* itemAt(QPoint at) const;
+    // What people call the item: the instrument's palette caption
+    // ("Variometer"), or a free text's own text; its name when neither is known.
+    QString caption(const PageItem& item) const;
+    // The caption with the name: "Variometer (VF01)".
+    QString title(const PageItem& item) const;
 
     // The property panel's change handlers.
     void SEXPosChange(int value);
@@ -130,6 +135,8 @@ private:
     void placeNumeric(const Sample& sample, std::optional<QPoint> dropCorner, int number);
     void placeText(const Sample& sample, std::optional<QPoint> dropCorner, int number);
     void place(NewItem item, int number);
+    // The one-per-instrument refusal, showing which item has the instrument.
+    void refuseSecond(int instrumentId);
     std::optional<TControlDragObject> sourceOf(const QMimeData* data) const;
     bool takesDrop(const TControlDragObject& source, QPoint at);
 

@@ -148,7 +148,7 @@ void PageEditor::placeSample(const Sample& sample, std::optional<QPoint> dropCor
 void PageEditor::placeGraphic(const Sample& sample, std::optional<QPoint> dropCorner, int number)
 {
     if (!m_page.IsFirst(int(sample.tag))) {
-        m_messages.error(ONE_ITEM_PER_TYPE);
+        refuseSecond(int(sample.tag));
         return;
     }
     const int row = AScanFG(INSTRUGRAPH, int(sample.tag), sample.hint.left(1), m_messages);
@@ -169,7 +169,7 @@ void PageEditor::placeNumeric(const Sample& sample, std::optional<QPoint> dropCo
 {
     const int id = sample.name.mid(3, 2).toInt();
     if (!m_page.IsFirst(id)) {
-        m_messages.error(ONE_ITEM_PER_TYPE);
+        refuseSecond(id);
         return;
     }
     const int row = AScan(INSTRUMENTS, id, m_messages);
@@ -209,6 +209,17 @@ void PageEditor::placeText(const Sample& sample, std::optional<QPoint> dropCorne
     if (made.pos.y() + size.height() > MAXY)
         made.pos.ry() = MAXY - size.height();
     place(std::move(made), number);
+}
+
+void PageEditor::refuseSecond(int instrumentId)
+{
+    m_messages.error(ONE_ITEM_PER_TYPE);
+    for (const auto& item : m_page.items()) {
+        if (!item->isText() && item->tag == instrumentId) {
+            Highlight(item.get());
+            return;
+        }
+    }
 }
 
 void PageEditor::place(NewItem item, int number)

@@ -21,6 +21,9 @@ struct Sample
     QString hint;
     QImage picture;
     QSize size;
+    // The instrument's name as the palette shows it ("Variometer"); empty for
+    // a free text.
+    QString caption;
 
     bool isText() const { return tag < 0; }
 };

@@ -255,6 +255,7 @@ Palette::Palette(QWidget* parent) : QScrollArea(parent)
             QSize size(0, 0);
             for (const char* name : entry.names) {
                 auto* sample = new PaletteSample(QString::fromLatin1(name), rollOut->body());
+                sample->setCaption(QString::fromLatin1(entry.caption));
                 size.rwidth() += (pictures.empty() ? 0 : PictureGap) + sample->width();
                 size.rheight() = qMax(size.height(), sample->height());
                 pictures.push_back(sample);
@@ -284,7 +285,7 @@ Palette::Palette(QWidget* parent) : QScrollArea(parent)
 
 Sample PaletteSample::identity() const
 {
-    return {name(), m_tag, m_hint, m_picture, size()};
+    return {name(), m_tag, m_hint, m_picture, size(), m_caption};
 }
 
 std::optional<Sample> Palette::sampleNamed(const QString& name) const

@@ -33,6 +33,9 @@ public:
     // The picture a placed item starts from; null for a free-text sample.
     QImage picture() const { return m_picture; }
     bool isText() const { return m_tag < 0; }
+    // The palette's caption over the sample ("Variometer").
+    QString caption() const { return m_caption; }
+    void setCaption(const QString& caption) { m_caption = caption; }
     // What the editor places from this sample.
     Sample identity() const;
 
@@ -50,6 +53,7 @@ private:
     qint64 m_tag = -1;
     QString m_hint;
     QImage m_picture;
+    QString m_caption;
     std::optional<QPoint> m_pressedAt;
 };
 

@@ -109,7 +109,7 @@ void TestMagnifier::moveIsTheSameAsOnThePage()
     QCOMPARE(ends.size(), 2);
     QCOMPARE(ends[1], ends[0]);
     QCOMPARE(f.spin("SEXPos")->value(), ends[1].x());
-    QCOMPARE(f.page().undoStack().undoText(), QStringLiteral("Move VF01"));
+    QCOMPARE(f.page().undoStack().undoText(), QStringLiteral("Move Variometer"));
 }
 
 void TestMagnifier::resizeIsTheSameAsOnThePage_data()
@@ -169,7 +169,7 @@ void TestMagnifier::dropLandsAtTheDevicePixel()
     QVERIFY(item);
     QCOMPARE(item->pos(), QPoint(94, 54));
     QCOMPARE(f.cursorLabels(), QPoint(94, 54));
-    QCOMPARE(f.labelText("lbname"), QStringLiteral("VF01"));
+    QCOMPARE(f.labelText("lbname"), QStringLiteral("VF01 \u00b7 Variometer"));
 }
 
 void TestMagnifier::historyIsShared()

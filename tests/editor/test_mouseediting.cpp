@@ -92,7 +92,7 @@ void TestMouseEditing::releaseClampsIntoThePage()
     QVERIFY(f.window->Modified());
     // The whole drag is one step in the history.
     QCOMPARE(f.page().undoStack().count(), 2);
-    QCOMPARE(f.page().undoStack().undoText(), QStringLiteral("Move ") + item->name());
+    QCOMPARE(f.page().undoStack().undoText(), QStringLiteral("Move ") + f.editor().caption(*item));
 }
 
 void TestMouseEditing::cursorWhileMoving()
@@ -242,7 +242,8 @@ void TestMouseEditing::resize()
         return;
     }
     QVERIFY(f.window->Modified());
-    QCOMPARE(f.page().undoStack().undoText(), QStringLiteral("Resize VF01"));
+    QCOMPARE(f.page().undoStack().undoText(),
+             QStringLiteral("Resize ") + f.editor().caption(*item));
     f.page().undoStack().undo();
     QCOMPARE(item->rect(), start);
 }

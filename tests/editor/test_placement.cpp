@@ -189,7 +189,8 @@ void TestPlacement::dropPosition()
         QCOMPARE(item->picture.size(), placed.size());
     QCOMPARE(item->tag, qint64(sample.mid(3, 2).toInt()));
     QCOMPARE(f.page().selected(), item);
-    QCOMPARE(f.labelText("lbname"), item->name());
+    QCOMPARE(f.labelText("lbname"),
+             item->name() + QStringLiteral(" \u00b7 ") + f.editor().caption(*item));
     QVERIFY(f.window->Modified());
     QVERIFY(f.messages.entries.isEmpty());
 }
