@@ -281,7 +281,7 @@ void TSMain::buildEditor()
         lbname, SEXPos, SEYPos, SEwdt, SEhgt, LBXFixed, LBYFixed, LBWFixed, LBHFixed, chkreverse,
         rgborder, rglabel, rgsize, lbxpos, lbypos});
     m_editor = new PageEditor(m_page, *m_palette, m_messages, *m_panel, this);
-    m_panel->attach(*m_editor);
+    m_panel->attach(*m_editor, VyxPage);
     VyxPage->setEditor(m_editor);
     connect(m_palette, &Palette::sampleDoubleClicked, m_editor,
             [this](PaletteSample* sample) { m_editor->GenericOnDblClick(sample->identity()); });

@@ -53,6 +53,12 @@ int RadioGroup::count() const
     return int(m_buttons->buttons().size());
 }
 
+void RadioGroup::setButtonFocusPolicy(Qt::FocusPolicy policy)
+{
+    for (QAbstractButton* button : m_buttons->buttons())
+        button->setFocusPolicy(policy);
+}
+
 QString RadioGroup::itemText(int index) const
 {
     QAbstractButton* button = m_buttons->button(index);

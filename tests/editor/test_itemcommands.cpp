@@ -34,6 +34,7 @@ private slots:
     void deleteAsksFirst();
     void rightClickActsOnWhatItHits();
     void namesPeopleKnow();
+    void keysStayWithThePage();
     void stackingIsNotAnEdit();
     void keys_data();
     void keys();
@@ -500,6 +501,47 @@ void TestItemCommands::keys()
     QCOMPARE(f.messages.texts(RecordingMessages::Confirmation),
              QStringList(DELETE_CONFIRMATION.arg(f.editor().title(*item))));
     QVERIFY(f.page().items().empty());
+}
+
+void TestItemCommands::keysStayWithThePage()
+{
+    EditorFixture f;
+    QVERIFY(f.start());
+    f.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    PageItem* field = f.placeAt(QStringLiteral("img23"), QPoint(50, 50));
+    QVERIFY(field);
+    f.click(f.visiblePoint(*field));
+    f.canvas()->setFocus();
+    const auto arrowRight = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right); };
+
+    // Clicks on a choice and on the check box leave the keys with the page.
+    const QList<QRadioButton*> borders =
+        f.control<QWidget>(QStringLiteral("rgborder"))->findChildren<QRadioButton*>();
+    QTest::mouseClick(borders.at(1), Qt::LeftButton);
+    QCOMPARE(attributesOf(*field).border, 1);
+    arrowRight();
+    QCOMPARE(field->pos(), QPoint(51, 50));
+    QTest::mouseClick(f.control<QCheckBox>(QStringLiteral("chkreverse")), Qt::LeftButton);
+    arrowRight();
+    QCOMPARE(field->pos(), QPoint(52, 50));
+
+    // A spin edit keeps the keys while typed in; Enter hands them back.
+    f.typeInto("SEXPos", 100);
+    QCOMPARE(field->pos(), QPoint(100, 50));
+    arrowRight();
+    QCOMPARE(field->pos(), QPoint(101, 50));
+    // Escape drops what was typed and hands them back too.
+    QSpinBox* y = f.spin("SEYPos");
+    y->setFocus();
+    y->selectAll();
+    QTest::keyClicks(y, QStringLiteral("7"));
+    QTest::keyClick(y, Qt::Key_Escape);
+    QCOMPARE(y->value(), 50);
+    QCOMPARE(y->text(), QStringLiteral("50"));
+    QCOMPARE(QApplication::focusWidget(), f.canvas());
+    arrowRight();
+    QCOMPARE(field->pos(), QPoint(102, 50));
 }
 
 QTEST_MAIN(TestItemCommands)
