@@ -86,6 +86,7 @@ PageCanvas::PageCanvas(Page& page, QWidget* parent, int frame)
     for (auto signal : {&Page::itemAdded, &Page::itemAboutToBeRemoved, &Page::itemChanged})
         connect(&page, signal, this, &PageCanvas::recompose);
     connect(&page, &Page::stackingChanged, this, &PageCanvas::recompose);
+    connect(&page, &Page::selectionChanged, this, qOverload<>(&QWidget::update));
 }
 
 void PageCanvas::setEditor(PageEditor* editor)
@@ -150,11 +151,32 @@ void PageCanvas::paintEvent(QPaintEvent* event)
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     if (block == 1) {
         painter.drawImage(at, m_composed, pixels);
-        return;
+    } else {
+        QImage blocks = magnified(m_composed, pixels, block, m_grid && m_zoom >= GRID_MIN_ZOOM);
+        blocks.setDevicePixelRatio(screenPixels);
+        painter.drawImage(QRect(at, pixels.size() * m_zoom), blocks);
     }
-    QImage blocks = magnified(m_composed, pixels, block, m_grid && m_zoom >= GRID_MIN_ZOOM);
-    blocks.setDevicePixelRatio(screenPixels);
-    painter.drawImage(QRect(at, pixels.size() * m_zoom), blocks);
+    if (m_editor)
+        drawSelection(painter);
+}
+
+void PageCanvas::drawSelection(QPainter& painter) const
+{
+    const PageItem* selected = m_page.selected();
+    if (!selected)
+        return;
+    const QRect box(QPoint(m_frame, m_frame) + selected->pos() * m_zoom,
+                    selected->picture.size() * m_zoom);
+    painter.setClipRect(QRect(m_frame, m_frame, MAXX * m_zoom, MAXY * m_zoom));
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor::fromRgb(SELECTION_COLOUR), 1));
+    painter.drawRect(box.adjusted(-1, -1, 0, 0));
+    if (!resizableRow(*selected))
+        return;
+    const QRect grip(box.bottomRight() - QPoint(GRIP - 1, GRIP - 1), QSize(GRIP, GRIP));
+    painter.fillRect(grip, QColor::fromRgb(SELECTION_COLOUR));
+    painter.setPen(Qt::white);
+    painter.drawRect(grip.adjusted(0, 0, -1, -1));
 }
 
 void PageCanvas::showCursorAt(QPointF widgetPoint)

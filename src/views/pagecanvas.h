@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QWidget>
 
+class QPainter;
+
 namespace vyx {
 
 class Page;
@@ -20,6 +22,11 @@ class PageCanvas : public QWidget
 public:
     // The page panel's sunken frame around the page at 1:1.
     static constexpr int FRAME = 2;
+    // The selection overlay, drawn over all items in screen pixels: an
+    // outline just outside the selected item, and on the map and the thermal
+    // assist a grip in the corner that resizes them.
+    static constexpr QRgb SELECTION_COLOUR = 0xff1e64dc;
+    static constexpr int GRIP = 7;
 
     PageCanvas(Page& page, QWidget* parent, int frame = FRAME);
 
@@ -52,6 +59,7 @@ protected:
 
 private:
     void recompose();
+    void drawSelection(QPainter& painter) const;
     void showCursorAt(QPointF widgetPoint);
     // The left button went down here and has not come up: a move or resize
     // this view must end if it loses the pointer.
