@@ -97,8 +97,9 @@ bool PageEditor::drop(const QMimeData* data, QPoint at)
 
 bool PageEditor::takesDrop(const TControlDragObject& source, QPoint at)
 {
-    // Only the empty page takes drops; over a placed item the pointer says no.
-    return !itemAt(at) && VyxPageDragOver(source, at);
+    // A placed item under the pointer is no obstacle: the drop is on the page
+    // at that point, as a double-click may place over items too.
+    return VyxPageDragOver(source, at);
 }
 
 bool PageEditor::VyxPageDragOver(const TControlDragObject& source, QPoint at)

@@ -20,7 +20,7 @@ private slots:
     void doubleClickPosition();
     void dragOverAcceptsOnlyBoxesInsideThePage_data();
     void dragOverAcceptsOnlyBoxesInsideThePage();
-    void placedItemsTakeNoDrops();
+    void dropOverAPlacedItemCountsAsOnThePage();
     void freeText_data();
     void freeText();
     void freeTextDroppedAtTheCornerIsPulledBack();
@@ -267,19 +267,21 @@ void TestPlacement::dragOverAcceptsOnlyBoxesInsideThePage()
     QCOMPARE(f.drop(sample, hotSpot, at) != nullptr, accepted);
 }
 
-void TestPlacement::placedItemsTakeNoDrops()
+void TestPlacement::dropOverAPlacedItemCountsAsOnThePage()
 {
     EditorFixture f;
     QVERIFY(f.start());
     PageItem* map = f.placeAt(QStringLiteral("gra150"), QPoint(0, 0));
     QVERIFY(map);
-    QVERIFY(!f.dragOver(QStringLiteral("img23"), QPoint(0, 0), QPoint(20, 20)));
-    f.dragLeave();
-    QVERIFY(!f.drop(QStringLiteral("img23"), QPoint(0, 0), QPoint(20, 20)));
-    // Beside it the same box may drop, even where it then overlaps the map.
-    PageItem* field = f.drop(QStringLiteral("img23"), QPoint(30, 0), QPoint(170, 20));
+    QVERIFY(f.dragOver(QStringLiteral("img23"), QPoint(0, 0), QPoint(20, 20)));
+    QCOMPARE(f.cursorLabels(), QPoint(20, 20));
+    PageItem* field = f.drop(QStringLiteral("img23"), QPoint(0, 0), QPoint(20, 20));
     QVERIFY(field);
-    QCOMPARE(field->pos(), QPoint(140, 20));
+    QCOMPARE(field->pos(), QPoint(20, 20));
+    QCOMPARE(f.page().items().back().get(), field);
+    // The rules of the page still hold over an item: a second variometer is refused.
+    QVERIFY(!f.drop(QStringLiteral("img23"), QPoint(0, 0), QPoint(60, 60)));
+    QCOMPARE(f.messages.texts(RecordingMessages::Error), QStringList(ONE_ITEM_PER_TYPE));
     QCOMPARE(f.page().items().size(), std::size_t(2));
 }
 
