@@ -282,6 +282,7 @@ void TSMain::buildEditor()
         rgborder, rglabel, rgsize, lbxpos, lbypos});
     m_editor = new PageEditor(m_page, *m_palette, m_messages, *m_panel, this);
     m_panel->attach(*m_editor, VyxPage);
+    m_palette->watch(m_page);
     VyxPage->setEditor(m_editor);
     connect(m_palette, &Palette::sampleDoubleClicked, m_editor,
             [this](PaletteSample* sample) { m_editor->GenericOnDblClick(sample->identity()); });

@@ -1,12 +1,14 @@
 #include "views/palette.h"
 
 #include "editor/pageeditor.h"
+#include "model/page.h"
 #include "render/artwork.h"
 #include "render/pagefonts.h"
 #include "views/rollout.h"
 
 #include <QApplication>
 #include <QDrag>
+#include <QGraphicsOpacityEffect>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -286,6 +288,41 @@ Palette::Palette(QWidget* parent) : QScrollArea(parent)
 Sample PaletteSample::identity() const
 {
     return {name(), m_tag, m_hint, m_picture, size(), m_caption};
+}
+
+void PaletteSample::setDimmed(bool dimmed)
+{
+    if (dimmed == m_dimmed)
+        return;
+    m_dimmed = dimmed;
+    if (!dimmed) {
+        setGraphicsEffect(nullptr);
+        return;
+    }
+    auto* faint = new QGraphicsOpacityEffect(this);
+    faint->setOpacity(0.35);
+    setGraphicsEffect(faint);
+}
+
+void Palette::watch(Page& page)
+{
+    const auto follow = [this, &page] { showPlaced(page); };
+    connect(&page, &Page::itemAdded, this, follow);
+    connect(&page, &Page::itemAboutToBeRemoved, this,
+            [this, &page](PageItem* leaving) { showPlaced(page, leaving); });
+    showPlaced(page);
+}
+
+void Palette::showPlaced(const Page& page, const PageItem* leaving)
+{
+    for (PaletteSample* sample : m_samples) {
+        const bool placed =
+            !sample->isText() &&
+            std::any_of(page.items().begin(), page.items().end(), [&](const auto& item) {
+                return item.get() != leaving && !item->isText() && item->tag == sample->tag();
+            });
+        sample->setDimmed(placed);
+    }
 }
 
 std::optional<Sample> Palette::sampleNamed(const QString& name) const

@@ -13,7 +13,9 @@ class QVBoxLayout;
 
 namespace vyx {
 
+class Page;
 class PageEditor;
+struct PageItem;
 class RollOut;
 
 // One palette sample: a numeric instrument ("img" + id, Tag = id), a graphic
@@ -36,6 +38,10 @@ public:
     // The palette's caption over the sample ("Variometer").
     QString caption() const { return m_caption; }
     void setCaption(const QString& caption) { m_caption = caption; }
+    // Drawn faint while its instrument is on the page; it still drags, so a
+    // second try still hears why it is refused.
+    bool dimmed() const { return m_dimmed; }
+    void setDimmed(bool dimmed);
     // What the editor places from this sample.
     Sample identity() const;
 
@@ -54,6 +60,7 @@ private:
     QString m_hint;
     QImage m_picture;
     QString m_caption;
+    bool m_dimmed = false;
     std::optional<QPoint> m_pressedAt;
 };
 
@@ -69,6 +76,9 @@ public:
     const std::vector<PaletteSample*>& samples() const { return m_samples; }
     PaletteSample* sample(const QString& name) const;
     std::optional<Sample> sampleNamed(const QString& name) const override;
+    // Follows the page: samples whose instrument is placed are dimmed.
+    void watch(Page& page);
+    void showPlaced(const Page& page, const PageItem* leaving = nullptr);
 
 signals:
     void sampleDoubleClicked(vyx::PaletteSample* sample);

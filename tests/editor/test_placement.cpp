@@ -21,6 +21,7 @@ private slots:
     void dragOverAcceptsOnlyBoxesInsideThePage_data();
     void dragOverAcceptsOnlyBoxesInsideThePage();
     void dropOverAPlacedItemCountsAsOnThePage();
+    void placedInstrumentsDimTheirSamples();
     void freeText_data();
     void freeText();
     void freeTextDroppedAtTheCornerIsPulledBack();
@@ -379,6 +380,32 @@ void TestPlacement::freeTextDroppedAtTheCornerIsPulledBack()
     QVERIFY(item->width() > sample.width());
     QCOMPARE(item->rect().right() + 1, 240);
     QCOMPARE(item->rect().bottom() + 1, qMin(320, 320 - sample.height() + item->height()));
+}
+
+void TestPlacement::placedInstrumentsDimTheirSamples()
+{
+    EditorFixture f;
+    QVERIFY(f.start());
+    for (const PaletteSample* sample : f.window->samplePalette()->samples())
+        QVERIFY2(!sample->dimmed(), qPrintable(sample->name()));
+    QVERIFY(f.placeAt(QStringLiteral("gra100"), QPoint(0, 0)));
+    f.messages.inputAnswers = {QStringLiteral("Hi")};
+    QVERIFY(f.placeAt(QStringLiteral("txt000"), QPoint(100, 200)));
+
+    // Both options of the battery share its instrument; texts never dim.
+    QVERIFY(f.sample(QStringLiteral("gra100"))->dimmed());
+    QVERIFY(f.sample(QStringLiteral("gra101"))->dimmed());
+    QVERIFY(!f.sample(QStringLiteral("img23"))->dimmed());
+    QVERIFY(!f.sample(QStringLiteral("txt000"))->dimmed());
+    // Still draggable: a second try hears why not.
+    QVERIFY(!f.drop(QStringLiteral("gra101"), QPoint(0, 0), QPoint(100, 100)));
+    QCOMPARE(f.messages.texts(RecordingMessages::Error), QStringList(ONE_ITEM_PER_TYPE));
+
+    // Gone from the page, the sample is bright again.
+    f.page().undoStack().undo();
+    f.page().undoStack().undo();
+    QVERIFY(!f.sample(QStringLiteral("gra100"))->dimmed());
+    QVERIFY(!f.sample(QStringLiteral("gra101"))->dimmed());
 }
 
 QTEST_MAIN(TestPlacement)
