@@ -4,10 +4,10 @@
 // the magnifier at 8x with the page beside it following.
 #include "app/tsmain.h"
 #include "app/userdialogs.h"
-#include "editor/magnifier.h"
-#include "editor/pagecanvas.h"
 #include "editor/pageeditor.h"
 #include "fullpage.h"
+#include "views/magnifier.h"
+#include "views/pagecanvas.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

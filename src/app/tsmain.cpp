@@ -5,10 +5,7 @@
 #include "app/panelbutton.h"
 #include "app/userdialogs.h"
 #include "editor/document.h"
-#include "editor/magnifier.h"
 #include "editor/pageeditor.h"
-#include "editor/propertycontrols.h"
-#include "editor/radiogroup.h"
 #include "link/comnames.h"
 #include "link/deviceaccess.h"
 #include "model/definitions.h"
@@ -19,6 +16,9 @@
 #include "render/pagepreview.h"
 #include "shell/appinfo.h"
 #include "shell/versioncheck.h"
+#include "views/magnifier.h"
+#include "views/propertycontrols.h"
+#include "views/radiogroup.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -417,6 +417,10 @@ void TSMain::pnupdateClick()
 {
     if (m_uploadThread)
         return;
+    if (const QString fault = encodingFault(m_page); !fault.isEmpty()) {
+        m_messages.error(fault);
+        return;
+    }
     PageStream = EncodePageFile(m_page);
     // Without a destination page Start only logs the port and warns; no port is
     // touched, so the window is not locked, not even briefly.

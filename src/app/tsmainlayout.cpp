@@ -3,12 +3,12 @@
 #include "app/panelbutton.h"
 #include "app/tsmain.h"
 #include "app/windowfont.h"
-#include "editor/magnifier.h"
-#include "editor/pagecanvas.h"
 #include "editor/pageeditor.h"
-#include "editor/palette.h"
-#include "editor/propertycontrols.h"
-#include "editor/radiogroup.h"
+#include "views/magnifier.h"
+#include "views/pagecanvas.h"
+#include "views/palette.h"
+#include "views/propertycontrols.h"
+#include "views/radiogroup.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -325,15 +325,16 @@ void TSMain::buildEditor()
         lbname, SEXPos, SEYPos, SEwdt, SEhgt, LBXFixed, LBYFixed, LBWFixed, LBHFixed, chkreverse,
         rgborder, rglabel, rgsize, lbxpos, lbypos});
     m_editor = new PageEditor(m_page, *m_palette, m_messages, *m_panel, this);
-    m_panel->attach(*m_editor);
+    m_panel->attach(*m_editor, VyxPage);
+    m_palette->watch(m_page);
     VyxPage->setEditor(m_editor);
     // The palette places nothing on a page that is not on screen.
     connect(m_palette, &Palette::sampleDoubleClicked, this, [this](PaletteSample* sample) {
-        onDesignerTab([this, sample] { m_editor->GenericOnDblClick(sample); });
+        onDesignerTab([this, sample] { m_editor->GenericOnDblClick(sample->identity()); });
     });
     connect(m_palette, &Palette::sampleDragStarted, this,
             [this](PaletteSample* sample, QPoint hotSpot) {
-                onDesignerTab([this, sample, hotSpot] { m_editor->StartDrag(sample, hotSpot); });
+                onDesignerTab([this, sample, hotSpot] { dragSample(*sample, hotSpot, *m_editor); });
             });
 
     m_magnifier = new Magnifier(m_page, *m_editor, Ini, this);

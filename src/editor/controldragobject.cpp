@@ -1,24 +1,17 @@
 #include "editor/controldragobject.h"
 
-#include "editor/palette.h"
+#include <utility>
 
 namespace vyx {
 
-TControlDragObject::TControlDragObject(PaletteSample* control, int x, int y)
-    : m_control(control), FX(x), FY(y)
+TControlDragObject::TControlDragObject(Sample control, int x, int y)
+    : m_control(std::move(control)), FX(x), FY(y)
 {
 }
 
-TControlDragObject TControlDragObject::CreateWithHotSpot(PaletteSample* AControl, int X, int Y)
+TControlDragObject TControlDragObject::CreateWithHotSpot(Sample AControl, int X, int Y)
 {
-    return TControlDragObject(AControl, X, Y);
-}
-
-QPixmap TControlDragObject::GetDragImages()
-{
-    if (FDragImages.isNull() && m_control)
-        FDragImages = m_control->grab();
-    return FDragImages;
+    return TControlDragObject(std::move(AControl), X, Y);
 }
 
 } // namespace vyx

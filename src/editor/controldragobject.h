@@ -1,11 +1,10 @@
 #pragma once
 
-#include <QPixmap>
+#include "editor/sample.h"
+
 #include <QPoint>
 
 namespace vyx {
-
-class PaletteSample;
 
 // A palette sample on its way to the page: the sample and its hot spot, where
 // the pointer held it in the sample's own pixels when the drag started. The
@@ -13,18 +12,15 @@ class PaletteSample;
 class TControlDragObject
 {
 public:
-    static TControlDragObject CreateWithHotSpot(PaletteSample* AControl, int X, int Y);
+    static TControlDragObject CreateWithHotSpot(Sample AControl, int X, int Y);
 
-    PaletteSample* control() const { return m_control; }
+    const Sample& control() const { return m_control; }
     QPoint hotSpot() const { return {FX, FY}; }
-    // What the pointer carries: the sample's own picture, made on first use.
-    QPixmap GetDragImages();
 
 private:
-    TControlDragObject(PaletteSample* control, int x, int y);
+    TControlDragObject(Sample control, int x, int y);
 
-    PaletteSample* m_control;
-    QPixmap FDragImages;
+    Sample m_control;
     int FX;
     int FY;
 };

@@ -7,7 +7,7 @@ namespace vyx {
 EditCommand::EditCommand(PageEditor& editor, const PageItem& item, const QString& verb)
     : m_editor(editor), m_itemKind(item.kind), m_number(item.number)
 {
-    setText(verb + QLatin1Char(' ') + item.name());
+    setText(verb + QLatin1Char(' ') + editor.caption(item));
 }
 
 PageItem* EditCommand::item() const

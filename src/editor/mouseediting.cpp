@@ -19,11 +19,27 @@ bool inGrabZone(const PageItem& item, QPoint at)
            item.height() - local.y() < PageEditor::GRAB_ZONE;
 }
 
-// While a resize is dragged the picture follows the pointer without limits;
-// this only keeps it a picture of sensible size.
-constexpr int LiveSizeLimit = 2 * MAXY;
-
 } // namespace
+
+QRect resizeOutcome(const PageItem& item, const TInstrugraph& row, QSize wanted)
+{
+    QPoint at = item.pos();
+    if (row.LOCK) {
+        int side = std::clamp(wanted.width(), row.MINW, row.MAXW);
+        side = std::min({side, MAXX - at.x(), MAXY - at.y()});
+        if (side < row.MINW) {
+            side = row.MINW;
+            at = {std::min(at.x(), MAXX - side), std::min(at.y(), MAXY - side)};
+        }
+        return {at, QSize(side, side)};
+    }
+    int W = std::clamp(wanted.width(), row.MINW, row.MAXW);
+    int H = std::clamp(wanted.height(), row.MINH, row.MAXH);
+    // The page edge comes last, and may take the size below the catalog's minimum.
+    W = std::min(W, MAXX - at.x());
+    H = std::min(H, MAXY - at.y());
+    return {at, QSize(W, H)};
+}
 
 bool PageEditor::receivesMoves(const PageItem* item) const
 {
@@ -36,11 +52,22 @@ bool PageEditor::receivesMoves(const PageItem* item) const
 
 void PageEditor::VyxPageMouseDown(QPoint at, Qt::MouseButton button)
 {
+    if (button != Qt::LeftButton) {
+        // Another button ends a move or resize as a release would; its own
+        // release may never come (a menu opened on the press takes it).
+        finishGesture();
+        // The right button selects what it hits, so its menu acts on that.
+        if (button == Qt::RightButton) {
+            if (PageItem* hit = itemAt(at))
+                Highlight(hit);
+        }
+        return;
+    }
     // Whatever is under the pointer gets the rest of this press.
     m_captured = itemAt(at);
     m_pressed = true;
     m_dragging = false;
-    if (button != Qt::LeftButton || !m_captured)
+    if (!m_captured)
         return;
     startPress(*m_captured, at);
     Highlight(m_captured);
@@ -88,11 +115,10 @@ void PageEditor::VyxPageMouseMove(QPoint at)
             return;
         m_dragging = true;
     }
-    const QPoint delta = at - OldPos;
     if (m_inResizing)
-        resizeStep(*selected, delta);
+        resizeStep(*selected, at);
     if (m_inReposition)
-        moveStep(*selected, delta);
+        moveStep(*selected, at - OldPos);
     OldPos = at;
 }
 
@@ -110,40 +136,81 @@ void PageEditor::moveStep(PageItem& item, QPoint delta)
     m_page.notifyChanged(&item);
 }
 
-void PageEditor::resizeStep(PageItem& item, QPoint delta)
+void PageEditor::resizeStep(PageItem& item, QPoint at)
 {
     const TInstrugraph* row = resizableRow(item);
     if (!row)
         return;
-    const int W = std::clamp(item.width() + delta.x(), 1, LiveSizeLimit);
-    const int H = row->LOCK ? W : std::clamp(item.height() + delta.y(), 1, LiveSizeLimit);
-    const bool allowed = row->MINW <= W && W <= row->MAXW && W + item.left < MAXX &&
-                         row->MINH <= H && H <= row->MAXH && H + item.top < MAXY;
+    // The picture shows what the release will keep; the pointer says when it
+    // asks for more than that.
+    const QSize wanted = m_startSize + QSize(at.x() - m_pressAt.x(), at.y() - m_pressAt.y());
+    item.left = m_startPos.x();
+    item.top = m_startPos.y();
+    const QRect outcome = resizeOutcome(item, *row, wanted);
+    const bool allowed = outcome.width() == wanted.width() &&
+                         (row->LOCK || outcome.height() == wanted.height()) &&
+                         outcome.right() + 1 < MAXX && outcome.bottom() + 1 < MAXY;
     m_screenCursor = allowed ? Qt::SizeFDiagCursor : Qt::ForbiddenCursor;
-    redrawResizable(item, QSize(W, H));
+    item.left = outcome.left();
+    item.top = outcome.top();
+    redrawResizable(item, outcome.size());
     m_page.notifyChanged(&item);
     Highlight(&item);
 }
 
-void PageEditor::VyxPageMouseUp(QPoint at, Qt::MouseButton)
+void PageEditor::VyxPageMouseUp(QPoint, Qt::MouseButton button)
 {
-    PageItem* receiver = m_pressed ? m_captured : itemAt(at);
-    m_pressed = false;
-    m_captured = nullptr;
-    m_dragging = false;
+    if (button == Qt::LeftButton)
+        finishGesture();
+}
+
+void PageEditor::finishGesture()
+{
+    const bool moving = m_inReposition;
+    // A click in the corner resizes nothing: a non-square item from a file stays.
+    const bool resizing = m_inResizing && m_dragging;
+    resetGesture();
     PageItem* selected = SelectedVF();
-    if (!receivesMoves(receiver) || !selected)
+    if (!selected)
         return;
-    if (m_inReposition)
+    if (moving)
         endMove(*selected);
-    else if (m_inResizing)
+    else if (resizing)
         endResize(*selected);
+}
+
+bool PageEditor::cancelGesture()
+{
+    if (!m_pressed)
+        return false;
+    PageItem* selected = SelectedVF();
+    const bool moving = m_inReposition;
+    const bool resizing = m_inResizing;
+    resetGesture();
+    if (selected && moving) {
+        selected->left = m_startPos.x();
+        selected->top = m_startPos.y();
+        m_page.notifyChanged(selected);
+        m_panel.showPosition(selected->pos());
+    } else if (selected && resizing) {
+        selected->left = m_startPos.x();
+        selected->top = m_startPos.y();
+        redrawResizable(*selected, m_startSize);
+        m_page.notifyChanged(selected);
+        Highlight(selected);
+    }
+    return true;
+}
+
+void PageEditor::resetGesture()
+{
+    m_pressed = m_dragging = m_inReposition = m_inResizing = false;
+    m_captured = nullptr;
+    m_screenCursor = Qt::ArrowCursor;
 }
 
 void PageEditor::endMove(PageItem& item)
 {
-    m_screenCursor = Qt::ArrowCursor;
-    m_inReposition = false;
     QPoint to = item.pos();
     if (to.x() < 0)
         to.rx() = 0;
@@ -166,25 +233,20 @@ void PageEditor::endMove(PageItem& item)
 
 void PageEditor::endResize(PageItem& item)
 {
-    m_screenCursor = Qt::ArrowCursor;
-    m_inResizing = false;
     const TInstrugraph* row = resizableRow(item);
     if (!row)
         return;
-    int W = std::max(std::min(item.width(), row->MAXW), row->MINW);
-    int H = std::max(std::min(item.height(), row->MAXH), row->MINH);
-    // The page edge comes last, and may take the size below the catalog's minimum.
-    if (item.left + W > MAXX)
-        W = MAXX - item.left;
-    if (item.top + H > MAXY)
-        H = MAXY - item.top;
+    // The drag already shows the outcome; the history records it as one step.
+    const QRect to = resizeOutcome(item, *row, item.picture.size());
+    item.left = m_startPos.x();
+    item.top = m_startPos.y();
     redrawResizable(item, m_startSize);
-    if (QSize(W, H) == m_startSize) {
+    if (to == QRect(m_startPos, m_startSize)) {
         m_page.notifyChanged(&item);
         Highlight(&item);
         return;
     }
-    resizeTo(item, QSize(W, H));
+    resizeTo(item, to);
 }
 
 void PageEditor::VyxPageMouseLeave()

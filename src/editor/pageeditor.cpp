@@ -17,7 +17,7 @@
 
 namespace vyx {
 
-const QString DELETE_CONFIRMATION = QStringLiteral("Do you confirm this object deletion?");
+const QString DELETE_CONFIRMATION = QStringLiteral("Delete %1?");
 
 namespace {
 
@@ -64,9 +64,9 @@ QPoint catalogPosition(const PageItem& item)
     return {INSTRUMENTS[std::size_t(row)].POSX, INSTRUMENTS[std::size_t(row)].POSY};
 }
 
-PageEditor::PageEditor(Page& page, const Palette& palette, Messages& messages, PropertyPanel& panel,
-                       QObject* parent)
-    : QObject(parent), m_page(page), m_palette(palette), m_messages(messages), m_panel(panel)
+PageEditor::PageEditor(Page& page, const SampleSource& samples, Messages& messages,
+                       PropertyPanel& panel, QObject* parent)
+    : QObject(parent), m_page(page), m_samples(samples), m_messages(messages), m_panel(panel)
 {
     buildMenus();
     // Nothing selected (after a deletion, an undone placement or a clear): the
@@ -77,11 +77,8 @@ PageEditor::PageEditor(Page& page, const Palette& palette, Messages& messages, P
     });
     // An item that leaves the page mid-drag ends the drag.
     connect(&m_page, &Page::itemAboutToBeRemoved, this, [this](PageItem* item) {
-        if (item != m_captured)
-            return;
-        m_captured = nullptr;
-        m_pressed = m_dragging = m_inReposition = m_inResizing = false;
-        m_screenCursor = Qt::ArrowCursor;
+        if (item == m_captured)
+            resetGesture();
     });
 }
 
@@ -143,6 +140,25 @@ PageItem* PageEditor::itemAt(QPoint at) const
     return top == items.rend() ? nullptr : top->get();
 }
 
+QString PageEditor::caption(const PageItem& item) const
+{
+    if (item.isText())
+        return QStringLiteral("Text \u201c%1\u201d").arg(QString::fromUtf8(item.text()));
+    const QString sampleName = item.isGraphic()
+                                   ? QStringLiteral("gra%1%2")
+                                         .arg(item.tag, 2, 10, QLatin1Char('0'))
+                                         .arg(item.hint.left(1))
+                                   : QStringLiteral("img%1").arg(item.tag, 2, 10, QLatin1Char('0'));
+    const std::optional<Sample> sample = m_samples.sampleNamed(sampleName);
+    return sample && !sample->caption.isEmpty() ? sample->caption : item.name();
+}
+
+QString PageEditor::title(const PageItem& item) const
+{
+    const QString known = caption(item);
+    return known == item.name() ? known : QStringLiteral("%1 (%2)").arg(known, item.name());
+}
+
 void PageEditor::Highlight(PageItem* item)
 {
     markSelection(m_page, item);
@@ -161,7 +177,7 @@ void PageEditor::showSelection()
 PanelContent PageEditor::panelContent(const PageItem& item) const
 {
     PanelContent c;
-    c.name = item.name();
+    c.name = QStringLiteral("%1 \u00b7 %2").arg(item.name(), caption(item));
     setRange(c.x, 0, MAXX);
     setRange(c.y, 0, MAXY);
     setRange(c.width, 0, MAXX);
@@ -212,7 +228,7 @@ PanelContent PageEditor::panelContent(const PageItem& item) const
 void PageEditor::MenuItem1Click()
 {
     PageItem* selected = SelectedVF();
-    if (!selected || !m_messages.confirm(DELETE_CONFIRMATION))
+    if (!selected || !m_messages.confirm(DELETE_CONFIRMATION.arg(title(*selected))))
         return;
     m_page.undoStack().push(new DeleteItem(*this, *selected));
     m_page.setModified(true);
@@ -232,6 +248,8 @@ void PageEditor::MenuItem3Click()
 
 bool PageEditor::keyPress(int key, Qt::KeyboardModifiers modifiers)
 {
+    if (key == Qt::Key_Escape)
+        return cancelGesture();
     if (m_pressed)
         return false;
     if (key == Qt::Key_Delete) {

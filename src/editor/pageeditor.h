@@ -16,8 +16,6 @@ class QMimeData;
 namespace vyx {
 
 class Messages;
-class Palette;
-class PaletteSample;
 class PropertyPanel;
 struct PanelContent;
 struct TInstrugraph;
@@ -33,7 +31,7 @@ extern const QString TEXT_SHOWS_NOTHING;
 extern const QString TEXT_NOT_STORABLE;
 extern const QString FREE_TEXT_CAPTION;
 extern const QString FREE_TEXT_PROMPT;
-extern const QString DELETE_CONFIRMATION;
+extern const QString DELETE_CONFIRMATION; // "Delete %1?", the item's title
 
 // The page editor: placing palette samples, selecting, moving and resizing
 // items with the mouse and the keys, the property panel's handlers, the item
@@ -52,7 +50,7 @@ public:
     // (page pixels, along both axes together), so a click never nudges an item.
     static constexpr int DRAG_THRESHOLD = 3;
 
-    PageEditor(Page& page, const Palette& palette, Messages& messages, PropertyPanel& panel,
+    PageEditor(Page& page, const SampleSource& samples, Messages& messages, PropertyPanel& panel,
                QObject* parent = nullptr);
     ~PageEditor() override;
 
@@ -61,13 +59,13 @@ public:
     bool InReposition() const { return m_inReposition; }
     bool InResizing() const { return m_inResizing; }
 
-    // Placing from the palette. StartDrag runs the whole drag and returns when
-    // it has ended (dropped or cancelled).
-    void StartDrag(PaletteSample* sample, QPoint hotSpot);
+    // Placing from the palette. A view's drag of a sample runs between
+    // StartDrag and EndDrag.
+    void StartDrag(const Sample& sample, QPoint hotSpot);
     bool VyxPageDragOver(const TControlDragObject& source, QPoint at);
     void VyxPageDragDrop(const TControlDragObject& source, QPoint at);
     void EndDrag();
-    void GenericOnDblClick(PaletteSample* sample);
+    void GenericOnDblClick(const Sample& sample);
     const TControlDragObject* dragObject() const { return FDragObject.get(); }
 
     // A view's drag events: the dragged sample as its data names it.
@@ -79,6 +77,13 @@ public:
     void VyxPageMouseMove(QPoint at);
     void VyxPageMouseUp(QPoint at, Qt::MouseButton button);
     void VyxPageMouseLeave();
+    // Ends a move or resize in progress as the left button's release does (the
+    // clamps, one undo step): for a view that loses the pointer mid-drag (focus
+    // gone, window hidden, a modal box or a menu opened).
+    void finishGesture();
+    // Escape: puts the item back where the press found it, records nothing.
+    // False when no button was held.
+    bool cancelGesture();
     // The cursor a view shows with the pointer at `at`.
     Qt::CursorShape cursorAt(QPoint at) const;
 
@@ -86,6 +91,11 @@ public:
     void Highlight(PageItem* item);
     // The topmost item under a page point, if any.
     PageItem* itemAt(QPoint at) const;
+    // What people call the item: the instrument's palette caption
+    // ("Variometer"), or a free text's own text; its name when neither is known.
+    QString caption(const PageItem& item) const;
+    // The caption with the name: "Variometer (VF01)".
+    QString title(const PageItem& item) const;
 
     // The property panel's change handlers.
     void SEXPosChange(int value);
@@ -112,8 +122,8 @@ public:
     void undo();
     void redo();
 
-    // Arrow keys nudge the selected item (Shift: 10 pixels), Delete deletes it.
-    // False when the key is not the editor's.
+    // Arrow keys nudge the selected item (Shift: 10 pixels), Delete deletes it,
+    // Escape cancels a move or resize. False when the key is not the editor's.
     bool keyPress(int key, Qt::KeyboardModifiers modifiers);
 
     // Refills the panel after the page was loaded or its history moved.
@@ -121,33 +131,37 @@ public:
 
 private:
     // Placing.
-    void placeSample(PaletteSample* sample, std::optional<QPoint> dropCorner);
-    void placeGraphic(const PaletteSample& sample, std::optional<QPoint> dropCorner, int number);
-    void placeNumeric(const PaletteSample& sample, std::optional<QPoint> dropCorner, int number);
-    void placeText(const PaletteSample& sample, std::optional<QPoint> dropCorner, int number);
+    void placeSample(const Sample& sample, std::optional<QPoint> dropCorner);
+    void placeGraphic(const Sample& sample, std::optional<QPoint> dropCorner, int number);
+    void placeNumeric(const Sample& sample, std::optional<QPoint> dropCorner, int number);
+    void placeText(const Sample& sample, std::optional<QPoint> dropCorner, int number);
     void place(NewItem item, int number);
+    // The one-per-instrument refusal, showing which item has the instrument.
+    void refuseSecond(int instrumentId);
     std::optional<TControlDragObject> sourceOf(const QMimeData* data) const;
     bool takesDrop(const TControlDragObject& source, QPoint at);
 
     // Mouse editing.
     void startPress(PageItem& item, QPoint at);
     void moveStep(PageItem& item, QPoint delta);
-    void resizeStep(PageItem& item, QPoint delta);
+    void resizeStep(PageItem& item, QPoint at);
     void endMove(PageItem& item);
     void endResize(PageItem& item);
+    void resetGesture();
     bool receivesMoves(const PageItem* item) const;
 
     // Property handlers.
     PanelContent panelContent(const PageItem& item) const;
     void moveTo(PageItem& item, QPoint to, bool mergeable = false);
     void resizeTo(PageItem& item, QSize to);
+    void resizeTo(PageItem& item, QRect to);
     void changeDigits(const QString& what, int digitIndex, int value);
     PageItem* selectedNumericField() const;
 
     void buildMenus();
 
     Page& m_page;
-    const Palette& m_palette;
+    const SampleSource& m_samples;
     Messages& m_messages;
     PropertyPanel& m_panel;
 
@@ -176,6 +190,11 @@ private:
 // The catalog row of a map or thermal assist (non-zero DEFW and DEFH); nullptr
 // for every other item.
 const TInstrugraph* resizableRow(const PageItem& item);
+// Where a mouse resize of the map or the thermal assist that asks for `wanted`
+// ends: within the catalog's limits, then within the page (the map may go below
+// its minimum there); a locked item stays square, the largest square that fits,
+// and moves left or up when even the smallest does not fit at its place.
+QRect resizeOutcome(const PageItem& item, const TInstrugraph& row, QSize wanted);
 // The item's catalog position, FREE_POS on an axis the user may move it along.
 QPoint catalogPosition(const PageItem& item);
 

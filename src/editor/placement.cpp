@@ -1,7 +1,6 @@
 // Placing palette samples on the page: by drag and drop or by double-click.
 #include "editor/pageeditor.h"
 
-#include "editor/palette.h"
 #include "editor/placeitem.h"
 #include "editor/propertypanel.h"
 #include "model/definitions.h"
@@ -9,7 +8,6 @@
 #include "model/messages.h"
 #include "render/itemfactory.h"
 
-#include <QDrag>
 #include <QMimeData>
 
 namespace vyx {
@@ -58,17 +56,10 @@ int digitAt(const QString& name, int index)
 
 } // namespace
 
-void PageEditor::StartDrag(PaletteSample* sample, QPoint hotSpot)
+void PageEditor::StartDrag(const Sample& sample, QPoint hotSpot)
 {
     FDragObject = std::make_unique<TControlDragObject>(
         TControlDragObject::CreateWithHotSpot(sample, hotSpot.x(), hotSpot.y()));
-    // The drag is the toolkit's; it ends before exec() returns.
-    auto* drag = new QDrag(sample);
-    drag->setMimeData(encodeSampleDrag({sample->name(), hotSpot}));
-    drag->setPixmap(FDragObject->GetDragImages());
-    drag->setHotSpot(hotSpot);
-    drag->exec(Qt::CopyAction);
-    EndDrag();
 }
 
 void PageEditor::EndDrag()
@@ -81,13 +72,14 @@ std::optional<TControlDragObject> PageEditor::sourceOf(const QMimeData* data) co
     const std::optional<SampleDrag> drag = decodeSampleDrag(data);
     if (!drag)
         return std::nullopt;
-    if (FDragObject && FDragObject->control() && FDragObject->control()->name() == drag->name)
+    if (FDragObject && FDragObject->control().name == drag->name)
         return *FDragObject;
     // A drag that did not start here (another view's, a test's) names its sample.
-    PaletteSample* sample = m_palette.sample(drag->name);
+    std::optional<Sample> sample = m_samples.sampleNamed(drag->name);
     if (!sample)
         return std::nullopt;
-    return TControlDragObject::CreateWithHotSpot(sample, drag->hotSpot.x(), drag->hotSpot.y());
+    return TControlDragObject::CreateWithHotSpot(std::move(*sample), drag->hotSpot.x(),
+                                                 drag->hotSpot.y());
 }
 
 bool PageEditor::dragMove(const QMimeData* data, QPoint at)
@@ -107,21 +99,20 @@ bool PageEditor::drop(const QMimeData* data, QPoint at)
 
 bool PageEditor::takesDrop(const TControlDragObject& source, QPoint at)
 {
-    // Only the empty page takes drops; over a placed item the pointer says no.
-    return !itemAt(at) && VyxPageDragOver(source, at);
+    // A placed item under the pointer is no obstacle: the drop is on the page
+    // at that point, as a double-click may place over items too.
+    return VyxPageDragOver(source, at);
 }
 
 bool PageEditor::VyxPageDragOver(const TControlDragObject& source, QPoint at)
 {
-    const PaletteSample* sample = source.control();
+    const Sample& sample = source.control();
     const QPoint corner = at - source.hotSpot();
     m_panel.showCursorPosition(QString::number(corner.x()), QString::number(corner.y()));
-    if (!sample)
-        return false;
-    if (insidePage(QRect(corner, sample->size())))
+    if (insidePage(QRect(corner, sample.size)))
         return true;
     // Graphic instruments are taken anywhere over the page and pulled inside.
-    return InstrumentIsGraphic(quint8(sample->tag()));
+    return InstrumentIsGraphic(quint8(sample.tag));
 }
 
 void PageEditor::VyxPageDragDrop(const TControlDragObject& source, QPoint at)
@@ -129,15 +120,13 @@ void PageEditor::VyxPageDragDrop(const TControlDragObject& source, QPoint at)
     placeSample(source.control(), at - source.hotSpot());
 }
 
-void PageEditor::GenericOnDblClick(PaletteSample* sample)
+void PageEditor::GenericOnDblClick(const Sample& sample)
 {
     placeSample(sample, std::nullopt);
 }
 
-void PageEditor::placeSample(PaletteSample* sample, std::optional<QPoint> dropCorner)
+void PageEditor::placeSample(const Sample& sample, std::optional<QPoint> dropCorner)
 {
-    if (!sample)
-        return;
     // Both limits first, whatever the sample: a page full of texts refuses
     // instruments too.
     const int n = m_page.VFFindFirstEmpty();
@@ -150,23 +139,22 @@ void PageEditor::placeSample(PaletteSample* sample, std::optional<QPoint> dropCo
         m_messages.error(TEXT_LIMIT_REACHED);
         return;
     }
-    const QString name = sample->name();
-    if (sample->isText())
-        placeText(*sample, dropCorner, nn);
+    const QString& name = sample.name;
+    if (sample.isText())
+        placeText(sample, dropCorner, nn);
     else if (name.startsWith(QLatin1String("gra")))
-        placeGraphic(*sample, dropCorner, n);
+        placeGraphic(sample, dropCorner, n);
     else if (name.startsWith(QLatin1String("img")))
-        placeNumeric(*sample, dropCorner, n);
+        placeNumeric(sample, dropCorner, n);
 }
 
-void PageEditor::placeGraphic(const PaletteSample& sample, std::optional<QPoint> dropCorner,
-                              int number)
+void PageEditor::placeGraphic(const Sample& sample, std::optional<QPoint> dropCorner, int number)
 {
-    if (!m_page.IsFirst(int(sample.tag()))) {
-        m_messages.error(ONE_ITEM_PER_TYPE);
+    if (!m_page.IsFirst(int(sample.tag))) {
+        refuseSecond(int(sample.tag));
         return;
     }
-    const int row = AScanFG(INSTRUGRAPH, int(sample.tag()), sample.hint().left(1), m_messages);
+    const int row = AScanFG(INSTRUGRAPH, int(sample.tag), sample.hint.left(1), m_messages);
     if (row < 0)
         return;
     const TInstrugraph& r = INSTRUGRAPH[std::size_t(row)];
@@ -180,12 +168,11 @@ void PageEditor::placeGraphic(const PaletteSample& sample, std::optional<QPoint>
     place(std::move(made), number);
 }
 
-void PageEditor::placeNumeric(const PaletteSample& sample, std::optional<QPoint> dropCorner,
-                              int number)
+void PageEditor::placeNumeric(const Sample& sample, std::optional<QPoint> dropCorner, int number)
 {
-    const int id = sample.name().mid(3, 2).toInt();
+    const int id = sample.name.mid(3, 2).toInt();
     if (!m_page.IsFirst(id)) {
-        m_messages.error(ONE_ITEM_PER_TYPE);
+        refuseSecond(id);
         return;
     }
     const int row = AScan(INSTRUMENTS, id, m_messages);
@@ -195,8 +182,7 @@ void PageEditor::placeNumeric(const PaletteSample& sample, std::optional<QPoint>
     place(makeNumericItem(id, defaultAttributes(row), dropCorner.value_or(QPoint(0, 0))), number);
 }
 
-void PageEditor::placeText(const PaletteSample& sample, std::optional<QPoint> dropCorner,
-                           int number)
+void PageEditor::placeText(const Sample& sample, std::optional<QPoint> dropCorner, int number)
 {
     const std::optional<QString> answer = m_messages.textInput(FREE_TEXT_CAPTION, FREE_TEXT_PROMPT);
     if (!answer || answer->isEmpty())
@@ -206,7 +192,7 @@ void PageEditor::placeText(const PaletteSample& sample, std::optional<QPoint> dr
         m_messages.error(TEXT_NOT_STORABLE);
         return;
     }
-    const QString name = sample.name();
+    const QString name = sample.name;
     NewItem made =
         makeTextItem(digitAt(name, 3), digitAt(name, 4), text, dropCorner.value_or(QPoint(0, 0)));
     switch (freeTextRefusal(text, made)) {
@@ -231,6 +217,17 @@ void PageEditor::placeText(const PaletteSample& sample, std::optional<QPoint> dr
     if (made.pos.y() + size.height() > MAXY)
         made.pos.ry() = MAXY - size.height();
     place(std::move(made), number);
+}
+
+void PageEditor::refuseSecond(int instrumentId)
+{
+    m_messages.error(ONE_ITEM_PER_TYPE);
+    for (const auto& item : m_page.items()) {
+        if (!item->isText() && item->tag == instrumentId) {
+            Highlight(item.get());
+            return;
+        }
+    }
 }
 
 void PageEditor::place(NewItem item, int number)

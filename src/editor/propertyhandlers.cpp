@@ -78,8 +78,13 @@ void PageEditor::SEhgtChange(int value)
 
 void PageEditor::resizeTo(PageItem& item, QSize to)
 {
-    if (to != item.picture.size())
-        m_page.undoStack().push(new ResizeItem(*this, item, item.picture.size(), to));
+    resizeTo(item, QRect(item.pos(), to));
+}
+
+void PageEditor::resizeTo(PageItem& item, QRect to)
+{
+    if (to != item.rect())
+        m_page.undoStack().push(new ResizeItem(*this, item, item.rect(), to));
     m_page.setModified(true);
 }
 

@@ -12,17 +12,19 @@ void redrawResizable(PageItem& item, QSize size)
         DrawGra(item.picture, size.width(), size.height(), QString::fromLatin1(row->TXT));
 }
 
-ResizeItem::ResizeItem(PageEditor& editor, const PageItem& item, QSize from, QSize to)
+ResizeItem::ResizeItem(PageEditor& editor, const PageItem& item, QRect from, QRect to)
     : EditCommand(editor, item, QStringLiteral("Resize")), m_from(from), m_to(to)
 {
 }
 
-void ResizeItem::resizeTo(QSize size)
+void ResizeItem::resizeTo(QRect box)
 {
     PageItem* resized = item();
     if (!resized)
         return;
-    redrawResizable(*resized, size);
+    resized->left = box.left();
+    resized->top = box.top();
+    redrawResizable(*resized, box.size());
     changed(*resized);
 }
 

@@ -2,24 +2,26 @@
 
 #include "editor/editcommand.h"
 
+#include <QRect>
 #include <QSize>
 
 namespace vyx {
 
-// The map or the thermal assist redrawn at another size.
+// The map or the thermal assist redrawn at another size; a square that does
+// not fit at its place also moves (its top-left corner is part of the step).
 class ResizeItem : public EditCommand
 {
 public:
-    ResizeItem(PageEditor& editor, const PageItem& item, QSize from, QSize to);
+    ResizeItem(PageEditor& editor, const PageItem& item, QRect from, QRect to);
 
     void redo() override { resizeTo(m_to); }
     void undo() override { resizeTo(m_from); }
 
 private:
-    void resizeTo(QSize size);
+    void resizeTo(QRect box);
 
-    QSize m_from;
-    QSize m_to;
+    QRect m_from;
+    QRect m_to;
 };
 
 // Draws a resizable graphic's placeholder at `size`; other items stay as they are.

@@ -173,6 +173,33 @@ bool isIntactPageFile(QByteArrayView file)
     return file.size() >= PAGE_FILE_BYTES && digestMatches(file);
 }
 
+QString encodingFault(const Page& page)
+{
+    for (const auto& item : page.items()) {
+        // Left 240 and above reads back as an empty record.
+        if (item->left < 0 || item->left >= MAXX || item->top < 0 || item->top > 0xFFFF)
+            return QStringLiteral("%1 at Left %2, Top %3 lies outside the page and cannot be "
+                                  "written.")
+                .arg(item->name())
+                .arg(item->left)
+                .arg(item->top);
+        if (item->kind != ItemKind::Field ||
+            (item->tag != DIS_MAPPA && item->tag != DIS_THERMAL_ASSIST))
+            continue;
+        const int row = findInstrugraph(int(item->tag), 0);
+        const int maxW = row < 0 ? 255 : INSTRUGRAPH[std::size_t(row)].MAXW;
+        const int maxH = row < 0 ? 255 : INSTRUGRAPH[std::size_t(row)].MAXH;
+        if (item->width() < 1 || item->width() > maxW || item->height() < 1 ||
+            item->height() > maxH)
+            return QStringLiteral("%1 is %2 x %3, outside its size limits, and cannot be "
+                                  "written.")
+                .arg(item->name())
+                .arg(item->width())
+                .arg(item->height());
+    }
+    return {};
+}
+
 QByteArray EncodePageFile(const Page& page)
 {
     QByteArray stream(PAGE_BYTES, char(EMPTY_BYTE));
@@ -235,6 +262,11 @@ LoadResult readPageFile(const QString& path, QByteArray& data)
 
 bool writePageFile(const QString& path, const Page& page, QByteArray& pageStream, QString* error)
 {
+    if (const QString fault = encodingFault(page); !fault.isEmpty()) {
+        if (error)
+            *error = fault;
+        return false;
+    }
     pageStream = EncodePageFile(page);
     return replaceFile(path, pageStream, error);
 }

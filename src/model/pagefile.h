@@ -33,8 +33,13 @@ inline constexpr int textRecordOffset(int number)
 
 extern const QString PAGE_FILE_CORRUPTED; // "Error on page file load. Page file corrupted"
 
-// The 4112-byte page stream of the page's items.
+// The 4112-byte page stream of the page's items. Check encodingFault first: an
+// item its record cannot hold would be written at another place.
 QByteArray EncodePageFile(const Page& page);
+// Why the page cannot be written as it stands: the first item whose position or
+// size its record cannot hold (Left 0 .. 239, Top 0 .. 65535, a resizable
+// instrument's size 1 .. its catalog maximum). Empty when every item fits.
+QString encodingFault(const Page& page);
 // MD5 of the uppercase hex text of `pageBytes`, 16 bytes.
 QByteArray pageDigest(QByteArrayView pageBytes);
 // True when the last 16 bytes are the digest of everything before them.
@@ -94,7 +99,7 @@ struct LoadResult
 LoadResult readPageFile(const QString& path, QByteArray& data);
 
 // Encodes the page into `pageStream` and replaces the file atomically. On
-// failure the old file stays and `error` says why.
+// failure, an encoding fault included, the old file stays and `error` says why.
 bool writePageFile(const QString& path, const Page& page, QByteArray& pageStream, QString* error);
 
 } // namespace vyx

@@ -3,7 +3,7 @@
 // file and a file that cannot be opened.
 #include "editor/document.h"
 #include "editor/pageeditor.h"
-#include "editor/palette.h"
+#include "views/palette.h"
 #include "model/pagefile.h"
 #include "windowfixture.h"
 

@@ -1,6 +1,6 @@
-#include "editor/palette.h"
-#include "editor/rollout.h"
 #include "model/definitions.h"
+#include "views/palette.h"
+#include "views/rollout.h"
 #include "windowfixture.h"
 
 #include <QMimeData>

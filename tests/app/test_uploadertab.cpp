@@ -2,8 +2,8 @@
 // worker thread runs and shows the link's log, then unlocks.
 #include "../link/simulator.h"
 #include "editor/document.h"
-#include "editor/magnifier.h"
-#include "editor/palette.h"
+#include "views/magnifier.h"
+#include "views/palette.h"
 #include "model/pagefile.h"
 #include "render/itemfactory.h"
 #include "render/pageloader.h"

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "../app/windowfixture.h"
-#include "editor/pagecanvas.h"
 #include "editor/pageeditor.h"
-#include "editor/palette.h"
-#include "editor/rollout.h"
 #include "model/definitions.h"
 #include "model/pagefile.h"
+#include "views/pagecanvas.h"
+#include "views/palette.h"
+#include "views/rollout.h"
 
 #include <QApplication>
 #include <QDropEvent>

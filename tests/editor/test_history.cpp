@@ -1,7 +1,7 @@
 #include "app/userdialogs.h"
-#include "editor/radiogroup.h"
 #include "editorfixture.h"
 #include "render/itemfactory.h"
+#include "views/radiogroup.h"
 
 #include <QAction>
 #include <QMenu>
@@ -128,7 +128,7 @@ void TestHistory::undoneDeletionBringsTheItemBackWhole()
     QCOMPARE(back->pos(), QPoint(0, 100));
     QCOMPARE(f.page().stackIndex(back), place);
     QCOMPARE(f.page().selected(), back);
-    QCOMPARE(f.labelText("lbname"), QStringLiteral("VF01"));
+    QCOMPARE(f.labelText("lbname"), QStringLiteral("VF01 \u00b7 Map"));
     QVERIFY(!f.window->Modified());
 }
 
@@ -215,12 +215,12 @@ void TestHistory::menuAndKeysNameTheSteps()
 
     QMenu* menu = f.editor().contextMenuAt(QPoint(200, 300));
     QCOMPARE(menu, f.editor().pageMenu());
-    QCOMPARE(menu->actions().at(0)->text(), QStringLiteral("Undo Move VF01"));
+    QCOMPARE(menu->actions().at(0)->text(), QStringLiteral("Undo Move Variometer"));
     QVERIFY(!menu->actions().at(1)->isEnabled());
 
     QTest::keyClick(f.window.get(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(field->pos(), QPoint(50, 50));
-    QCOMPARE(menu->actions().at(1)->text(), QStringLiteral("Redo Move VF01"));
+    QCOMPARE(menu->actions().at(1)->text(), QStringLiteral("Redo Move Variometer"));
     QTest::keyClick(f.window.get(), Qt::Key_Y, Qt::ControlModifier);
     QCOMPARE(field->pos(), QPoint(70, 50));
     QTest::keyClick(f.window.get(), Qt::Key_Z, Qt::ControlModifier);

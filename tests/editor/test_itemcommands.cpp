@@ -1,9 +1,9 @@
-#include "editor/radiogroup.h"
 #include "editorfixture.h"
 #include "model/items.h"
 #include "render/fielddraw.h"
 #include "render/itemfactory.h"
 #include "render/pagepreview.h"
+#include "views/radiogroup.h"
 
 #include <QCheckBox>
 #include <QContextMenuEvent>
@@ -32,7 +32,9 @@ private slots:
     void panelByKind();
     void deleteAsksFirst_data();
     void deleteAsksFirst();
-    void itemMenuActsOnTheSelectedItem();
+    void rightClickActsOnWhatItHits();
+    void namesPeopleKnow();
+    void keysStayWithThePage();
     void stackingIsNotAnEdit();
     void keys_data();
     void keys();
@@ -285,7 +287,7 @@ void TestItemCommands::reverseAndLabelRedrawTheField()
     QCOMPARE(a.reverse, int(REVERSE_ON));
     QCOMPARE(field->pos(), QPoint(30, 40));
     QVERIFY(reverseBox(f)->isChecked());
-    QCOMPARE(f.page().undoStack().undoText(), QStringLiteral("Change reverse color of VF01"));
+    QCOMPARE(f.page().undoStack().undoText(), QStringLiteral("Change reverse color of Variometer"));
 }
 
 void TestItemCommands::panelByKind_data()
@@ -328,7 +330,7 @@ void TestItemCommands::panelByKind()
     for (const char* name : {"LBXFixed", "LBYFixed", "LBWFixed", "LBHFixed"})
         QCOMPARE(f.labelText(name),
                  fixed.contains(QLatin1String(name)) ? QStringLiteral("Fixed") : QString());
-    QCOMPARE(f.labelText("lbname"), item->name());
+    QVERIFY(f.labelText("lbname").startsWith(item->name() + QStringLiteral(" \u00b7 ")));
     QCOMPARE(f.spin("SEwdt")->value(), item->width());
     QCOMPARE(f.spin("SEhgt")->value(), item->height());
     QCOMPARE(f.spin("SEXPos")->value(), item->left);
@@ -353,7 +355,8 @@ void TestItemCommands::deleteAsksFirst()
 
     f.editor().MenuItem1Click();
 
-    QCOMPARE(f.messages.texts(RecordingMessages::Confirmation), QStringList(DELETE_CONFIRMATION));
+    QCOMPARE(f.messages.texts(RecordingMessages::Confirmation),
+             QStringList(QStringLiteral("Delete Variometer (VF01)?")));
     QCOMPARE(f.page().items().empty(), yes);
     QCOMPARE(f.window->Modified(), yes);
     QCOMPARE(f.page().selected() == nullptr, yes);
@@ -362,35 +365,66 @@ void TestItemCommands::deleteAsksFirst()
     QCOMPARE(f.page().VFFindFirstEmpty(), 1 + !yes);
 }
 
-void TestItemCommands::itemMenuActsOnTheSelectedItem()
+void TestItemCommands::rightClickActsOnWhatItHits()
 {
     EditorFixture f;
     QVERIFY(f.start());
-    PageItem* a = f.placeAt(QStringLiteral("img23"), QPoint(10, 10));
-    PageItem* b = f.placeAt(QStringLiteral("img26"), QPoint(10, 200));
+    PageItem* a = f.placeAt(QStringLiteral("img26"), QPoint(10, 10));
+    PageItem* b = f.placeAt(QStringLiteral("img23"), QPoint(10, 200));
     QVERIFY(a && b);
     f.click(f.visiblePoint(*a));
-    const QString bName = b->name();
+    f.page().markSaved();
+    const QString aName = a->name();
 
-    // A right click on B opens the item menu without selecting B.
+    // The press selects B without moving it; the menu then acts on B.
+    f.press(f.visiblePoint(*b), Qt::RightButton);
     const QPoint onB = EditorFixture::onCanvas(f.visiblePoint(*b));
     QContextMenuEvent event(QContextMenuEvent::Mouse, onB, f.canvas()->mapToGlobal(onB));
     QApplication::sendEvent(f.canvas(), &event);
     QMenu* menu = f.editor().PopupMenu1();
     QTRY_VERIFY(menu->isVisible());
-    QCOMPARE(f.page().selected(), a);
+    QCOMPARE(f.page().selected(), b);
+    QCOMPARE(b->pos(), QPoint(10, 200));
+    QVERIFY(!f.window->Modified());
     QStringList entries;
     for (QAction* action : menu->actions())
         entries << (action->isSeparator() ? QStringLiteral("-") : action->text());
     QCOMPARE(entries, QStringList({"Delete", "-", "Bring to front", "Send to back"}));
 
-    f.messages.confirmAnswers = {true};
+    // No, the default, keeps it.
+    f.messages.confirmAnswers = {false, true};
+    menu->findChild<QAction*>(QStringLiteral("MenuItem1"))->trigger();
+    QCOMPARE(f.page().items().size(), std::size_t(2));
     menu->findChild<QAction*>(QStringLiteral("MenuItem1"))->trigger();
     menu->close();
 
+    QCOMPARE(f.messages.texts(RecordingMessages::Confirmation),
+             QStringList(2, QStringLiteral("Delete Variometer (VF02)?")));
     QCOMPARE(f.page().items().size(), std::size_t(1));
-    QVERIFY(f.page().find(bName));
+    QVERIFY(f.page().find(aName));
     QVERIFY(!f.page().selected());
+}
+
+void TestItemCommands::namesPeopleKnow()
+{
+    EditorFixture f;
+    QVERIFY(f.start());
+    PageItem* vario = f.placeAt(QStringLiteral("img23"), QPoint(10, 10));
+    QVERIFY(vario);
+    QCOMPARE(f.labelText("lbname"), QStringLiteral("VF01 \u00b7 Variometer"));
+    f.dragMouse(QPoint(13, 13), QPoint(33, 13));
+    QCOMPARE(f.editor().undoAction()->text(), QStringLiteral("Undo Move Variometer"));
+
+    f.messages.inputAnswers = {QStringLiteral("Hi")};
+    PageItem* text = f.placeAt(QStringLiteral("txt000"), QPoint(100, 200));
+    QVERIFY(text);
+    QCOMPARE(f.labelText("lbname"), QStringLiteral("VT01 \u00b7 Text \u201cHi\u201d"));
+
+    // A second variometer is refused with the usual words, and the first one
+    // is shown.
+    QVERIFY(!f.placeAt(QStringLiteral("img23"), QPoint(100, 100)));
+    QCOMPARE(f.messages.texts(RecordingMessages::Error), QStringList(ONE_ITEM_PER_TYPE));
+    QCOMPARE(f.page().selected(), vario);
 }
 
 void TestItemCommands::stackingIsNotAnEdit()
@@ -464,8 +498,50 @@ void TestItemCommands::keys()
     // Delete asks first, as the item menu does.
     f.messages.confirmAnswers = {true};
     QTest::keyClick(f.canvas(), Qt::Key_Delete);
-    QCOMPARE(f.messages.texts(RecordingMessages::Confirmation), QStringList(DELETE_CONFIRMATION));
+    QCOMPARE(f.messages.texts(RecordingMessages::Confirmation),
+             QStringList(DELETE_CONFIRMATION.arg(f.editor().title(*item))));
     QVERIFY(f.page().items().empty());
+}
+
+void TestItemCommands::keysStayWithThePage()
+{
+    EditorFixture f;
+    QVERIFY(f.start());
+    f.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    PageItem* field = f.placeAt(QStringLiteral("img23"), QPoint(50, 50));
+    QVERIFY(field);
+    f.click(f.visiblePoint(*field));
+    f.canvas()->setFocus();
+    const auto arrowRight = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right); };
+
+    // Clicks on a choice and on the check box leave the keys with the page.
+    const QList<QRadioButton*> borders =
+        f.control<QWidget>(QStringLiteral("rgborder"))->findChildren<QRadioButton*>();
+    QTest::mouseClick(borders.at(1), Qt::LeftButton);
+    QCOMPARE(attributesOf(*field).border, 1);
+    arrowRight();
+    QCOMPARE(field->pos(), QPoint(51, 50));
+    QTest::mouseClick(f.control<QCheckBox>(QStringLiteral("chkreverse")), Qt::LeftButton);
+    arrowRight();
+    QCOMPARE(field->pos(), QPoint(52, 50));
+
+    // A spin edit keeps the keys while typed in; Enter hands them back.
+    f.typeInto("SEXPos", 100);
+    QCOMPARE(field->pos(), QPoint(100, 50));
+    arrowRight();
+    QCOMPARE(field->pos(), QPoint(101, 50));
+    // Escape drops what was typed and hands them back too.
+    QSpinBox* y = f.spin("SEYPos");
+    y->setFocus();
+    y->selectAll();
+    QTest::keyClicks(y, QStringLiteral("7"));
+    QTest::keyClick(y, Qt::Key_Escape);
+    QCOMPARE(y->value(), 50);
+    QCOMPARE(y->text(), QStringLiteral("50"));
+    QCOMPARE(QApplication::focusWidget(), f.canvas());
+    arrowRight();
+    QCOMPARE(field->pos(), QPoint(102, 50));
 }
 
 QTEST_MAIN(TestItemCommands)

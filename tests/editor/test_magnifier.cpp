@@ -1,7 +1,7 @@
-#include "editor/magnifier.h"
 #include "editorfixture.h"
 #include "render/itemfactory.h"
 #include "render/pagepreview.h"
+#include "views/magnifier.h"
 
 #include <QAction>
 #include <QMenu>
@@ -25,6 +25,7 @@ private slots:
     void dropLandsAtTheDevicePixel();
     void historyIsShared();
     void showsTheExportedPagePixelForPixel();
+    void selectionOverlayInBothViews();
     void gridFromFourUp_data();
     void gridFromFourUp();
     void zoomControls();
@@ -109,7 +110,7 @@ void TestMagnifier::moveIsTheSameAsOnThePage()
     QCOMPARE(ends.size(), 2);
     QCOMPARE(ends[1], ends[0]);
     QCOMPARE(f.spin("SEXPos")->value(), ends[1].x());
-    QCOMPARE(f.page().undoStack().undoText(), QStringLiteral("Move VF01"));
+    QCOMPARE(f.page().undoStack().undoText(), QStringLiteral("Move Variometer"));
 }
 
 void TestMagnifier::resizeIsTheSameAsOnThePage_data()
@@ -169,7 +170,7 @@ void TestMagnifier::dropLandsAtTheDevicePixel()
     QVERIFY(item);
     QCOMPARE(item->pos(), QPoint(94, 54));
     QCOMPARE(f.cursorLabels(), QPoint(94, 54));
-    QCOMPARE(f.labelText("lbname"), QStringLiteral("VF01"));
+    QCOMPARE(f.labelText("lbname"), QStringLiteral("VF01 \u00b7 Variometer"));
 }
 
 void TestMagnifier::historyIsShared()
@@ -221,6 +222,8 @@ void TestMagnifier::showsTheExportedPagePixelForPixel()
     f.useView(nullptr);
     f.dragMouse(QPoint(15, 125), QPoint(15, 135));
 
+    // Without a selection the views add nothing to the page's own picture.
+    f.editor().Highlight(nullptr);
     const QImage page = exportedPage(f.page());
     QVERIFY(!page.isNull());
     const QImage magnified =
@@ -229,6 +232,37 @@ void TestMagnifier::showsTheExportedPagePixelForPixel()
     const QImage onPage =
         f.canvas()->grab().toImage().copy(PageCanvas::FRAME, PageCanvas::FRAME, MAXX, MAXY);
     QCOMPARE(onPage.convertToFormat(QImage::Format_RGB32), page);
+}
+
+void TestMagnifier::selectionOverlayInBothViews()
+{
+    EditorFixture f;
+    QVERIFY(f.start());
+    Magnifier* magnifier = openMagnifier(f, 4);
+    QVERIFY(magnifier);
+    PageItem* map = f.placeAt(QStringLiteral("gra150"), QPoint(10, 120));
+    PageItem* field = f.placeAt(QStringLiteral("img23"), QPoint(100, 20));
+    f.messages.inputAnswers = {QStringLiteral("Over")};
+    PageItem* text = f.placeAt(QStringLiteral("txt200"), QPoint(90, 10));
+    QVERIFY(map && field && text);
+    const auto shown = [](PageCanvas* view, QPoint pagePoint, QPoint offset) {
+        const QPoint at = view->fromPage(pagePoint) - QPoint(view->zoom() / 2, view->zoom() / 2);
+        return view->grab().toImage().pixel(at + offset);
+    };
+    const QRgb colour = PageCanvas::SELECTION_COLOUR;
+
+    // The field's outline shows over the text that covers its corner.
+    f.editor().Highlight(field);
+    QVERIFY(text->rect().contains(field->pos() - QPoint(1, 1)));
+    for (PageCanvas* view : {f.canvas(), magnifier->canvas()})
+        QCOMPARE(shown(view, field->pos(), QPoint(-1, -1)), colour);
+    // The map's corner grip, in both views.
+    f.editor().Highlight(map);
+    for (PageCanvas* view : {f.canvas(), magnifier->canvas()})
+        QCOMPARE(shown(view, map->rect().bottomRight(), QPoint(view->zoom() - 2, view->zoom() - 2)),
+                 colour);
+    // The page's own picture, and so the export, has none of it.
+    QVERIFY(exportedPage(f.page()).pixel(field->pos() - QPoint(1, 1)) != colour);
 }
 
 void TestMagnifier::gridFromFourUp_data()
@@ -301,7 +335,7 @@ void TestMagnifier::zoomControls()
 
     // The largest whole zoom at which the page fits the window.
     magnifier->resize(900, 1100);
-    QTest::qWait(50);
+    QTRY_COMPARE(magnifier->size(), QSize(900, 1100));
     QTest::keyClick(magnifier, Qt::Key_0, Qt::ControlModifier);
     const QSize room = magnifier->findChild<QScrollArea*>()->maximumViewportSize();
     QCOMPARE(magnifier->zoom(), qMin(room.width() / 240, room.height() / 320));

@@ -17,11 +17,17 @@ private slots:
     void grabZone();
     void resize_data();
     void resize();
-    void thermalAssistStaysSquareWhileDragged();
+    void resizeShowsWhatTheReleaseKeeps();
+    void nonSquareThermalAssistFromAFileStays();
     void hoverOverTheCornerOfTheSelectedMap();
     void cursorLabels();
     void selectingAloneChangesNothing();
     void smallJitterDoesNotMove();
+    void rightPressWithoutReleaseHoldsNothing();
+    void everyEndOfAMoveIsARelease_data();
+    void everyEndOfAMoveIsARelease();
+    void escapeCancels_data();
+    void escapeCancels();
 };
 
 namespace {
@@ -86,7 +92,7 @@ void TestMouseEditing::releaseClampsIntoThePage()
     QVERIFY(f.window->Modified());
     // The whole drag is one step in the history.
     QCOMPARE(f.page().undoStack().count(), 2);
-    QCOMPARE(f.page().undoStack().undoText(), QStringLiteral("Move ") + item->name());
+    QCOMPARE(f.page().undoStack().undoText(), QStringLiteral("Move ") + f.editor().caption(*item));
 }
 
 void TestMouseEditing::cursorWhileMoving()
@@ -178,23 +184,39 @@ void TestMouseEditing::resize_data()
     QTest::addColumn<QRect>("start");
     QTest::addColumn<QPoint>("delta");
     QTest::addColumn<QSize>("size");
+    QTest::addColumn<QPoint>("end");
 
     QTest::newRow("map grows to its maximum")
-        << int(DIS_MAPPA) << QRect(0, 0, 168, 168) << QPoint(100, 100) << QSize(240, 240);
+        << int(DIS_MAPPA) << QRect(0, 0, 168, 168) << QPoint(100, 100) << QSize(240, 240)
+        << QPoint(0, 0);
     QTest::newRow("map shrinks to its minimum")
-        << int(DIS_MAPPA) << QRect(0, 0, 168, 168) << QPoint(-100, -60) << QSize(120, 120);
-    QTest::newRow("map width alone")
-        << int(DIS_MAPPA) << QRect(0, 0, 168, 168) << QPoint(20, 0) << QSize(188, 168);
+        << int(DIS_MAPPA) << QRect(0, 0, 168, 168) << QPoint(-100, -60) << QSize(120, 120)
+        << QPoint(0, 0);
+    QTest::newRow("map width alone") << int(DIS_MAPPA) << QRect(0, 0, 168, 168) << QPoint(20, 0)
+                                     << QSize(188, 168) << QPoint(0, 0);
     QTest::newRow("map at Left 150: the page edge comes last")
-        << int(DIS_MAPPA) << QRect(150, 0, 90, 120) << QPoint(150, 30) << QSize(90, 150);
-    QTest::newRow("map at Top 250")
-        << int(DIS_MAPPA) << QRect(0, 250, 120, 70) << QPoint(30, 40) << QSize(150, 70);
+        << int(DIS_MAPPA) << QRect(150, 0, 90, 120) << QPoint(150, 30) << QSize(90, 150)
+        << QPoint(150, 0);
+    QTest::newRow("map at Top 250") << int(DIS_MAPPA) << QRect(0, 250, 120, 70) << QPoint(30, 40)
+                                    << QSize(150, 70) << QPoint(0, 250);
     QTest::newRow("thermal assist stays square")
-        << int(DIS_THERMAL_ASSIST) << QRect(0, 0, 84, 84) << QPoint(30, 5) << QSize(114, 114);
+        << int(DIS_THERMAL_ASSIST) << QRect(0, 0, 84, 84) << QPoint(30, 5) << QSize(114, 114)
+        << QPoint(0, 0);
     QTest::newRow("thermal assist at its maximum")
-        << int(DIS_THERMAL_ASSIST) << QRect(0, 0, 84, 84) << QPoint(90, 90) << QSize(128, 128);
+        << int(DIS_THERMAL_ASSIST) << QRect(0, 0, 84, 84) << QPoint(90, 90) << QSize(128, 128)
+        << QPoint(0, 0);
+    // A locked item stays square: the largest square that fits the page.
     QTest::newRow("thermal assist at Left 200 dragged to 84")
-        << int(DIS_THERMAL_ASSIST) << QRect(200, 0, 40, 40) << QPoint(44, 44) << QSize(40, 84);
+        << int(DIS_THERMAL_ASSIST) << QRect(200, 0, 40, 40) << QPoint(44, 44) << QSize(40, 40)
+        << QPoint(200, 0);
+    QTest::newRow("thermal assist past the bottom edge")
+        << int(DIS_THERMAL_ASSIST) << QRect(0, 250, 60, 60) << QPoint(40, 40) << QSize(70, 70)
+        << QPoint(0, 250);
+    // Even the smallest square does not fit at its place (a file may hold it
+    // there): it moves left just enough.
+    QTest::newRow("thermal assist too close to the edge for its minimum")
+        << int(DIS_THERMAL_ASSIST) << QRect(220, 0, 20, 20) << QPoint(5, 5) << QSize(40, 40)
+        << QPoint(200, 0);
 }
 
 void TestMouseEditing::resize()
@@ -203,6 +225,7 @@ void TestMouseEditing::resize()
     QFETCH(QRect, start);
     QFETCH(QPoint, delta);
     QFETCH(QSize, size);
+    QFETCH(QPoint, end);
     EditorFixture f;
     QVERIFY(f.start());
     PageItem* item = addGraphic(f.page(), id, start.size(), start.topLeft());
@@ -212,13 +235,20 @@ void TestMouseEditing::resize()
     f.dragMouse(corner(*item), corner(*item) + delta);
 
     QCOMPARE(item->picture.size(), size);
-    QCOMPARE(item->pos(), start.topLeft());
+    QCOMPARE(item->pos(), end);
     QCOMPARE(f.spin("SEwdt")->value(), qMax(size.width(), f.spin("SEwdt")->minimum()));
+    if (QRect(end, size) == start) {
+        QVERIFY(!f.window->Modified());
+        return;
+    }
     QVERIFY(f.window->Modified());
-    QCOMPARE(f.page().undoStack().undoText(), QStringLiteral("Resize VF01"));
+    QCOMPARE(f.page().undoStack().undoText(),
+             QStringLiteral("Resize ") + f.editor().caption(*item));
+    f.page().undoStack().undo();
+    QCOMPARE(item->rect(), start);
 }
 
-void TestMouseEditing::thermalAssistStaysSquareWhileDragged()
+void TestMouseEditing::resizeShowsWhatTheReleaseKeeps()
 {
     EditorFixture f;
     QVERIFY(f.start());
@@ -230,12 +260,34 @@ void TestMouseEditing::thermalAssistStaysSquareWhileDragged()
     f.moveTo(from + QPoint(20, -10));
     QCOMPARE(item->picture.size(), QSize(104, 104));
     QCOMPARE(f.canvas()->cursor().shape(), Qt::SizeFDiagCursor);
-    // Past the catalog's maximum the pointer says so; nothing is clamped yet.
+    // Past the catalog's maximum the picture stops there and the pointer says so.
     f.moveTo(from + QPoint(60, 0));
-    QCOMPARE(item->picture.size(), QSize(144, 144));
+    QCOMPARE(item->picture.size(), QSize(128, 128));
     QCOMPARE(f.canvas()->cursor().shape(), Qt::ForbiddenCursor);
     f.release(from + QPoint(60, 0));
     QCOMPARE(item->picture.size(), QSize(128, 128));
+
+    // The map at the right edge: the picture stops at the page.
+    PageItem* map = addGraphic(f.page(), DIS_MAPPA, QSize(168, 168), QPoint(60, 0));
+    f.click(map->pos() + QPoint(2, 2));
+    f.press(corner(*map));
+    f.moveTo(corner(*map) + QPoint(40, 0));
+    QCOMPARE(map->picture.size(), QSize(180, 168));
+    QCOMPARE(f.canvas()->cursor().shape(), Qt::ForbiddenCursor);
+    f.release(corner(*map));
+    QCOMPARE(map->picture.size(), QSize(180, 168));
+}
+
+void TestMouseEditing::nonSquareThermalAssistFromAFileStays()
+{
+    EditorFixture f;
+    QVERIFY(f.start());
+    PageItem* item = addGraphic(f.page(), DIS_THERMAL_ASSIST, QSize(91, 108), QPoint(100, 0));
+    f.click(item->pos() + QPoint(2, 2));
+    // A click in its corner is no resize.
+    f.click(corner(*item));
+    QCOMPARE(item->picture.size(), QSize(91, 108));
+    QVERIFY(!f.window->Modified());
 }
 
 void TestMouseEditing::hoverOverTheCornerOfTheSelectedMap()
@@ -300,12 +352,13 @@ void TestMouseEditing::selectingAloneChangesNothing()
     // A press in the map's corner without a drag.
     f.click(corner(*map));
     QCOMPARE(f.page().selected(), map);
-    // Empty page and the right button keep the selection.
+    // The empty page keeps the selection; the right button selects what it hits.
     f.click(QPoint(230, 120));
     f.click(f.visiblePoint(*field));
+    QCOMPARE(f.page().selected(), field);
     f.press(f.visiblePoint(*text), Qt::RightButton);
     f.release(f.visiblePoint(*text), Qt::RightButton);
-    QCOMPARE(f.page().selected(), field);
+    QCOMPARE(f.page().selected(), text);
 
     QVERIFY(!f.window->Modified());
     QVERIFY(f.page().undoStack().isClean());
@@ -327,6 +380,123 @@ void TestMouseEditing::smallJitterDoesNotMove()
     f.moveTo(from + QPoint(under, 2));
     f.release(from + QPoint(under, 2));
     QCOMPARE(item->pos(), QPoint(100 + under, 102));
+}
+
+void TestMouseEditing::rightPressWithoutReleaseHoldsNothing()
+{
+    // X11 opens the item menu on the press, and the menu takes the release.
+    EditorFixture f;
+    QVERIFY(f.start());
+    f.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    PageItem* a = f.placeAt(QStringLiteral("img23"), QPoint(10, 10));
+    PageItem* b = f.placeAt(QStringLiteral("img26"), QPoint(10, 200));
+    QVERIFY(a && b);
+    f.click(f.visiblePoint(*a));
+    const QString aName = a->name();
+    const QString bName = b->name();
+
+    f.press(f.visiblePoint(*b), Qt::RightButton);
+    QCOMPARE(f.page().selected(), b);
+    // The labels measure from the page, not from the item pressed.
+    f.moveTo(QPoint(150, 250));
+    QCOMPARE(f.cursorLabels(), QPoint(150, 250));
+
+    f.canvas()->setFocus();
+    f.messages.confirmAnswers = {true};
+    QTest::keyClick(f.canvas(), Qt::Key_Delete);
+    QVERIFY(!f.page().find(bName));
+    QTest::keyClick(f.window.get(), Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(f.page().find(bName));
+    QTest::keyClick(f.window.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(!f.page().find(bName));
+    QTest::keyClick(f.window.get(), Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(f.page().find(bName));
+    f.editor().Highlight(f.page().find(aName));
+    QTest::keyClick(f.canvas(), Qt::Key_Right);
+    QCOMPARE(f.page().find(aName)->pos(), QPoint(11, 10));
+}
+
+void TestMouseEditing::everyEndOfAMoveIsARelease_data()
+{
+    QTest::addColumn<QString>("end");
+    QTest::newRow("left release") << "release";
+    QTest::newRow("right press, Escape") << "right";
+    QTest::newRow("focus lost") << "focus";
+    QTest::newRow("view hidden") << "hide";
+}
+
+void TestMouseEditing::everyEndOfAMoveIsARelease()
+{
+    QFETCH(QString, end);
+    EditorFixture f;
+    QVERIFY(f.start());
+    f.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    PageItem* item = f.placeAt(QStringLiteral("img23"), QPoint(10, 10));
+    QVERIFY(item);
+    f.page().markSaved();
+    const QPoint from = item->pos() + QPoint(3, 3);
+
+    f.press(from);
+    f.canvas()->setFocus();
+    f.moveTo(from - QPoint(15, 0));
+    f.moveTo(from - QPoint(30, 0));
+    QCOMPARE(item->left, -20);
+    if (end == "right") {
+        f.press(from - QPoint(30, 0), Qt::RightButton);
+        QTest::keyClick(f.canvas(), Qt::Key_Escape);
+    } else if (end == "focus") {
+        f.window->findChild<QSpinBox*>(QStringLiteral("SEXPos"))->setFocus();
+    } else if (end == "hide") {
+        f.canvas()->hide();
+    }
+    // Only a plain release reaches the page: a menu or a modal box takes it.
+    if (end == "release")
+        f.release(from - QPoint(30, 0));
+
+    QCOMPARE(item->pos(), QPoint(0, 10));
+    QVERIFY(f.window->Modified());
+    QCOMPARE(f.page().undoStack().count(), 2);
+    f.page().undoStack().undo();
+    QCOMPARE(item->pos(), QPoint(10, 10));
+}
+
+void TestMouseEditing::escapeCancels_data()
+{
+    QTest::addColumn<QString>("sample");
+    QTest::addColumn<bool>("corner");
+    QTest::newRow("a move") << "img23" << false;
+    QTest::newRow("a resize") << "gra150" << true;
+}
+
+void TestMouseEditing::escapeCancels()
+{
+    QFETCH(QString, sample);
+    QFETCH(bool, corner);
+    EditorFixture f;
+    QVERIFY(f.start());
+    PageItem* item = f.placeAt(sample, QPoint(10, 10));
+    QVERIFY(item);
+    f.page().markSaved();
+    const QRect before = item->rect();
+    const QPoint from = corner ? ::corner(*item) : item->pos() + QPoint(3, 3);
+
+    f.press(from);
+    f.moveTo(from + QPoint(30, 20));
+    QVERIFY(item->rect() != before);
+    f.canvas()->setFocus();
+    QTest::keyClick(f.canvas(), Qt::Key_Escape);
+    QCOMPARE(item->rect(), before);
+    QCOMPARE(f.spin("SEXPos")->value(), before.left());
+    QCOMPARE(f.spin("SEwdt")->value(), before.width());
+    // The rest of the drag moves nothing.
+    f.moveTo(from + QPoint(50, 40));
+    f.release(from + QPoint(50, 40));
+    QCOMPARE(item->rect(), before);
+    QVERIFY(!f.window->Modified());
+    QCOMPARE(f.page().undoStack().count(), 1);
+    QCOMPARE(f.page().selected(), item);
 }
 
 QTEST_MAIN(TestMouseEditing)

@@ -20,7 +20,8 @@ private slots:
     void doubleClickPosition();
     void dragOverAcceptsOnlyBoxesInsideThePage_data();
     void dragOverAcceptsOnlyBoxesInsideThePage();
-    void placedItemsTakeNoDrops();
+    void dropOverAPlacedItemCountsAsOnThePage();
+    void placedInstrumentsDimTheirSamples();
     void freeText_data();
     void freeText();
     void freeTextDroppedAtTheCornerIsPulledBack();
@@ -189,7 +190,8 @@ void TestPlacement::dropPosition()
         QCOMPARE(item->picture.size(), placed.size());
     QCOMPARE(item->tag, qint64(sample.mid(3, 2).toInt()));
     QCOMPARE(f.page().selected(), item);
-    QCOMPARE(f.labelText("lbname"), item->name());
+    QCOMPARE(f.labelText("lbname"),
+             item->name() + QStringLiteral(" \u00b7 ") + f.editor().caption(*item));
     QVERIFY(f.window->Modified());
     QVERIFY(f.messages.entries.isEmpty());
 }
@@ -266,19 +268,21 @@ void TestPlacement::dragOverAcceptsOnlyBoxesInsideThePage()
     QCOMPARE(f.drop(sample, hotSpot, at) != nullptr, accepted);
 }
 
-void TestPlacement::placedItemsTakeNoDrops()
+void TestPlacement::dropOverAPlacedItemCountsAsOnThePage()
 {
     EditorFixture f;
     QVERIFY(f.start());
     PageItem* map = f.placeAt(QStringLiteral("gra150"), QPoint(0, 0));
     QVERIFY(map);
-    QVERIFY(!f.dragOver(QStringLiteral("img23"), QPoint(0, 0), QPoint(20, 20)));
-    f.dragLeave();
-    QVERIFY(!f.drop(QStringLiteral("img23"), QPoint(0, 0), QPoint(20, 20)));
-    // Beside it the same box may drop, even where it then overlaps the map.
-    PageItem* field = f.drop(QStringLiteral("img23"), QPoint(30, 0), QPoint(170, 20));
+    QVERIFY(f.dragOver(QStringLiteral("img23"), QPoint(0, 0), QPoint(20, 20)));
+    QCOMPARE(f.cursorLabels(), QPoint(20, 20));
+    PageItem* field = f.drop(QStringLiteral("img23"), QPoint(0, 0), QPoint(20, 20));
     QVERIFY(field);
-    QCOMPARE(field->pos(), QPoint(140, 20));
+    QCOMPARE(field->pos(), QPoint(20, 20));
+    QCOMPARE(f.page().items().back().get(), field);
+    // The rules of the page still hold over an item: a second variometer is refused.
+    QVERIFY(!f.drop(QStringLiteral("img23"), QPoint(0, 0), QPoint(60, 60)));
+    QCOMPARE(f.messages.texts(RecordingMessages::Error), QStringList(ONE_ITEM_PER_TYPE));
     QCOMPARE(f.page().items().size(), std::size_t(2));
 }
 
@@ -379,6 +383,32 @@ void TestPlacement::freeTextDroppedAtTheCornerIsPulledBack()
     QVERIFY(item->width() > sample.width());
     QCOMPARE(item->rect().right() + 1, 240);
     QCOMPARE(item->rect().bottom() + 1, qMin(320, 320 - sample.height() + item->height()));
+}
+
+void TestPlacement::placedInstrumentsDimTheirSamples()
+{
+    EditorFixture f;
+    QVERIFY(f.start());
+    for (const PaletteSample* sample : f.window->samplePalette()->samples())
+        QVERIFY2(!sample->dimmed(), qPrintable(sample->name()));
+    QVERIFY(f.placeAt(QStringLiteral("gra100"), QPoint(0, 0)));
+    f.messages.inputAnswers = {QStringLiteral("Hi")};
+    QVERIFY(f.placeAt(QStringLiteral("txt000"), QPoint(100, 200)));
+
+    // Both options of the battery share its instrument; texts never dim.
+    QVERIFY(f.sample(QStringLiteral("gra100"))->dimmed());
+    QVERIFY(f.sample(QStringLiteral("gra101"))->dimmed());
+    QVERIFY(!f.sample(QStringLiteral("img23"))->dimmed());
+    QVERIFY(!f.sample(QStringLiteral("txt000"))->dimmed());
+    // Still draggable: a second try hears why not.
+    QVERIFY(!f.drop(QStringLiteral("gra101"), QPoint(0, 0), QPoint(100, 100)));
+    QCOMPARE(f.messages.texts(RecordingMessages::Error), QStringList(ONE_ITEM_PER_TYPE));
+
+    // Gone from the page, the sample is bright again.
+    f.page().undoStack().undo();
+    f.page().undoStack().undo();
+    QVERIFY(!f.sample(QStringLiteral("gra100"))->dimmed());
+    QVERIFY(!f.sample(QStringLiteral("gra101"))->dimmed());
 }
 
 QTEST_MAIN(TestPlacement)

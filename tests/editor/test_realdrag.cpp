@@ -2,6 +2,7 @@
 // server (Xvfb), driven from outside by xdotool as a user's hand would.
 #include "editorfixture.h"
 
+#include <QMenu>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -13,7 +14,32 @@ class TestRealDrag : public QObject
     Q_OBJECT
 private slots:
     void sampleDraggedOntoThePage();
+    void rightClickLeavesNoButtonHeld();
+    void rightClickDuringAMoveEndsIt();
 };
+
+namespace {
+
+QStringList xy(QPoint p)
+{
+    return {QString::number(p.x()), QString::number(p.y())};
+}
+
+// Runs one xdotool script to its end, as a hand on the real pointer and keys.
+bool hand(const QStringList& script)
+{
+    QProcess xdotool;
+    xdotool.start(QStandardPaths::findExecutable(QStringLiteral("xdotool")), script);
+    return xdotool.waitForFinished(15000) && xdotool.exitCode() == 0;
+}
+
+bool realPointerAvailable()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb") &&
+           !QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty();
+}
+
+} // namespace
 
 void TestRealDrag::sampleDraggedOntoThePage()
 {
@@ -61,6 +87,68 @@ void TestRealDrag::sampleDraggedOntoThePage()
     QCOMPARE(f.page().selected(), item);
     QVERIFY(f.window->Modified());
     QVERIFY(!f.editor().dragObject());
+}
+
+void TestRealDrag::rightClickLeavesNoButtonHeld()
+{
+    if (!realPointerAvailable())
+        QSKIP("needs a real X server (run under xvfb-run) and xdotool");
+    EditorFixture f;
+    QVERIFY(f.start());
+    f.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    PageItem* a = f.placeAt(QStringLiteral("img23"), QPoint(10, 10));
+    PageItem* b = f.placeAt(QStringLiteral("img26"), QPoint(10, 200));
+    QVERIFY(a && b);
+    const QString bName = b->name();
+    const auto screen = [&f](QPoint pagePoint) {
+        return f.canvas()->mapToGlobal(f.canvas()->fromPage(pagePoint));
+    };
+
+    QVERIFY(hand(QStringList{"mousemove"} + xy(screen(f.visiblePoint(*a))) +
+                 QStringList{"click", "1"}));
+    QTRY_COMPARE(f.page().selected(), a);
+    // The item menu opens on the press and takes the release.
+    QVERIFY(hand(QStringList{"mousemove"} + xy(screen(f.visiblePoint(*b))) +
+                 QStringList{"click", "3"}));
+    QTRY_VERIFY(f.editor().PopupMenu1()->isVisible());
+    QCOMPARE(f.page().selected(), b);
+    QVERIFY(hand({"key", "Escape"}));
+    QTRY_VERIFY(!f.editor().PopupMenu1()->isVisible());
+
+    QVERIFY(hand(QStringList{"mousemove"} + xy(screen(QPoint(150, 250)))));
+    QTRY_COMPARE(f.cursorLabels(), QPoint(150, 250));
+    f.messages.confirmAnswers = {true};
+    QVERIFY(hand({"key", "Delete"}));
+    QTRY_VERIFY(!f.page().find(bName));
+    QVERIFY(hand({"key", "ctrl+z"}));
+    QTRY_VERIFY(f.page().find(bName));
+}
+
+void TestRealDrag::rightClickDuringAMoveEndsIt()
+{
+    if (!realPointerAvailable())
+        QSKIP("needs a real X server (run under xvfb-run) and xdotool");
+    EditorFixture f;
+    QVERIFY(f.start());
+    f.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    PageItem* item = f.placeAt(QStringLiteral("img23"), QPoint(10, 10));
+    QVERIFY(item);
+    f.page().markSaved();
+    const int steps = f.page().undoStack().count();
+    const QPoint from = f.canvas()->mapToGlobal(f.canvas()->fromPage(QPoint(13, 13)));
+
+    QStringList script = QStringList{"mousemove"} + xy(from) + QStringList{"mousedown", "1"};
+    for (int step = 1; step <= 6; ++step)
+        script += QStringList{"mousemove"} + xy(from - QPoint(5 * step, 0));
+    QVERIFY(hand(script));
+    QTRY_COMPARE(item->left, -20);
+    QVERIFY(hand({"click", "3", "key", "Escape", "mouseup", "1"}));
+
+    QTRY_COMPARE(item->pos(), QPoint(0, 10));
+    QVERIFY(f.window->Modified());
+    QCOMPARE(f.page().undoStack().count(), steps + 1);
 }
 
 QTEST_MAIN(TestRealDrag)

@@ -344,7 +344,8 @@ void TestFaultMatrix::commandLineStartState()
 
     const CliOutcome outcome =
         runInState({"upload", page, "--slot", "1", "--port", "COM1"}, StartState(state));
-    QCOMPARE(outcome.status, 1);
+    // Ctrl+C ends as a shell reports a program it interrupted.
+    QCOMPARE(outcome.status, StartState(state) == StartState::InterruptPending ? 130 : 1);
     QVERIFY(!outcome.lines.isEmpty());
     // After the command's own error prefix; a broken output is also named on its own.
     const bool said =

@@ -492,8 +492,8 @@ void TestLinkCli::partlyWrittenSlot()
     const QString partly = QStringLiteral(
         "Slot 3 now holds a partly written page (2200 of 4112 bytes). Write it again before "
         "flying.");
-    const QString failure =
-        verdict + QStringLiteral(" while writing slot 3 (Page 3 Ravolux start thermal).");
+    const QString failure = QStringLiteral("vyxpages-cli upload: ") + verdict +
+                            QStringLiteral(" while writing slot 3 (Page 3 Ravolux start thermal).");
     const QStringList out = run.outLines();
     if (pages == 1) {
         QCOMPARE(out.mid(out.size() - 2), (QStringList{verdict, partly}));

@@ -1,4 +1,5 @@
 #include "model/definitions.h"
+#include "model/items.h"
 #include "model/page.h"
 #include "model/pagefile.h"
 #include "render/itemfactory.h"
@@ -95,6 +96,8 @@ private slots:
     void readErrorLeavesPageAlone();
     void arbitraryBytesNeverCrash();
     void writeReplacesFileOrReportsError();
+    void positionsAndSizesTheRecordCannotHold_data();
+    void positionsAndSizesTheRecordCannotHold();
 };
 
 void TestPageFile::emptyPage()
@@ -342,6 +345,71 @@ void TestPageFile::writeReplacesFileOrReportsError()
 
     QVERIFY(!writePageFile(dir.filePath("missing/page.dat"), page, stream, &error));
     QVERIFY(!error.isEmpty());
+}
+
+void TestPageFile::positionsAndSizesTheRecordCannotHold_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("writable");
+
+    QTest::newRow("Left 0, Top 0") << int(DIS_VARIO) << QPoint(0, 0) << QSize() << true;
+    QTest::newRow("Left 239, Top 65535") << int(DIS_VARIO) << QPoint(239, 65535) << QSize() << true;
+    QTest::newRow("Left -20 would wrap to 236")
+        << int(DIS_VARIO) << QPoint(-20, 10) << QSize() << false;
+    QTest::newRow("Left 240 would read back as empty")
+        << int(DIS_VARIO) << QPoint(240, 10) << QSize() << false;
+    QTest::newRow("Left 300") << int(DIS_VARIO) << QPoint(300, 10) << QSize() << false;
+    QTest::newRow("Top -1") << int(DIS_VARIO) << QPoint(10, -1) << QSize() << false;
+    QTest::newRow("Top 65536") << int(DIS_VARIO) << QPoint(10, 65536) << QSize() << false;
+    QTest::newRow("map at its maximum")
+        << int(DIS_MAPPA) << QPoint(0, 0) << QSize(240, 240) << true;
+    QTest::newRow("map wider than its maximum")
+        << int(DIS_MAPPA) << QPoint(0, 0) << QSize(300, 168) << false;
+    QTest::newRow("thermal assist higher than its maximum")
+        << int(DIS_THERMAL_ASSIST) << QPoint(0, 0) << QSize(84, 129) << false;
+}
+
+void TestPageFile::positionsAndSizesTheRecordCannotHold()
+{
+    QFETCH(int, id);
+    QFETCH(QPoint, at);
+    QFETCH(QSize, size);
+    QFETCH(bool, writable);
+    Page page;
+    PageItem* item =
+        size.isValid()
+            ? page.addItem(makeGraphicItem(findInstrugraph(id, 0), size, {0, 0}))
+            : page.addItem(makeNumericItem(id, defaultAttributes(findInstrument(id)), {0, 0}));
+    QVERIFY(item);
+    // Where an edit would leave it, past what placing and loading allow.
+    item->left = at.x();
+    item->top = at.y();
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("page.dat");
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("old content");
+    old.close();
+    QByteArray stream;
+    QString error;
+
+    QCOMPARE(writePageFile(path, page, stream, &error), writable);
+    QCOMPARE(encodingFault(page).isEmpty(), writable);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    if (!writable) {
+        QVERIFY2(error.startsWith(item->name()), qPrintable(error));
+        QCOMPARE(file.readAll(), QByteArray("old content"));
+        return;
+    }
+    // What is written is the place shown.
+    const QByteArray written = file.readAll();
+    const int offset = fieldRecordOffset(id);
+    QCOMPARE(quint8(written[offset]), quint8(at.x()));
+    QCOMPARE(quint8(written[offset + 1]) | (quint8(written[offset + 2]) << 8), at.y());
 }
 
 QTEST_MAIN(TestPageFile)

@@ -1,4 +1,4 @@
-#include "editor/rollout.h"
+#include "views/rollout.h"
 
 #include <QPainter>
 #include <QPainterPath>

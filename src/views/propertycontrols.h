@@ -2,9 +2,13 @@
 
 #include "editor/propertypanel.h"
 
+#include <memory>
+
 class QCheckBox;
 class QLabel;
+class QObject;
 class QSpinBox;
+class QWidget;
 
 namespace vyx {
 
@@ -36,9 +40,11 @@ public:
     };
 
     explicit PropertyControls(const Widgets& widgets);
+    ~PropertyControls() override;
 
-    // Connects the controls' changes to the editor's handlers.
-    void attach(PageEditor& editor);
+    // Connects the controls' changes to the editor's handlers; the keys go
+    // back to `page` after a spin edit's Enter or Escape.
+    void attach(PageEditor& editor, QWidget* page);
 
     void showItem(const PanelContent& content) override;
     void showPosition(QPoint topLeft) override;
@@ -48,6 +54,7 @@ public:
 
 private:
     Widgets w;
+    std::unique_ptr<QObject> m_keysBack;
 };
 
 } // namespace vyx

@@ -1,4 +1,4 @@
-#include "editor/radiogroup.h"
+#include "views/radiogroup.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -51,6 +51,12 @@ void RadioGroup::setItemIndex(int index)
 int RadioGroup::count() const
 {
     return int(m_buttons->buttons().size());
+}
+
+void RadioGroup::setButtonFocusPolicy(Qt::FocusPolicy policy)
+{
+    for (QAbstractButton* button : m_buttons->buttons())
+        button->setFocusPolicy(policy);
 }
 
 QString RadioGroup::itemText(int index) const

@@ -1,42 +1,20 @@
-#include "editor/palette.h"
+#include "views/palette.h"
 
-#include "editor/rollout.h"
+#include "editor/pageeditor.h"
+#include "model/page.h"
 #include "render/artwork.h"
 #include "render/pagefonts.h"
+#include "views/rollout.h"
 
 #include <QApplication>
-#include <QDataStream>
-#include <QMimeData>
+#include <QDrag>
+#include <QGraphicsOpacityEffect>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
 
 namespace vyx {
-
-const QString SAMPLE_MIME_TYPE = QStringLiteral("application/x-vyxpages-sample");
-
-QMimeData* encodeSampleDrag(const SampleDrag& drag)
-{
-    QByteArray data;
-    QDataStream out(&data, QIODevice::WriteOnly);
-    out << drag.name << drag.hotSpot;
-    auto* mime = new QMimeData;
-    mime->setData(SAMPLE_MIME_TYPE, data);
-    return mime;
-}
-
-std::optional<SampleDrag> decodeSampleDrag(const QMimeData* mime)
-{
-    if (!mime || !mime->hasFormat(SAMPLE_MIME_TYPE))
-        return std::nullopt;
-    QDataStream in(mime->data(SAMPLE_MIME_TYPE));
-    SampleDrag drag;
-    in >> drag.name >> drag.hotSpot;
-    if (in.status() != QDataStream::Ok || drag.name.isEmpty())
-        return std::nullopt;
-    return drag;
-}
 
 namespace {
 
@@ -279,6 +257,7 @@ Palette::Palette(QWidget* parent) : QScrollArea(parent)
             QSize size(0, 0);
             for (const char* name : entry.names) {
                 auto* sample = new PaletteSample(QString::fromLatin1(name), rollOut->body());
+                sample->setCaption(QString::fromLatin1(entry.caption));
                 size.rwidth() += (pictures.empty() ? 0 : PictureGap) + sample->width();
                 size.rheight() = qMax(size.height(), sample->height());
                 pictures.push_back(sample);
@@ -304,6 +283,65 @@ Palette::Palette(QWidget* parent) : QScrollArea(parent)
     }
     column->addStretch(1);
     setWidget(content);
+}
+
+Sample PaletteSample::identity() const
+{
+    return {name(), m_tag, m_hint, m_picture, size(), m_caption};
+}
+
+void PaletteSample::setDimmed(bool dimmed)
+{
+    if (dimmed == m_dimmed)
+        return;
+    m_dimmed = dimmed;
+    if (!dimmed) {
+        setGraphicsEffect(nullptr);
+        return;
+    }
+    auto* faint = new QGraphicsOpacityEffect(this);
+    faint->setOpacity(0.35);
+    setGraphicsEffect(faint);
+}
+
+void Palette::watch(Page& page)
+{
+    const auto follow = [this, &page] { showPlaced(page); };
+    connect(&page, &Page::itemAdded, this, follow);
+    connect(&page, &Page::itemAboutToBeRemoved, this,
+            [this, &page](PageItem* leaving) { showPlaced(page, leaving); });
+    showPlaced(page);
+}
+
+void Palette::showPlaced(const Page& page, const PageItem* leaving)
+{
+    for (PaletteSample* sample : m_samples) {
+        const bool placed =
+            !sample->isText() &&
+            std::any_of(page.items().begin(), page.items().end(), [&](const auto& item) {
+                return item.get() != leaving && !item->isText() && item->tag == sample->tag();
+            });
+        sample->setDimmed(placed);
+    }
+}
+
+std::optional<Sample> Palette::sampleNamed(const QString& name) const
+{
+    if (const PaletteSample* found = sample(name))
+        return found->identity();
+    return std::nullopt;
+}
+
+void dragSample(PaletteSample& sample, QPoint hotSpot, PageEditor& editor)
+{
+    editor.StartDrag(sample.identity(), hotSpot);
+    // The drag is the toolkit's; it ends before exec() returns.
+    auto* drag = new QDrag(&sample);
+    drag->setMimeData(encodeSampleDrag({sample.name(), hotSpot}));
+    drag->setPixmap(sample.grab());
+    drag->setHotSpot(hotSpot);
+    drag->exec(Qt::CopyAction);
+    editor.EndDrag();
 }
 
 PaletteSample* Palette::sample(const QString& name) const

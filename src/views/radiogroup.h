@@ -20,6 +20,7 @@ public:
     void setItemIndex(int index);
     int count() const;
     QString itemText(int index) const;
+    void setButtonFocusPolicy(Qt::FocusPolicy policy);
 
 signals:
     // The user picked another item; a click on the picked one says nothing.

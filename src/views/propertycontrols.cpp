@@ -1,9 +1,10 @@
-#include "editor/propertycontrols.h"
+#include "views/propertycontrols.h"
 
 #include "editor/pageeditor.h"
-#include "editor/radiogroup.h"
+#include "views/radiogroup.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -28,6 +29,41 @@ void showChoice(RadioGroup* group, const PanelContent::Choice& content)
     group->setEnabled(content.enabled);
 }
 
+// Hands the keys back to the page once a spin edit's number is confirmed
+// with Enter, or dropped with Escape, so the arrow keys move the item again.
+class KeysBackToPage : public QObject
+{
+public:
+    explicit KeysBackToPage(QWidget* page) : m_page(page) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto* spin = qobject_cast<QSpinBox*>(watched);
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (!spin || !m_page)
+            return false;
+        if (key == Qt::Key_Escape) {
+            // The number shown again is the item's own; nothing typed counts.
+            const QSignalBlocker quiet(spin);
+            spin->setValue(spin->value());
+            m_page->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            spin->interpretText();
+            m_page->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_page;
+};
+
 } // namespace
 
 PropertyControls::PropertyControls(const Widgets& widgets) : w(widgets)
@@ -36,10 +72,19 @@ PropertyControls::PropertyControls(const Widgets& widgets) : w(widgets)
     // not at every keystroke.
     for (QSpinBox* spin : {w.SEXPos, w.SEYPos, w.SEwdt, w.SEhgt})
         spin->setKeyboardTracking(false);
+    // A click on a choice leaves the keys with the page; Tab still reaches it.
+    w.chkreverse->setFocusPolicy(Qt::TabFocus);
+    for (RadioGroup* group : {w.rgborder, w.rglabel, w.rgsize})
+        group->setButtonFocusPolicy(Qt::TabFocus);
 }
 
-void PropertyControls::attach(PageEditor& editor)
+PropertyControls::~PropertyControls() = default;
+
+void PropertyControls::attach(PageEditor& editor, QWidget* page)
 {
+    m_keysBack = std::make_unique<KeysBackToPage>(page);
+    for (QSpinBox* spin : {w.SEXPos, w.SEYPos, w.SEwdt, w.SEhgt})
+        spin->installEventFilter(m_keysBack.get());
     QObject::connect(w.SEXPos, &QSpinBox::valueChanged, &editor, &PageEditor::SEXPosChange);
     QObject::connect(w.SEYPos, &QSpinBox::valueChanged, &editor, &PageEditor::SEYPosChange);
     QObject::connect(w.SEwdt, &QSpinBox::valueChanged, &editor, &PageEditor::SEwdtChange);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/sample.h"
+
 #include <QLabel>
 #include <QPoint>
 #include <QScrollArea>
@@ -7,23 +9,14 @@
 #include <optional>
 #include <vector>
 
-class QMimeData;
 class QVBoxLayout;
 
 namespace vyx {
 
+class Page;
+class PageEditor;
+struct PageItem;
 class RollOut;
-
-// What a palette drag carries: the sample's name and where the pointer held it.
-struct SampleDrag
-{
-    QString name;
-    QPoint hotSpot;
-};
-
-extern const QString SAMPLE_MIME_TYPE;
-QMimeData* encodeSampleDrag(const SampleDrag& drag);
-std::optional<SampleDrag> decodeSampleDrag(const QMimeData* mime);
 
 // One palette sample: a numeric instrument ("img" + id, Tag = id), a graphic
 // instrument ("gra" + id + option, Tag = id, Hint = option) or a free-text label
@@ -42,6 +35,15 @@ public:
     // The picture a placed item starts from; null for a free-text sample.
     QImage picture() const { return m_picture; }
     bool isText() const { return m_tag < 0; }
+    // The palette's caption over the sample ("Variometer").
+    QString caption() const { return m_caption; }
+    void setCaption(const QString& caption) { m_caption = caption; }
+    // Drawn faint while its instrument is on the page; it still drags, so a
+    // second try still hears why it is refused.
+    bool dimmed() const { return m_dimmed; }
+    void setDimmed(bool dimmed);
+    // What the editor places from this sample.
+    Sample identity() const;
 
 signals:
     void doubleClicked(vyx::PaletteSample* sample);
@@ -57,12 +59,14 @@ private:
     qint64 m_tag = -1;
     QString m_hint;
     QImage m_picture;
+    QString m_caption;
+    bool m_dimmed = false;
     std::optional<QPoint> m_pressedAt;
 };
 
 // The palette pane: the eleven collapsible sections stacked from the top, all
 // collapsed at start, in a box that scrolls vertically only.
-class Palette : public QScrollArea
+class Palette : public QScrollArea, public SampleSource
 {
     Q_OBJECT
 public:
@@ -71,6 +75,10 @@ public:
     const std::vector<RollOut*>& sections() const { return m_sections; }
     const std::vector<PaletteSample*>& samples() const { return m_samples; }
     PaletteSample* sample(const QString& name) const;
+    std::optional<Sample> sampleNamed(const QString& name) const override;
+    // Follows the page: samples whose instrument is placed are dimmed.
+    void watch(Page& page);
+    void showPlaced(const Page& page, const PageItem* leaving = nullptr);
 
 signals:
     void sampleDoubleClicked(vyx::PaletteSample* sample);
@@ -85,5 +93,9 @@ private:
     std::vector<RollOut*> m_sections;
     std::vector<PaletteSample*> m_samples;
 };
+
+// Runs a drag of the sample held at `hotSpot` to a view of the editor; returns
+// when it has ended (dropped or cancelled).
+void dragSample(PaletteSample& sample, QPoint hotSpot, PageEditor& editor);
 
 } // namespace vyx

@@ -1,7 +1,7 @@
-#include "editor/pagecanvas.h"
+#include "views/pagecanvas.h"
 
 #include "editor/pageeditor.h"
-#include "editor/palette.h"
+#include "editor/sample.h"
 #include "model/page.h"
 #include "render/pagepreview.h"
 
@@ -86,6 +86,7 @@ PageCanvas::PageCanvas(Page& page, QWidget* parent, int frame)
     for (auto signal : {&Page::itemAdded, &Page::itemAboutToBeRemoved, &Page::itemChanged})
         connect(&page, signal, this, &PageCanvas::recompose);
     connect(&page, &Page::stackingChanged, this, &PageCanvas::recompose);
+    connect(&page, &Page::selectionChanged, this, qOverload<>(&QWidget::update));
 }
 
 void PageCanvas::setEditor(PageEditor* editor)
@@ -150,11 +151,32 @@ void PageCanvas::paintEvent(QPaintEvent* event)
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     if (block == 1) {
         painter.drawImage(at, m_composed, pixels);
-        return;
+    } else {
+        QImage blocks = magnified(m_composed, pixels, block, m_grid && m_zoom >= GRID_MIN_ZOOM);
+        blocks.setDevicePixelRatio(screenPixels);
+        painter.drawImage(QRect(at, pixels.size() * m_zoom), blocks);
     }
-    QImage blocks = magnified(m_composed, pixels, block, m_grid && m_zoom >= GRID_MIN_ZOOM);
-    blocks.setDevicePixelRatio(screenPixels);
-    painter.drawImage(QRect(at, pixels.size() * m_zoom), blocks);
+    if (m_editor)
+        drawSelection(painter);
+}
+
+void PageCanvas::drawSelection(QPainter& painter) const
+{
+    const PageItem* selected = m_page.selected();
+    if (!selected)
+        return;
+    const QRect box(QPoint(m_frame, m_frame) + selected->pos() * m_zoom,
+                    selected->picture.size() * m_zoom);
+    painter.setClipRect(QRect(m_frame, m_frame, MAXX * m_zoom, MAXY * m_zoom));
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor::fromRgb(SELECTION_COLOUR), 1));
+    painter.drawRect(box.adjusted(-1, -1, 0, 0));
+    if (!resizableRow(*selected))
+        return;
+    const QRect grip(box.bottomRight() - QPoint(GRIP - 1, GRIP - 1), QSize(GRIP, GRIP));
+    painter.fillRect(grip, QColor::fromRgb(SELECTION_COLOUR));
+    painter.setPen(Qt::white);
+    painter.drawRect(grip.adjusted(0, 0, -1, -1));
 }
 
 void PageCanvas::showCursorAt(QPointF widgetPoint)
@@ -166,6 +188,8 @@ void PageCanvas::mousePressEvent(QMouseEvent* event)
 {
     if (!m_editor)
         return QWidget::mousePressEvent(event);
+    // Another button ends the move in the editor.
+    m_holding = event->button() == Qt::LeftButton;
     m_editor->VyxPageMouseDown(toPage(event->position()), event->button());
     showCursorAt(event->position());
 }
@@ -182,6 +206,8 @@ void PageCanvas::mouseReleaseEvent(QMouseEvent* event)
 {
     if (!m_editor)
         return QWidget::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton)
+        m_holding = false;
     m_editor->VyxPageMouseUp(toPage(event->position()), event->button());
     showCursorAt(event->position());
 }
@@ -204,6 +230,29 @@ void PageCanvas::keyPressEvent(QKeyEvent* event)
 {
     if (!m_editor || !m_editor->keyPress(event->key(), event->modifiers()))
         QWidget::keyPressEvent(event);
+}
+
+void PageCanvas::letGo()
+{
+    if (!m_holding || !m_editor)
+        return;
+    m_holding = false;
+    m_editor->finishGesture();
+    unsetCursor();
+}
+
+void PageCanvas::focusOutEvent(QFocusEvent* event)
+{
+    // A modal box, a menu or another window took the keys, and with them the
+    // release: the move ends here, as a release would end it.
+    letGo();
+    QWidget::focusOutEvent(event);
+}
+
+void PageCanvas::hideEvent(QHideEvent* event)
+{
+    letGo();
+    QWidget::hideEvent(event);
 }
 
 void PageCanvas::dragEnterEvent(QDragEnterEvent* event)

@@ -1,8 +1,8 @@
-#include "editor/magnifier.h"
+#include "views/magnifier.h"
 
-#include "editor/pagecanvas.h"
 #include "editor/pageeditor.h"
 #include "model/page.h"
+#include "views/pagecanvas.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

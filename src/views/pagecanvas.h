@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QWidget>
 
+class QPainter;
+
 namespace vyx {
 
 class Page;
@@ -20,6 +22,11 @@ class PageCanvas : public QWidget
 public:
     // The page panel's sunken frame around the page at 1:1.
     static constexpr int FRAME = 2;
+    // The selection overlay, drawn over all items in screen pixels: an
+    // outline just outside the selected item, and on the map and the thermal
+    // assist a grip in the corner that resizes them.
+    static constexpr QRgb SELECTION_COLOUR = 0xff1e64dc;
+    static constexpr int GRIP = 7;
 
     PageCanvas(Page& page, QWidget* parent, int frame = FRAME);
 
@@ -44,13 +51,19 @@ protected:
     void leaveEvent(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
 private:
     void recompose();
+    void drawSelection(QPainter& painter) const;
     void showCursorAt(QPointF widgetPoint);
+    // The left button went down here and has not come up: a move or resize
+    // this view must end if it loses the pointer.
+    void letGo();
 
     Page& m_page;
     PageEditor* m_editor = nullptr;
@@ -60,6 +73,7 @@ private:
     QImage m_composed;
     TransparentGrounds m_grounds;
     bool m_stale = true;
+    bool m_holding = false;
 };
 
 } // namespace vyx
