@@ -22,6 +22,11 @@ const QList<KeyHelp>& pageKeys()
         {QStringLiteral("Shift+arrow keys"), QStringLiteral("Move the selected item by ten pixels")},
         {QKeySequence(Qt::Key_Delete).toString(QKeySequence::NativeText),
          QStringLiteral("Delete the selected item (after a question)")},
+        {QKeySequence(Qt::Key_Escape).toString(QKeySequence::NativeText),
+         QStringLiteral("Cancel a move or resize: the item goes back where it was; in a "
+                        "number field, drop the typed number")},
+        {QKeySequence(Qt::Key_Return).toString(QKeySequence::NativeText),
+         QStringLiteral("In a number field of the panel: take the typed number")},
     };
     return keys;
 }

@@ -196,7 +196,9 @@ void TSMain::buildPropertyPanel()
     SEhgt = spinEdit(QStringLiteral("SEhgt"), QStringLiteral("Height"), tabpage, 96, 120, 240);
     SEwdt->setValue(120);
     SEhgt->setValue(120);
-    const QString typed = QStringLiteral("Type a number and press Enter.");
+    const QString typed =
+        QStringLiteral("Type a number and press Enter; Escape drops it. Both give the keys "
+                       "back to the page.");
     SEXPos->setToolTip(QStringLiteral("Left edge of the item in page pixels, from 0 to 240 "
                                       "less its width. The arrow keys move it too (Shift: ten "
                                       "pixels).\n") + typed);
