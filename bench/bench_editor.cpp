@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints the cost of one step of dragging an item over a full page (every
 // instrument once and 20 free texts): the mouse-move event handed to a view,
 // through the editor, to the repainted views. Once on the page at 1:1, once in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Page upload to vyxsim paced at 115200 baud, against the time the wire itself
 // needs; twelve pages in one connection against twelve times that; and a search
 // over the 100 COM names with no device present.

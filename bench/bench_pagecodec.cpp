@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time of the page file codec itself (pictures excluded) on a full page:
 // every instrument once (62 fields) and 20 free texts.
 #include "fullpage.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints how long drawing and exporting a full page take: every instrument once
 // and 20 free texts, as the designer and `vyxpages-cli export` draw them.
 #include "fullpage.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time from starting the designer's process to its window on screen. Runs the
 // built program in a private home; offscreen unless a display is given.
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hex codec: bytes survive encoding and decoding; text decodes exactly
 // when it is whole bytes of uppercase hex, and what it decodes re-encodes to
 // the text it came from, up to the first bad pair.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The line reader fed in pieces of every size, as the serial port hands them
 // over: it gives exactly the lines that end in CR LF and are short enough, one
 // overflow for each line that is too long, and never holds more than a line.

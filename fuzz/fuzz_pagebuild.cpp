@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The JSON builder: any input is refused or built quickly and in little
 // memory (the run's time and allocation limits hold it to that), and a built
 // page is canonical: its dump builds the very same bytes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page-file check and the decoder. Any bytes are checked without a crash;
 // then, with their digest made to match, they are decoded as the designer and
 // info do, and the round trips must hold:

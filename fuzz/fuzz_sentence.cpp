@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sentence parser with its checksum test: no input crashes it, the
 // validity test agrees with a plain reading of the framing, and every body
 // survives being framed and parsed again.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vyxfuzzseeds DIR: writes the starting corpus of every fuzz target into DIR/<target>,
 // made with the program's own encoders and the simulator's instrument, so the
 // seeds are what the program and an instrument really exchange.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Turns the user's guide (Markdown: headings, paragraphs, `code`) into a
 # help2man include file with a USAGE section, so the man page and the help
 # window say the same. Run as: cmake -DGUIDE=... -DOUTPUT=... -P guide2man.cmake

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the scripts: install what is missing, then build.
 # Sourced, not run; expects the repository root as the working directory.
 

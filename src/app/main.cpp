@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vyxpages: the page designer and uploader.
 #include "app/brandart.h"
 #include "app/tsmain.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building the window's controls at their places; the handlers are in tsmain.cpp.
 #include "app/brandart.h"
 #include "app/panelbutton.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // export: the page preview as a picture file, the designer's bitmap export.
 #include "cli/cli.h"
 #include "model/page.h"

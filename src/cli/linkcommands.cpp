@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // upload and ports: the device link seen from the command line.
 #include "cli/cli.h"
 #include "link/comnames.h"

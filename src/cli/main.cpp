@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vyxpages-cli: the designer's page, render and device code without a window.
 #include "cli/cli.h"
 #include "shell/appinfo.h"

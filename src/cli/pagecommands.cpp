@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // info, dump and build: the page file seen from the command line.
 #include "cli/cli.h"
 #include "model/definitions.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // versions: the start-up check of the versions file, from the command line.
 #include "cli/cli.h"
 #include "shell/argumentnames.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Selecting, moving and resizing items with the mouse.
 #include "editor/pageeditor.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's spine: selection, the panel's content, menus, keys and history.
 // Placing, mouse editing and the panel's handlers are in files of their own.
 #include "editor/pageeditor.h"

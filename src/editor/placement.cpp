@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Placing palette samples on the page: by drag and drop or by double-click.
 #include "editor/pageeditor.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The property panel's change handlers: position, size and the attribute
 // digits of the selected item.
 #include "editor/pageeditor.h"

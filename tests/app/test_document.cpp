@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page as a document in the designer window: its title and modified mark,
 // Save and Ctrl+S, Open, Clear, the last folder and the recent files, a dropped
 // file and a file that cannot be opened.

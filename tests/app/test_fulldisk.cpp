@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every writer of the program on a really full disk (a 64 KiB tmpfs): the old
 // file stays byte for byte, the failure is reported with its reason, and the
 // designer keeps the page modified. Mounting needs root; elsewhere the test is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help window (F1, the page menu) and the About box (help window, version label).
 #include "app/aboutbox.h"
 #include "app/helpwindow.h"

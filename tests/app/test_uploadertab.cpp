@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The uploader tab driving a real upload to vyxsim: the window locks while the
 // worker thread runs and shows the link's log, then unlocks.
 #include "../link/simulator.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The versions check the window runs at start: its log lines once it ends, the
 // window in use while it waits, and the firmware notice of an upload to vyxsim.
 #include "../link/simulator.h"

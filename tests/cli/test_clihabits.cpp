@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a user of the two programs on Linux takes for granted: --version, help
 // for every command, one line on standard error for a mistake and nothing else
 // there, and bash completion that knows the commands and options.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editorfixture.h"
 #include "model/items.h"
 #include "render/fielddraw.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editorfixture.h"
 #include "render/decor.h"
 #include "render/itemfactory.h"

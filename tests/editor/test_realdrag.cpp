@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A palette sample dragged onto the page with a real pointer on a real X
 // server (Xvfb), driven from outside by xdotool as a user's hand would.
 #include "editorfixture.h"

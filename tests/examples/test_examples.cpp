@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The example pages shipped with the program: each one is built from its JSON by
 // the build, opens without a message, survives a dump and build byte for byte,
 // and keeps its items on the screen and apart.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Port choice, search, connection and page upload as the uploader tab runs
 // them, against vyxsim devices named through a [Ports] mapping.
 #include "link/devicelink.h"

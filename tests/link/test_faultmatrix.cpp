@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A misbehaving instrument, played by vyxsim, against the uploader and the
 // command line: every case ends in its log line, with the window unlocked or
 // the command's exit status 1 (0 where the upload still succeeds), and no hang.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vyxpages-cli upload and ports, run as a user would, against vyxsim.
 #include "link/devicelink.h"
 #include "model/definitions.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sentence framing, the hex codec, line cutting and the pure checks of the
 // link: everything that needs no port.
 #include "link/comnames.h"

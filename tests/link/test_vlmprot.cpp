@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The identity exchange and the memory write against vyxsim on a real
 // pseudo-terminal.
 #include "link/nmea.h"

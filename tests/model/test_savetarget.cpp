@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one writer of users' files: whole or not at all, never over a pipe, and a
 // flush that fails at the last moment is a failure, not a short file.
 #include "model/savetarget.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Debian package as a user gets it: built with CPack, unpacked with
 // dpkg-deb, its programs run from the unpacked tree and its desktop entry checked.
 #include "support/cliprocess.h"

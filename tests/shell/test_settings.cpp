@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file as the user wrote it: values are plain strings, and a
 // write by the program changes one line and keeps the rest.
 #include "shell/settings.h"

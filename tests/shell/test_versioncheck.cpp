@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The versions check against a real HTTP server on the loopback: the download,
 // the copy on disk, the log lines and the progress caption.
 #include "shell/folders.h"

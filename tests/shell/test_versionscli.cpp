@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vyxpages-cli versions, run as a user would, against a server on the loopback.
 #include "shell/folders.h"
 #include "support/cliprocess.h"

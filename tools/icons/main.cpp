@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vyxicons: renders the program's icon into a hicolor icon tree at build time:
 // a PNG for each size and a scalable SVG, all from the same artwork code.
 #include "app/brandart.h"

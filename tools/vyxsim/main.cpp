@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vyxsim: plays a Vyx instrument on a pseudo-terminal. Prints the device path to
 // open, then one line per sentence it receives.
 #include "instrument.h"
