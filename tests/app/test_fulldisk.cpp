@@ -8,6 +8,7 @@
 #include "render/itemfactory.h"
 #include "shell/versioncheck.h"
 #include "support/cliprocess.h"
+#include "editor/document.h"
 #include "windowfixture.h"
 
 #include <QAction>
@@ -102,6 +103,7 @@ class TestFullDisk : public QObject
 private slots:
     void writerKeepsTheOldFile_data();
     void writerKeepsTheOldFile();
+    void ctrlSKeepsTheOldFile();
 
 private:
     // Runs `writer` against `target` on the full disk; the failure it reported.
@@ -158,6 +160,32 @@ void TestFullDisk::writerKeepsTheOldFile()
     QStringList expectedFiles{fileName, "filler"};
     expectedFiles.sort();
     QCOMPARE(disk.files(), expectedFiles);
+}
+
+// Ctrl+S writes to the page's own file without a dialog, through the same writer.
+void TestFullDisk::ctrlSKeepsTheOldFile()
+{
+    SmallDisk disk;
+    if (!disk.problem().isEmpty())
+        QSKIP(qPrintable(disk.problem()));
+    const QString target = disk.filePath(QStringLiteral("page.dat"));
+    WindowFixture f;
+    QVERIFY(f.start());
+    fillPage(f.window->page());
+    QVERIFY(f.window->document()->saveAs(target));
+    const QByteArray saved = readAll(target);
+    f.window->page().items().front()->left += 1;
+    f.window->page().setModified(true);
+    QVERIFY(disk.fill());
+
+    QTest::keyClick(f.window.get(), Qt::Key_S, Qt::ControlModifier);
+    const QStringList errors = f.messages.texts(RecordingMessages::Error);
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors.first().contains(target) && errors.first().contains(NoSpace),
+             qPrintable(errors.first()));
+    QVERIFY(f.window->Modified());
+    QCOMPARE(readAll(target), saved);
+    QCOMPARE(disk.files(), (QStringList{"filler", "page.dat"}));
 }
 
 QString TestFullDisk::designerWrite(const QString& writer, const QString& target,
