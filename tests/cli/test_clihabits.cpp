@@ -19,7 +19,9 @@
 using vyx::test::builtProgram;
 using vyx::test::CliRun;
 using vyx::test::runCli;
+using vyx::test::readFileBytes;
 using vyx::test::runProgram;
+using vyx::test::writeFileBytes;
 
 namespace {
 
@@ -83,19 +85,6 @@ CliRun runScript(const QString& script, const QString& workDir)
                       {"-c", QStringLiteral("CLI='%1'; %2").arg(cli, script)}, workDir);
 }
 
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
-}
-
-void writeFile(const QString& path, const QByteArray& data)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(data), data.size());
-}
-
 // A frameless field and a text that would turn the terminal red.
 const QByteArray EscapePage = R"({
   "fields": [{"id": 23, "x": 30, "y": 20, "border": 0}],
@@ -110,15 +99,15 @@ class Workbench
 public:
     Workbench()
     {
-        writeFile(path("page.json"), EscapePage);
-        writeFile(path("bad.json"), R"({"fields":[{"id":23,"y":0}]})");
+        writeFileBytes(path("page.json"), EscapePage);
+        writeFileBytes(path("bad.json"), R"({"fields":[{"id":23,"y":0}]})");
         for (const QStringList& arguments : {QStringList{"build", "page.json", "-o", "page.dat"},
                                              QStringList{"export", "page.dat", "-o", "page.png"},
                                              QStringList{"export", "page.dat", "-o", "page.bmp"}})
             QCOMPARE(vyx::test::runCli(arguments, m_dir.path()).status, 0);
-        QByteArray bad = readFile(path("page.dat"));
+        QByteArray bad = readFileBytes(path("page.dat"));
         bad[100] = char(bad[100] ^ 1);
-        writeFile(path("bad.dat"), bad);
+        writeFileBytes(path("bad.dat"), bad);
         QVERIFY(QFile::copy(path("page.dat"), path("latin.dat")));
         const QByteArray latin = QFile::encodeName(path("latin.dat"));
         const QByteArray notUtf8 = QFile::encodeName(m_dir.path()) + "/lat\xe9in.dat";
@@ -374,7 +363,7 @@ void TestCliHabits::completionOffersMappedPortsFirst()
 {
     const QString settings = vyx::Settings::defaultPath();
     QDir().mkpath(QFileInfo(settings).path());
-    writeFile(settings, "[Ports]\nCOM7=/dev/null\nCOM12=/dev/zero\n");
+    writeFileBytes(settings, "[Ports]\nCOM7=/dev/null\nCOM12=/dev/zero\n");
     const QStringList offered =
         complete(completionScript("vyxpages-cli"), "_vyxpages_cli",
                  {"vyxpages-cli", "upload", "a.dat", "--slot", "1", "--port", ""}, {}, false);
@@ -417,7 +406,7 @@ void TestCliHabits::failedOutputFails()
     QCOMPARE(run.status, 1);
     QCOMPARE(run.errLines(), QStringList{error});
     // Nothing written by mistake into a file opened on the closed descriptor.
-    QCOMPARE(readFile(bench.path("page.dat")).size(), 4112);
+    QCOMPARE(readFileBytes(bench.path("page.dat")).size(), 4112);
 }
 
 void TestCliHabits::namesTextsAndStreams_data()
@@ -502,7 +491,7 @@ void TestCliHabits::namesTextsAndStreams()
     if (!outHolds.isEmpty())
         QVERIFY2(run.out.contains(outHolds), run.out.constData());
     if (!outEquals.isEmpty())
-        QVERIFY(run.out == readFile(bench.path(outEquals)));
+        QVERIFY(run.out == readFileBytes(bench.path(outEquals)));
     if (error.isEmpty())
         QCOMPARE(run.err, QString());
     else if (error != QLatin1String("*"))

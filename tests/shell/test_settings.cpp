@@ -3,6 +3,7 @@
 // write by the program changes one line and keeps the rest.
 #include "shell/settings.h"
 #include "shell/versioncheck.h"
+#include "support/testenv.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,23 +13,9 @@
 #include <sys/stat.h>
 
 using namespace vyx;
+using vyx::test::readFileBytes;
+using vyx::test::writeFileBytes;
 
-namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-} // namespace
 
 class TestSettings : public QObject
 {
@@ -68,7 +55,7 @@ void TestSettings::portsAreReadAsPlainStrings()
     QFETCH(QString, com3);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("VyxPages.cfg"));
-    writeFile(path, file);
+    writeFileBytes(path, file);
     const Settings settings(path);
     QVERIFY(settings.hasPortMapping());
     // COM names are checked as written: "com3" is no COM name.
@@ -102,11 +89,11 @@ void TestSettings::writeChangesOneLine()
     const QString path = dir.filePath(QStringLiteral("VyxPages/VyxPages.cfg"));
     if (!before.isEmpty()) {
         QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("VyxPages"))));
-        writeFile(path, before);
+        writeFileBytes(path, before);
     }
     Settings settings(path);
     settings.setComPort(QStringLiteral("COM3"));
-    QCOMPARE(readAll(path), after);
+    QCOMPARE(readFileBytes(path), after);
     QCOMPARE(settings.comPort(), QStringLiteral("COM3"));
 }
 
@@ -133,7 +120,7 @@ void TestSettings::versionsHostAsWritten()
     QFETCH(bool, usable);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("VyxPages.cfg"));
-    writeFile(path, "[Application]\n" + line + "\n");
+    writeFileBytes(path, "[Application]\n" + line + "\n");
     QCOMPARE(Settings(path).versionsHost(), host);
     // An unusable value is the versions check's to report in the log.
     QCOMPARE(VERSIONINFOURL(host).isValid(), usable);

@@ -17,7 +17,9 @@
 #include <sys/stat.h>
 
 using namespace vyx;
+using vyx::test::readFileBytes;
 using vyx::test::TestHome;
+using vyx::test::writeFileBytes;
 using vyx::test::TestHttpServer;
 using Answer = TestHttpServer::Answer;
 
@@ -43,19 +45,6 @@ QByteArray paddedVersionsFile(const QByteArray& pages, qsizetype size)
     QByteArray text = "[Velmora]\nVyxPages=" + pages + "\n;";
     text += QByteArray(size - text.size() - 1, '-') + '\n';
     return text;
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 struct CheckResult
@@ -226,7 +215,7 @@ void TestVersionCheck::readVersionsFile()
     QFETCH(QString, pages);
     QFETCH(QString, firmware);
     if (text != "(none)")
-        writeFile(m_copy, text);
+        writeFileBytes(m_copy, text);
     const VersionsFile versions = vyx::readVersionsFile(m_copy);
     QCOMPARE(versions.VyxPages, pages);
     QCOMPARE(versions.VyxFirmware, firmware);
@@ -318,7 +307,7 @@ void TestVersionCheck::freshCopy()
     QFETCH(Answer, answer);
     QFETCH(QString, versionLine);
     QFETCH(QString, firmware);
-    writeFile(m_copy, "[Velmora]\nVyxPages=0.1\nVyxFirmware=0.1\n");
+    writeFileBytes(m_copy, "[Velmora]\nVyxPages=0.1\nVyxFirmware=0.1\n");
     TestHttpServer server;
     server.setAnswer(answer);
 
@@ -327,7 +316,7 @@ void TestVersionCheck::freshCopy()
     QVERIFY(result.downloaded);
     QCOMPARE(result.lines, (QStringList{VERSIONS_UPDATED, versionLine}));
     QCOMPARE(result.firmware, firmware);
-    QCOMPARE(readFile(m_copy), answer.body);
+    QCOMPARE(readFileBytes(m_copy), answer.body);
     QCOMPARE(server.requests(), (QStringList{"HEAD /velmora.inf", "GET /velmora.inf"}));
 }
 
@@ -367,7 +356,7 @@ void TestVersionCheck::failedDownloadKeepsTheCopy()
     QFETCH(bool, serverListens);
     QFETCH(QByteArray, oldCopy);
     if (!oldCopy.isEmpty())
-        writeFile(m_copy, oldCopy);
+        writeFileBytes(m_copy, oldCopy);
     // A redirect points at a server with a good file, which must not be fetched.
     TestHttpServer mirror;
     mirror.serve("[Velmora]\nVyxPages=9.9.9\n");
@@ -389,7 +378,7 @@ void TestVersionCheck::failedDownloadKeepsTheCopy()
     if (oldCopy.isEmpty())
         QVERIFY(!QFile::exists(m_copy));
     else
-        QCOMPARE(readFile(m_copy), oldCopy);
+        QCOMPARE(readFileBytes(m_copy), oldCopy);
     // No leftover of a half-written copy.
     QCOMPARE(QDir(QFileInfo(m_copy).absolutePath()).entryList(QDir::Files),
              oldCopy.isEmpty() ? QStringList() : QStringList{"velmora.inf"});
@@ -397,7 +386,7 @@ void TestVersionCheck::failedDownloadKeepsTheCopy()
 
 void TestVersionCheck::badHostSettingIsReported()
 {
-    writeFile(m_copy, OldCopy);
+    writeFileBytes(m_copy, OldCopy);
     CheckResult result;
     QVERIFY(check(QStringLiteral("mirror.example/files"), result));
     QVERIFY(!result.downloaded);
@@ -438,7 +427,7 @@ void TestVersionCheck::progressCountsHeaderBytes()
     // 160 counted bytes of 120 announced; the caption is cleared at the end.
     QCOMPARE(captions.mid(captions.size() - 2),
              (QStringList{"Download in progress 133%", QString()}));
-    QCOMPARE(readFile(m_copy), answer.body);
+    QCOMPARE(readFileBytes(m_copy), answer.body);
 }
 
 void TestVersionCheck::noContentLengthShowsNoProgress()
@@ -456,7 +445,7 @@ void TestVersionCheck::noContentLengthShowsNoProgress()
     QCOMPARE(finished.first().first().toBool(), true);
     QCOMPARE(download.totalBytes(), 0);
     QCOMPARE(captions.count(), 0);
-    QCOMPARE(readFile(m_copy), answer.body);
+    QCOMPARE(readFileBytes(m_copy), answer.body);
 }
 
 void TestVersionCheck::hostileAnswers_data()
@@ -535,7 +524,7 @@ void TestVersionCheck::hostileAnswers()
     QFETCH(int, timeLimitMs);
     QFETCH(bool, updated);
     QFETCH(qint64, maxBytesSent);
-    writeFile(m_copy, OldCopy);
+    writeFileBytes(m_copy, OldCopy);
     TestHttpServer server;
     server.setAnswer(answer);
     const qint64 peakBefore = peakMemory();
@@ -545,7 +534,7 @@ void TestVersionCheck::hostileAnswers()
     QCOMPARE(result.downloaded, updated);
     QCOMPARE(result.lines, (QStringList{updated ? VERSIONS_UPDATED : VERSIONS_NOT_UPDATED,
                                         NEW_VERSION_AVAILABLE}));
-    QCOMPARE(readFile(m_copy), updated ? answer.body : OldCopy);
+    QCOMPARE(readFileBytes(m_copy), updated ? answer.body : OldCopy);
     QCOMPARE(result.firmware, updated ? QStringLiteral("9.9") : QStringLiteral("1.3"));
     QVERIFY2(server.bytesSent() <= maxBytesSent, qPrintable(QString::number(server.bytesSent())));
     // The body is capped at 64 KiB; the network's buffer must be too.
@@ -574,7 +563,7 @@ void TestVersionCheck::copyThatIsNoRegularFileIsKept()
     QFETCH(QString, reason);
     QFETCH(QString, versionLine);
     const QString other = m_home->path() + QStringLiteral("/other.txt");
-    writeFile(other, "someone else's file\n");
+    writeFileBytes(other, "someone else's file\n");
     if (kind == QLatin1String("pipe"))
         QCOMPARE(::mkfifo(QFile::encodeName(m_copy).constData(), 0600), 0);
     else if (kind == QLatin1String("folder"))
@@ -595,7 +584,7 @@ void TestVersionCheck::copyThatIsNoRegularFileIsKept()
     const QFileInfo copy(m_copy);
     QCOMPARE(copy.isSymLink(), kind == QLatin1String("link"));
     QCOMPARE(copy.isDir(), kind == QLatin1String("folder"));
-    QCOMPARE(readFile(other), QByteArray("someone else's file\n"));
+    QCOMPARE(readFileBytes(other), QByteArray("someone else's file\n"));
 }
 
 QTEST_MAIN(TestVersionCheck)

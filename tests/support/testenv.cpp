@@ -2,6 +2,8 @@
 #include "support/testenv.h"
 
 #include <QDir>
+#include <QFile>
+#include <QTest>
 
 namespace vyx::test {
 
@@ -35,6 +37,19 @@ QString TestHome::documentsDir() const
 QString builtProgram(const QString& relativePath)
 {
     return QString::fromLocal8Bit(qgetenv("VYX_BUILD_DIR")) + QLatin1Char('/') + relativePath;
+}
+
+QByteArray readFileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+void writeFileBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 } // namespace vyx::test

@@ -24,6 +24,12 @@ private:
     QByteArray m_oldConfig;
 };
 
+// A file's bytes, or "(missing)" when it cannot be read, so that a comparison
+// names the problem.
+QByteArray readFileBytes(const QString& path);
+// Writes `bytes` to `path`, failing the running test when it cannot.
+void writeFileBytes(const QString& path, const QByteArray& bytes);
+
 // A built program of the project, from the build tree the test runs in.
 QString builtProgram(const QString& relativePath);
 
