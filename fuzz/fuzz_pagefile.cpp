@@ -3,7 +3,8 @@
 // then, with their digest made to match, they are decoded as the designer and
 // info do, and the round trips must hold:
 // - dump then build: the builder accepts what the decoder read, unless the page
-//   rules refuse it (a position off the page, a size outside its limits);
+//   rules refuse it (a position off the page, a size outside its limits, a
+//   free text that is empty, too long, wider than the page or shows nothing);
 // - decode then encode: the loader's items and the builder's items of the same
 //   records encode to the same bytes;
 // - what build writes is its own fixed point: dumped and built again, unchanged.
@@ -22,8 +23,14 @@ namespace {
 // The refusals the page rules make of a page the decoder reads.
 bool pageRuleRefusal(const QString& error)
 {
-    return error.contains(QLatin1String("does not lie inside the page")) ||
-           error.contains(QLatin1String(" is outside "));
+    static const char* const refusals[] = {
+        "does not lie inside the page", " is outside ", "the text must be 1 to",
+        "wider than the page", "the text has no character that can be shown"};
+    for (const char* refusal : refusals) {
+        if (error.contains(QLatin1String(refusal)))
+            return true;
+    }
+    return false;
 }
 
 bool hasFillerText(const PageRecords& records)
