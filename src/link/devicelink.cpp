@@ -5,6 +5,7 @@
 #include "link/deviceaccess.h"
 #include "link/vlmprot.h"
 #include "model/definitions.h"
+#include "shell/instrumentrecords.h"
 
 #include <QThread>
 
@@ -288,7 +289,8 @@ int DeviceLink::StartConnection(const QStringList& pageCaptions)
     m_observer.abortVisibleChanged(true);
     log(STATUS_CONNECTED + ComPort);
 
-    DeviceIdentity identity;
+    DeviceIdentity& identity = m_identity;
+    identity = DeviceIdentity();
     quint8 id = 0;
     const int identified = GetId(Ser, identity, id);
     if (identified != 0) {
@@ -343,18 +345,61 @@ DeviceLink::UploadResult DeviceLink::pnupdateClick(const QByteArray& pageStream)
         return UploadResult::NoPageSelected;
     }
     log(QStringLiteral("Selected page: ") + PageSelected);
-    return writePages({PageUpload{m_pageChecked, pageStream, QString()}}).result;
+    return writePages({PageUpload{m_pageChecked, pageStream, QString(), QString()}},
+                      UploadChoice::All)
+        .result;
 }
 
-DeviceLink::UploadReport DeviceLink::uploadPages(const QList<PageUpload>& pages)
+DeviceLink::UploadReport DeviceLink::uploadPages(const QList<PageUpload>& pages,
+                                                 UploadChoice choice)
 {
     log(QStringLiteral("Selected com port: ") + ComPort);
     for (const PageUpload& page : pages)
         log(QStringLiteral("Selected page: ") + caption(page.slot));
-    return writePages(pages);
+    return writePages(pages, choice);
 }
 
-DeviceLink::UploadReport DeviceLink::writePages(const QList<PageUpload>& pages)
+void DeviceLink::beginRecord()
+{
+    m_recordFailed = false;
+    if (!m_records)
+        return;
+    const QString serial = text(m_identity.SN).trimmed();
+    QString error;
+    m_record = m_records->load(serial, &error);
+    if (!error.isEmpty())
+        log(error);
+    m_record.model = text(m_identity.Model).trimmed();
+    m_record.version = text(m_identity.Version).trimmed();
+    m_record.lastConnected = QDateTime::currentDateTimeUtc();
+    if (!m_records->save(m_record, &error)) {
+        log(QStringLiteral("The record of what the instrument holds cannot be written: ") + error);
+        m_recordFailed = true;
+    }
+    m_observer.recordChanged(m_record);
+}
+
+void DeviceLink::recordSlot(const PageUpload& page, int acknowledged, bool finished)
+{
+    if (!m_records)
+        return;
+    const int total = int(page.stream.size());
+    m_record.held[page.slot] = SlotRecord{streamDigest(page.stream),
+                                           QDateTime::currentDateTimeUtc(),
+                                           page.path.isEmpty() ? page.source : page.path,
+                                           finished ? total : acknowledged,
+                                           total};
+    QString error;
+    // Said once: the same fault would repeat for every slot.
+    if (!m_records->save(m_record, &error) && !m_recordFailed) {
+        log(QStringLiteral("The record of what the instrument holds cannot be written: ") + error);
+        m_recordFailed = true;
+    }
+    m_observer.recordChanged(m_record);
+}
+
+DeviceLink::UploadReport DeviceLink::writePages(const QList<PageUpload>& pages,
+                                                UploadChoice choice)
 {
     const bool several = pages.size() > 1;
     QStringList captions;
@@ -368,13 +413,27 @@ DeviceLink::UploadReport DeviceLink::writePages(const QList<PageUpload>& pages)
         report.failure = m_failure;
     } else {
         report.result = UploadResult::Finished;
+        beginRecord();
         for (const PageUpload& page : pages) {
             if (report.result != UploadResult::Finished) {
                 report.notTouched << page.slot;
                 continue;
             }
+            if (choice == UploadChoice::Changed && m_records &&
+                slotState(m_record, page.slot, page.stream) == SlotState::OnInstrument) {
+                log(QStringLiteral("Slot %1 (%2) skipped: the instrument holds this page "
+                                   "already.")
+                        .arg(PAGES[page.slot].ID)
+                        .arg(caption(page.slot)));
+                report.skipped << page.slot;
+                continue;
+            }
             int acknowledged = 0;
             report.result = writePage(page, several, acknowledged);
+            // A sentence sent but never acknowledged may still have reached the
+            // slot, so anything sent counts as a write, if only in part.
+            if (TotalByteWritten > 0)
+                recordSlot(page, acknowledged, report.result == UploadResult::Finished);
             if (report.result == UploadResult::Finished) {
                 report.written << page.slot;
                 continue;
@@ -447,6 +506,9 @@ QString DeviceLink::writtenSummary(const UploadReport& report)
     }
     if (!report.notTouched.isEmpty())
         summary += QStringLiteral(" Not touched: %1.").arg(slotList(report.notTouched));
+    if (!report.skipped.isEmpty())
+        summary += QStringLiteral(" Skipped, already on the instrument: %1.")
+                       .arg(slotList(report.skipped));
     return summary;
 }
 

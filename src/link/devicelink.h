@@ -3,6 +3,7 @@
 
 #include "link/seriallink.h"
 #include "link/vlmprot.h"
+#include "model/instrumentrecord.h"
 #include "shell/settings.h"
 
 #include <QByteArray>
@@ -52,7 +53,12 @@ public:
     virtual void lockChanged(bool /*locked*/) {}
     // Start without a destination page: the warning box.
     virtual void pageMissing(const QString& /*warning*/) {}
+    // What the instrument found holds, as recorded: once it is identified and
+    // again after every slot written.
+    virtual void recordChanged(const InstrumentRecord& /*record*/) {}
 };
+
+class InstrumentRecords;
 
 // True when the first four characters of the instrument's version sort strictly
 // before `firmware`, byte by byte; an empty `firmware` never does.
@@ -64,6 +70,15 @@ struct PageUpload
     int slot = -1;     // index into PAGES
     QByteArray stream; // the page file's bytes
     QString source;    // named in the log of a multi-page upload (the file name)
+    QString path;      // the page file, kept in the instrument's record
+};
+
+// Which pages of an upload are written.
+enum class UploadChoice
+{
+    All,
+    // Only those the instrument's record does not show there whole already.
+    Changed
 };
 
 // The uploader: port choice, search, connection, identification and page
@@ -98,6 +113,7 @@ public:
         QList<int> written;         // slots (indices into PAGES) in upload order
         QList<PartialSlot> partial; // written in part
         QList<int> notTouched;      // nothing acknowledged, in upload order
+        QList<int> skipped;         // left out: the instrument holds them already
         QString failure;            // one line saying why it stopped; empty when finished
         bool complete() const { return partial.isEmpty() && notTouched.isEmpty(); }
     };
@@ -131,7 +147,13 @@ public:
     // Writes several pages in one connection: searches and identifies the
     // instrument once, then writes the pages in order, each with its log lines,
     // and stops at the first failure. The slot menu's check mark is left alone.
-    UploadReport uploadPages(const QList<PageUpload>& pages);
+    // With UploadChoice::Changed the pages the instrument's record shows there
+    // whole already are skipped, each with a log line saying so.
+    UploadReport uploadPages(const QList<PageUpload>& pages,
+                             UploadChoice choice = UploadChoice::All);
+    // Where the record of each instrument is kept; none: nothing is recorded
+    // and every page counts as changed.
+    void setRecords(const InstrumentRecords* records) { m_records = records; }
     // "Written: slots 1, 2. Written in part: slot 3 (770 of 4112 bytes). Not
     // touched: slots 4, 5." for a report; the parts without slots are left out.
     static QString writtenSummary(const UploadReport& report);
@@ -148,7 +170,9 @@ private:
     void CloseConnection();
     int StartConnection(const QStringList& pageCaptions);
     void StopConnection();
-    UploadReport writePages(const QList<PageUpload>& pages);
+    UploadReport writePages(const QList<PageUpload>& pages, UploadChoice choice);
+    void beginRecord();
+    void recordSlot(const PageUpload& page, int acknowledged, bool finished);
     UploadResult writePage(const PageUpload& page, bool announce, int& acknowledged);
     void SerOnStatus(HookSerialReason Reason, qint64 Value);
 
@@ -167,6 +191,10 @@ private:
     QString Firmware;
     QMutex m_firmwareLock;
     int TotalByteWritten = 0;
+    DeviceIdentity m_identity;
+    const InstrumentRecords* m_records = nullptr;
+    InstrumentRecord m_record;
+    bool m_recordFailed = false;
     // Why the last connection failed, one line.
     QString m_failure;
     bool m_openRefused = false;

@@ -8,11 +8,13 @@
 namespace vyx::test {
 
 TestHome::TestHome()
-    : m_oldHome(qgetenv("HOME")), m_oldConfig(qgetenv("XDG_CONFIG_HOME"))
+    : m_oldHome(qgetenv("HOME")), m_oldConfig(qgetenv("XDG_CONFIG_HOME")),
+      m_oldData(qgetenv("XDG_DATA_HOME"))
 {
     QDir(m_dir.path()).mkpath(QStringLiteral(".config"));
     qputenv("HOME", m_dir.path().toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", configDir().toLocal8Bit());
+    qputenv("XDG_DATA_HOME", dataDir().toLocal8Bit());
 }
 
 TestHome::~TestHome()
@@ -22,6 +24,15 @@ TestHome::~TestHome()
         qunsetenv("XDG_CONFIG_HOME");
     else
         qputenv("XDG_CONFIG_HOME", m_oldConfig);
+    if (m_oldData.isEmpty())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", m_oldData);
+}
+
+QString TestHome::dataDir() const
+{
+    return m_dir.path() + QStringLiteral("/.local/share");
 }
 
 QString TestHome::configDir() const

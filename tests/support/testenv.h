@@ -6,7 +6,7 @@
 
 namespace vyx::test {
 
-// A private HOME and XDG_CONFIG_HOME for the life of the object, so a test never
+// A private HOME, XDG_CONFIG_HOME and XDG_DATA_HOME for the life of the object, so a test never
 // reads or writes a real user's documents or settings.
 class TestHome
 {
@@ -16,12 +16,14 @@ public:
 
     QString path() const { return m_dir.path(); }
     QString configDir() const;
+    QString dataDir() const;
     QString documentsDir() const;
 
 private:
     QTemporaryDir m_dir;
     QByteArray m_oldHome;
     QByteArray m_oldConfig;
+    QByteArray m_oldData;
 };
 
 // A file's bytes, or "(missing)" when it cannot be read, so that a comparison
