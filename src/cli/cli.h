@@ -68,6 +68,7 @@ int runBuild(const QStringList& arguments);
 int runExport(const QStringList& arguments);
 int runUpload(const QStringList& arguments);
 int runPorts(const QStringList& arguments);
+int runSlots(const QStringList& arguments);
 int runVersions(const QStringList& arguments);
 
 } // namespace vyx::cli

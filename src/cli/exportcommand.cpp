@@ -5,6 +5,9 @@
 #include "model/pagefile.h"
 #include "render/pageloader.h"
 #include "render/pagepreview.h"
+#include "render/setsheet.h"
+#include "model/pageset.h"
+#include "model/savetarget.h"
 #include "shell/argumentnames.h"
 
 #include <QBuffer>
@@ -40,6 +43,39 @@ bool writePictureToOutput(const QImage& picture, const char* format)
     return true;
 }
 
+int exportSheet(const QString& setPath, const QString& outPath, const QByteArray& format)
+{
+    PageSet pageSet;
+    QString error;
+    if (!readPageSet(setPath, pageSet, &error)) {
+        printError(printableText(error));
+        return Failed;
+    }
+    const QImage sheet = setSheet(pageSet);
+    if (isStandardStream(outPath))
+        return writePictureToOutput(sheet, format.constData()) ? Success : Failed;
+    WritableName target(outPath);
+    const bool written =
+        target.error().isEmpty() &&
+        replaceFile(
+            target.path(),
+            [&](QIODevice& device, QString* writeError) {
+                QImageWriter writer(&device, format);
+                if (writer.write(sheet))
+                    return true;
+                *writeError = writer.errorString();
+                return false;
+            },
+            &error) &&
+        target.commit();
+    if (!written) {
+        printError(QStringLiteral("%1: %2").arg(shownName(outPath),
+                                                target.error().isEmpty() ? error : target.error()));
+        return Failed;
+    }
+    return Success;
+}
+
 } // namespace
 
 int runExport(const QStringList& arguments)
@@ -49,8 +85,13 @@ int runExport(const QStringList& arguments)
         "Writes the page preview of a page file as a picture: 244 x 324, 24-bit BMP or PNG as "
         "the output's extension or --format says. With --clean, the 240 x 320 screen as the "
         "instrument shows it, without the designer's marks (the selection outline and the dotted "
-        "outlines of items without a frame of their own)."));
+        "outlines of items without a frame of their own). With --set, one sheet of a page "
+        "set's twelve slots, six by two, each under its slot's name."));
     parser.addPositionalArgument(QStringLiteral("FILE.dat"), QStringLiteral("page file"));
+    const QCommandLineOption set(QStringLiteral("set"),
+                                 QStringLiteral("a page set: one sheet of its twelve slots "
+                                                "instead of FILE.dat"),
+                                 QStringLiteral("FILE.vyxset"));
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
                                     QStringLiteral("picture to write (.bmp or .png); - writes "
                                                    "standard output"),
@@ -62,9 +103,18 @@ int runExport(const QStringList& arguments)
     const QCommandLineOption clean(QStringLiteral("clean"),
                                    QStringLiteral("the instrument's 240 x 320 screen alone, "
                                                   "without the designer's marks"));
-    parser.addOptions({output, format, clean});
-    if (!parseCommand(parser, arguments, 1))
+    parser.addOptions({output, format, clean, set});
+    if (!parseCommand(parser, arguments, -1))
         return parser.isSet(QStringLiteral("help")) ? Success : BadUsage;
+    const int pageFiles = int(parser.positionalArguments().size());
+    if (pageFiles != (parser.isSet(set) ? 0 : 1)) {
+        printError(parser.isSet(set)
+                       ? QStringLiteral("--set takes no FILE.dat: the set names the pages")
+                       : QStringLiteral("expected 1 argument(s), got %1. See \"vyxpages-cli "
+                                        "export --help\".")
+                             .arg(pageFiles));
+        return BadUsage;
+    }
     if (!parser.isSet(output)) {
         printError(QStringLiteral(
             "missing -o OUT.bmp or -o OUT.png. See \"vyxpages-cli export --help\"."));
@@ -88,6 +138,8 @@ int runExport(const QStringList& arguments)
             return BadUsage;
         }
     }
+    if (parser.isSet(set))
+        return exportSheet(parser.value(set), outPath, pictureFormat);
     QByteArray data;
     if (!loadIntact(parser.positionalArguments().first(), data))
         return Failed;

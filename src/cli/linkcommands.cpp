@@ -6,8 +6,10 @@
 #include "link/devicelink.h"
 #include "model/definitions.h"
 #include "model/pagefile.h"
+#include "model/pageset.h"
 #include "shell/argumentnames.h"
 #include "shell/folders.h"
+#include "shell/instrumentrecords.h"
 #include "shell/settings.h"
 #include "shell/versioncheck.h"
 
@@ -204,6 +206,35 @@ bool loadUploadPage(const QString& path, QByteArray& stream)
     return true;
 }
 
+// The pages of a set file, slot by slot; prints why the set cannot be used.
+bool loadSetPages(const QString& setPath, QList<PageUpload>& pages)
+{
+    PageSet set;
+    QString error;
+    if (!readPageSet(setPath, set, &error)) {
+        printError(printableText(error));
+        return false;
+    }
+    for (int slot = 0; slot < SET_SLOTS; ++slot) {
+        const QString& path = set.pages[slot];
+        if (path.isEmpty())
+            continue;
+        PageUpload page{slot, QByteArray(), shownName(QFileInfo(path).fileName()), path};
+        if (!loadUploadPage(path, page.stream)) {
+            printError(QStringLiteral("slot %1 of %2 names a page file that cannot be sent.")
+                           .arg(slot + 1)
+                           .arg(shownName(setPath)));
+            return false;
+        }
+        pages << page;
+    }
+    if (pages.isEmpty()) {
+        printError(QStringLiteral("%1: the set names no page file.").arg(shownName(setPath)));
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int runUpload(const QStringList& arguments)
@@ -214,7 +245,10 @@ int runUpload(const QStringList& arguments)
         "Each FILE.dat takes its --slot N in the order given (the first file the first slot); "
         "the instrument is found and identified once, then the pages are written in that "
         "order, and the first failure stops the upload. Every file is checked before any "
-        "port opens. Ctrl+C aborts within a fraction of a second."));
+        "port opens. Ctrl+C aborts within a fraction of a second. With --set, the pages of a "
+        "page set go to their slots, 1 to 12 in order. After every slot the record of what "
+        "the instrument holds, kept per serial number, is updated; --changed leaves out the "
+        "slots that record shows holding the same page whole."));
     parser.addPositionalArgument(QStringLiteral("FILE.dat"),
                                  QStringLiteral("page file, followed by its --slot"),
                                  QStringLiteral("FILE.dat --slot N [FILE.dat --slot N ...]"));
@@ -226,14 +260,29 @@ int runUpload(const QStringList& arguments)
                                   QStringLiteral("Autosearch, COM1 to COM100 or a device path; "
                                                  "default: the settings file's ComPort"),
                                   QStringLiteral("NAME"));
-    parser.addOptions({slot, port});
+    const QCommandLineOption set(QStringLiteral("set"),
+                                 QStringLiteral("a page set: its pages, instead of FILE.dat "
+                                                "--slot N"),
+                                 QStringLiteral("FILE.vyxset"));
+    const QCommandLineOption changed(QStringLiteral("changed"),
+                                     QStringLiteral("write only the slots whose page the "
+                                                    "instrument does not hold whole already"));
+    parser.addOptions({slot, port, set, changed});
     const UploadSignals signalHandling;
     if (!parseCommand(parser, arguments, -1))
         return parser.isSet(QStringLiteral("help")) ? Success : BadUsage;
 
     const QStringList files = parser.positionalArguments();
     const QStringList slotTexts = parser.values(slot);
-    if (files.isEmpty()) {
+    if (parser.isSet(set) && (!files.isEmpty() || !slotTexts.isEmpty())) {
+        printError(QStringLiteral("--set takes no FILE.dat or --slot: the set names the pages"));
+        return BadUsage;
+    }
+    if (parser.isSet(set) && parser.values(set).size() > 1) {
+        printError(QStringLiteral("--set is given more than once"));
+        return BadUsage;
+    }
+    if (!parser.isSet(set) && files.isEmpty()) {
         printError(QStringLiteral("upload needs FILE.dat --slot N, once or more"));
         return BadUsage;
     }
@@ -258,7 +307,8 @@ int runUpload(const QStringList& arguments)
                 return BadUsage;
             }
         }
-        pages << PageUpload{slotIndex, QByteArray(), shownName(QFileInfo(files[i]).fileName())};
+        pages << PageUpload{slotIndex, QByteArray(), shownName(QFileInfo(files[i]).fileName()),
+                            QFileInfo(files[i]).absoluteFilePath()};
     }
     const QString portName = parser.value(port);
     if (parser.isSet(port) && !validPortName(portName)) {
@@ -272,6 +322,8 @@ int runUpload(const QStringList& arguments)
         if (!loadUploadPage(files[i], pages[i].stream))
             return Failed;
     }
+    if (parser.isSet(set) && !loadSetPages(parser.value(set), pages))
+        return Failed;
     // The last versions file fetched (by the designer or by "versions") names
     // the newest firmware; without one no notice is possible.
     const std::optional<QString> documents = GetMyDocuments();
@@ -283,10 +335,13 @@ int runUpload(const QStringList& arguments)
     DeviceLink::UploadReport report;
     std::unique_ptr<QThread> worker(QThread::create([&] {
         DeviceLink link(Settings(), observer);
+        const InstrumentRecords records;
+        link.setRecords(&records);
         link.setFirmware(firmware);
         if (parser.isSet(port))
             link.useComPort(portName);
-        report = link.uploadPages(pages);
+        report = link.uploadPages(pages, parser.isSet(changed) ? UploadChoice::Changed
+                                                               : UploadChoice::All);
     }));
     worker->start();
     worker->wait();
@@ -311,6 +366,94 @@ int runUpload(const QStringList& arguments)
     if (report.result == DeviceLink::UploadResult::Finished && !observer.printFailed())
         return Success;
     return PrintingObserver::Interrupted ? InterruptedStatus : Failed;
+}
+
+namespace {
+
+QString timeText(const QDateTime& time)
+{
+    return time.toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss 'UTC'"));
+}
+
+void printRecord(const InstrumentRecord& record)
+{
+    printLine(printableText(QStringLiteral("Instrument %1, serial number %2, version %3, last "
+                                           "connected %4")
+                                .arg(record.model, record.serial, record.version,
+                                     timeText(record.lastConnected))));
+    for (int slot = 0; slot < SET_SLOTS; ++slot) {
+        QString line = QStringLiteral("Slot %1 (%2): ")
+                           .arg(slot + 1)
+                           .arg(QString::fromUtf8(PAGES[slot].NAME));
+        const std::optional<SlotRecord>& held = record.held[slot];
+        if (!held) {
+            line += slotStateText(SlotState::Unknown);
+        } else {
+            line += held->complete() ? QStringLiteral("written")
+                                     : QStringLiteral("written in part (%1 of %2 bytes)")
+                                           .arg(held->bytes)
+                                           .arg(held->total);
+            line += QStringLiteral(" %1 from %2, digest %3")
+                        .arg(timeText(held->written), held->source, held->digest);
+        }
+        printLine(printableText(line));
+    }
+}
+
+} // namespace
+
+int runSlots(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Prints what this program last wrote into each slot of an instrument: when, from which "
+        "page file, the digest of the page, and whether the write completed. Nothing can be "
+        "read back from the instrument, so this record is all there is. Without --serial, the "
+        "instrument connected last; with --all, every instrument recorded."));
+    const QCommandLineOption serial(QStringLiteral("serial"),
+                                    QStringLiteral("the instrument's serial number"),
+                                    QStringLiteral("SN"));
+    const QCommandLineOption all(QStringLiteral("all"),
+                                 QStringLiteral("every instrument recorded, the most recently "
+                                                "connected first"));
+    parser.addOptions({serial, all});
+    if (!parseCommand(parser, arguments, 0))
+        return parser.isSet(QStringLiteral("help")) ? Success : BadUsage;
+    if (parser.isSet(serial) && parser.isSet(all)) {
+        printError(QStringLiteral("--serial and --all exclude each other"));
+        return BadUsage;
+    }
+    const InstrumentRecords records;
+    QList<InstrumentRecord> shown;
+    if (parser.isSet(serial)) {
+        const QString number = parser.value(serial);
+        if (!QFileInfo::exists(records.pathOf(number))) {
+            printError(QStringLiteral("no record of an instrument with serial number %1")
+                           .arg(printableText(number)));
+            return Failed;
+        }
+        QString error;
+        const InstrumentRecord record = records.load(number, &error);
+        if (!error.isEmpty()) {
+            printError(printableText(error));
+            return Failed;
+        }
+        shown << record;
+    } else {
+        shown = records.all();
+        if (!parser.isSet(all))
+            shown = shown.mid(0, 1);
+    }
+    if (shown.isEmpty()) {
+        printError(QStringLiteral("no instrument has been recorded yet"));
+        return Failed;
+    }
+    for (int i = 0; i < shown.size(); ++i) {
+        if (i > 0)
+            printLine(QString());
+        printRecord(shown[i]);
+    }
+    return Success;
 }
 
 int runPorts(const QStringList& arguments)

@@ -25,12 +25,16 @@ const Command Commands[] = {
      vyx::cli::runBuild},
     {"export",
      "export FILE.dat -o OUT.bmp [--clean]\n"
+     "         | --set FILE.vyxset -o SHEET.png\n"
      "                                 write the page preview as a bitmap (.bmp or .png)",
      vyx::cli::runExport},
     {"upload",
      "upload FILE.dat --slot N [FILE.dat --slot N ...] [--port NAME]\n"
+     "         | --set FILE.vyxset [--changed] [--port NAME]\n"
      "                                 write page files into the instrument's page slots",
      vyx::cli::runUpload},
+    {"slots", "slots [--serial SN | --all]    what this program last wrote into each slot",
+     vyx::cli::runSlots},
     {"ports", "ports                          list the COM names, their devices and access",
      vyx::cli::runPorts},
     {"versions", "versions                       fetch the versions file, report newer versions",

@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "render/setsheet.h"
+
+#include "model/definitions.h"
+#include "model/pagefile.h"
+#include "render/pageloader.h"
+
+#include <QFileInfo>
+#include <QPainter>
+
+namespace vyx {
+
+namespace {
+
+constexpr int ScreenWidth = 240;
+constexpr int ScreenHeight = 320;
+constexpr int Margin = 12;
+constexpr int CaptionHeight = 22;
+constexpr int TitleHeight = 30;
+constexpr int Columns = 6;
+constexpr int Rows = 2;
+
+QFont sheetFont(int pixels, bool bold)
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace
+
+SlotPage readSlotPage(const QString& path)
+{
+    SlotPage slot;
+    slot.path = path;
+    if (path.isEmpty())
+        return slot;
+    if (!QFileInfo::exists(path)) {
+        slot.kind = SlotPage::Kind::Missing;
+        return slot;
+    }
+    QByteArray data;
+    if (readPageFile(path, data).status != LoadStatus::Loaded || !isIntactPageFile(data) ||
+        data.size() != PAGE_FILE_BYTES) {
+        slot.kind = SlotPage::Kind::Unreadable;
+        return slot;
+    }
+    slot.kind = SlotPage::Kind::Page;
+    slot.stream = data;
+    slot.picture = pictureOfStream(data);
+    return slot;
+}
+
+QString slotPageProblem(SlotPage::Kind kind)
+{
+    switch (kind) {
+    case SlotPage::Kind::Empty:
+        return QStringLiteral("empty slot");
+    case SlotPage::Kind::Missing:
+        return QStringLiteral("missing file");
+    case SlotPage::Kind::Unreadable:
+        return QStringLiteral("not a page file");
+    case SlotPage::Kind::Page:
+        break;
+    }
+    return QString();
+}
+
+QImage setSheet(const PageSet& set)
+{
+    const int cellWidth = ScreenWidth + 2 * Margin;
+    const int cellHeight = CaptionHeight + ScreenHeight + 2 * Margin;
+    QImage sheet(Columns * cellWidth, TitleHeight + Rows * cellHeight, QImage::Format_RGB32);
+    sheet.fill(Qt::white);
+    QPainter painter(&sheet);
+    painter.setPen(Qt::black);
+    painter.setFont(sheetFont(18, true));
+    painter.drawText(QRect(Margin, 0, sheet.width() - 2 * Margin, TitleHeight),
+                     Qt::AlignLeft | Qt::AlignVCenter, set.name);
+    for (int slot = 0; slot < SET_SLOTS; ++slot) {
+        const QPoint cell((slot % Columns) * cellWidth, TitleHeight + (slot / Columns) * cellHeight);
+        const QRect caption(cell.x() + Margin, cell.y() + Margin, ScreenWidth, CaptionHeight);
+        const QRect screen(cell.x() + Margin, caption.bottom() + 1, ScreenWidth, ScreenHeight);
+        painter.setFont(sheetFont(12, true));
+        painter.setPen(Qt::black);
+        painter.drawText(caption, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                         QString::fromUtf8(PAGES[slot].NAME));
+        const SlotPage page = readSlotPage(set.pages[slot]);
+        if (page.kind == SlotPage::Kind::Page) {
+            painter.drawImage(screen.topLeft(), page.picture);
+        } else {
+            painter.fillRect(screen, QColor(235, 235, 235));
+            painter.setFont(sheetFont(13, false));
+            painter.drawText(screen, Qt::AlignCenter, slotPageProblem(page.kind));
+        }
+        painter.setPen(Qt::gray);
+        painter.drawRect(screen.adjusted(-1, -1, 0, 0));
+    }
+    return sheet;
+}
+
+} // namespace vyx
