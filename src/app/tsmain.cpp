@@ -18,6 +18,7 @@
 #include "shell/appinfo.h"
 #include "shell/versioncheck.h"
 #include "views/magnifier.h"
+#include "views/pageswindow.h"
 #include "views/propertycontrols.h"
 #include "views/radiogroup.h"
 
@@ -128,6 +129,7 @@ void TSMain::FormCreate()
             &m_page, changed, this, [this] { showUploadTarget(); }, Qt::QueuedConnection);
     connect(&m_page, &Page::stackingChanged, this, &TSMain::showUploadTarget);
     m_link = std::make_unique<DeviceLink>(Ini, static_cast<LinkObserver&>(*this));
+    m_link->setRecords(&m_records);
 
     FComPopup = new QMenu(pncom);
     FComPopup->setObjectName(QStringLiteral("FComPopup"));
@@ -195,9 +197,10 @@ bool TSMain::FormClose()
 {
     if (!StClose)
         return false;
-    if (!m_document->mayDiscard(CLOSE_CONFIRMATION))
+    if (!m_document->mayDiscard(CLOSE_CONFIRMATION) || !m_pages->maySetGo())
         return false;
     m_magnifier->close();
+    m_pages->close();
     ClearPage();
     return true;
 }
@@ -230,6 +233,7 @@ void TSMain::setConnectionActive(bool active)
         button->setEnabled(!active);
     // The magnifier edits too; what is being sent must not change.
     m_magnifier->setEnabled(!active);
+    m_pages->setUploadEnabled(!active);
 }
 
 void TSMain::log(const QString& line)
@@ -441,6 +445,19 @@ void TSMain::pnupdateClick()
     m_uploadThread->start();
 }
 
+void TSMain::uploadSet(const QList<PageUpload>& pages, UploadChoice choice)
+{
+    if (m_uploadThread || !StClose)
+        return;
+    // The log and the Abort control are on the uploader tab.
+    PageControl1->setCurrentWidget(tabcon);
+    setConnectionActive(true);
+    m_uploadThread =
+        QThread::create([this, pages, choice] { m_link->uploadPages(pages, choice); });
+    connect(m_uploadThread, &QThread::finished, this, &TSMain::uploadThreadFinished);
+    m_uploadThread->start();
+}
+
 void TSMain::uploadThreadFinished()
 {
     m_uploadThread->deleteLater();
@@ -540,6 +557,18 @@ void TSMain::logCleared()
 void TSMain::statusChanged(const QString& text)
 {
     onGuiThread([this, text] { lbprogress->setText(text); });
+}
+
+void TSMain::slotProgress(int slotNumber, int bytes, int total)
+{
+    onGuiThread([this, slotNumber, bytes, total] {
+        m_pages->showSlotProgress(slotNumber, bytes, total);
+    });
+}
+
+void TSMain::recordChanged(const InstrumentRecord& record)
+{
+    onGuiThread([this, record] { m_pages->showRecord(record); });
 }
 
 void TSMain::progressChanged(int position)

@@ -4,6 +4,7 @@
 #include "link/devicelink.h"
 #include "model/page.h"
 #include "shell/folders.h"
+#include "shell/instrumentrecords.h"
 #include "shell/settings.h"
 
 #include <QByteArray>
@@ -30,6 +31,7 @@ class Magnifier;
 class Messages;
 class PageCanvas;
 class PageEditor;
+class PagesWindow;
 class Palette;
 class PropertyControls;
 class PanelButton;
@@ -72,6 +74,7 @@ public:
     Palette* samplePalette() const { return m_palette; }
     PageEditor* editor() const { return m_editor; }
     Magnifier* magnifier() const { return m_magnifier; }
+    PagesWindow* pagesWindow() const { return m_pages; }
     // Made when first asked for.
     HelpWindow* helpWindow() const { return m_help; }
 
@@ -138,6 +141,9 @@ private:
     void pnpageClick();
     void HandlePmPageItem(QAction* item);
     void pnupdateClick();
+    // "Upload all" and "Upload changed" of the Pages window, on the same worker
+    // thread as Start, the log on the uploader tab.
+    void uploadSet(const QList<PageUpload>& pages, UploadChoice choice);
     void lbabortClick();
     void uploadThreadFinished();
     void MenuItem5Click();
@@ -152,6 +158,8 @@ private:
     void progressVisibleChanged(bool visible) override;
     void firmwareNoticeShown() override;
     void pageMissing(const QString& warning) override;
+    void slotProgress(int slotNumber, int bytes, int total) override;
+    void recordChanged(const InstrumentRecord& record) override;
 
     // The versions file: checked at start without holding up the window.
     void checkVersions(const QString& versionsFile);
@@ -164,6 +172,7 @@ private:
     void buildUploaderTab();
     void buildEditor();
     void buildRecentFilesMenu();
+    void buildPagesWindow(QMenu* pageMenu);
     void buildShortcuts();
     void onDesignerTab(const std::function<void()>& command);
 
@@ -198,6 +207,8 @@ private:
     std::unique_ptr<PropertyControls> m_panel;
     PageEditor* m_editor = nullptr;
     Magnifier* m_magnifier = nullptr;
+    PagesWindow* m_pages = nullptr;
+    InstrumentRecords m_records;
     HelpWindow* m_help = nullptr;
 
     // "Page designer" tab.

@@ -6,6 +6,7 @@
 #include "app/windowfont.h"
 #include "editor/pageeditor.h"
 #include "views/magnifier.h"
+#include "views/pageswindow.h"
 #include "views/pagecanvas.h"
 #include "views/palette.h"
 #include "views/propertycontrols.h"
@@ -28,6 +29,7 @@ namespace vyx {
 namespace {
 
 const QKeySequence MAGNIFIER_KEYS(Qt::CTRL | Qt::Key_M);
+const QKeySequence PAGES_KEYS(Qt::CTRL | Qt::Key_P);
 
 const QString NoticeText = QStringLiteral(
     "Drag an instrument or a text from the palette onto the page, or double-click it. Click an "
@@ -350,11 +352,26 @@ void TSMain::buildEditor()
     connect(pageMenu, &QMenu::aboutToShow, magnifier,
             [this, magnifier] { magnifier->setChecked(m_magnifier->isVisible()); });
     connect(magnifier, &QAction::triggered, this, [this] { m_magnifier->toggle(this); });
+    buildPagesWindow(pageMenu);
     QAction* help = pageMenu->addAction(QStringLiteral("Help"));
     help->setObjectName(QStringLiteral("helpAction"));
     help->setShortcut(QKeySequence::HelpContents);
     connect(help, &QAction::triggered, this, &TSMain::showHelp);
     buildRecentFilesMenu();
+}
+
+void TSMain::buildPagesWindow(QMenu* pageMenu)
+{
+    m_pages = new PagesWindow(*m_document, m_messages, Ini, this);
+    connect(m_pages, &PagesWindow::openRequested, this, &TSMain::openWithoutDialog);
+    connect(m_pages, &PagesWindow::uploadRequested, this, &TSMain::uploadSet);
+    QAction* pages = pageMenu->addAction(QStringLiteral("Pages"));
+    pages->setObjectName(QStringLiteral("pagesAction"));
+    pages->setCheckable(true);
+    pages->setShortcut(PAGES_KEYS);
+    connect(pageMenu, &QMenu::aboutToShow, pages,
+            [this, pages] { pages->setChecked(m_pages->isVisible()); });
+    connect(pages, &QAction::triggered, this, [this] { m_pages->toggle(this); });
 }
 
 void TSMain::buildRecentFilesMenu()
@@ -394,6 +411,9 @@ void TSMain::buildShortcuts()
         shortcut(keys, QStringLiteral("Redo the edit last undone"), [this] { m_editor->redo(); });
     shortcut(MAGNIFIER_KEYS, QStringLiteral("Show or hide the magnifier"),
              [this] { m_magnifier->toggle(this); });
+    shortcut(PAGES_KEYS, QStringLiteral("Show or hide the Pages window: the page set and what the "
+                                        "instrument holds"),
+             [this] { m_pages->toggle(this); });
     // Help works on either tab.
     auto* help = new QShortcut(QKeySequence::HelpContents, this);
     help->setWhatsThis(QStringLiteral("Open this help"));

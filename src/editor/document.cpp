@@ -49,6 +49,12 @@ bool Document::isModified() const
     return m_page.isModified();
 }
 
+QByteArray Document::streamAsShown(QString* fault) const
+{
+    *fault = encodingFault(m_page);
+    return fault->isEmpty() ? EncodePageFile(m_page) : QByteArray();
+}
+
 QString Document::dialogFolder() const
 {
     const QString last = m_settings.lastFolder();

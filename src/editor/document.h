@@ -42,6 +42,9 @@ public:
     // "thermal.dat[*] — Velmora VyxPages": Qt puts the modified mark at "[*]".
     QString windowTitle() const;
     bool isModified() const;
+    // The page stream of the page as the designer shows it, unsaved edits
+    // included; empty with the reason in `fault` when an item cannot be encoded.
+    QByteArray streamAsShown(QString* fault) const;
 
     // The folder the open and save dialogs start in.
     QString dialogFolder() const;

@@ -21,6 +21,7 @@ namespace {
 
 const QString ApplicationSection = QStringLiteral("Application");
 const QString MagnifierSection = QStringLiteral("Magnifier");
+const QString PagesSection = QStringLiteral("Pages");
 const QString PortsSection = QStringLiteral("Ports");
 const QString ComPortKey = QStringLiteral("ComPort");
 const QString VersionsHostKey = QStringLiteral("VersionsHost");
@@ -222,6 +223,26 @@ QByteArray Settings::magnifierGeometry() const
 void Settings::setMagnifierGeometry(const QByteArray& geometry)
 {
     write(MagnifierSection, GeometryKey, QString::fromLatin1(geometry.toHex()));
+}
+
+QByteArray Settings::pagesGeometry() const
+{
+    return QByteArray::fromHex(value(PagesSection, GeometryKey).toLatin1());
+}
+
+void Settings::setPagesGeometry(const QByteArray& geometry)
+{
+    write(PagesSection, GeometryKey, QString::fromLatin1(geometry.toHex()));
+}
+
+QString Settings::pagesSetFile() const
+{
+    return value(PagesSection, QStringLiteral("SetFile"));
+}
+
+void Settings::setPagesSetFile(const QString& path)
+{
+    write(PagesSection, QStringLiteral("SetFile"), path);
 }
 
 int Settings::magnifierZoom() const

@@ -53,6 +53,13 @@ public:
     bool magnifierGrid() const;
     void setMagnifierGrid(bool grid);
 
+    // [Pages] the Pages window as last left: geometry, empty when never saved;
+    // SetFile, the page set last opened or saved, opened again at start.
+    QByteArray pagesGeometry() const;
+    void setPagesGeometry(const QByteArray& geometry);
+    QString pagesSetFile() const;
+    void setPagesSetFile(const QString& path);
+
     // [Application] LastFolder: the folder of the page file last opened or
     // saved; empty when never stored.
     QString lastFolder() const;
