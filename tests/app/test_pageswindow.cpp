@@ -1,0 +1,338 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The Pages window in the designer: the set's tiles and their states, a swap,
+// pages opened through the document's question, a saved page's tile, and the
+// set uploaded to vyxsim on the designer's worker thread.
+#include "../link/simulator.h"
+#include "editor/document.h"
+#include "editor/pageeditor.h"
+#include "model/definitions.h"
+#include "model/pagefile.h"
+#include "model/pageset.h"
+#include "render/itemfactory.h"
+#include "shell/instrumentrecords.h"
+#include "views/pageswindow.h"
+#include "windowfixture.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace vyx;
+using vyx::test::Simulator;
+using vyx::test::WindowFixture;
+using vyx::test::writePortMapping;
+
+namespace {
+
+// A page file with one free text, different for every `text`.
+QString writePage(const QString& folder, const QString& name, const char* text)
+{
+    Page page;
+    page.addItem(makeTextItem(1, 3, text, {5, 7}));
+    const QString path = folder + QLatin1Char('/') + name;
+    test::writeFileBytes(path, EncodePageFile(page));
+    return path;
+}
+
+// Slot 1 thermal.dat, slot 2 a missing file, slot 3 empty, slot 4 not a page,
+// slot 12 map.dat.
+QString writeSet(const QString& folder)
+{
+    PageSet set;
+    set.pages[0] = writePage(folder, QStringLiteral("thermal.dat"), "THERMAL");
+    set.pages[1] = folder + QStringLiteral("/gone.dat");
+    set.pages[3] = folder + QStringLiteral("/notes.dat");
+    test::writeFileBytes(set.pages[3], "not a page");
+    set.pages[11] = writePage(folder, QStringLiteral("map.dat"), "MAP");
+    const QString path = folder + QStringLiteral("/comp.vyxset");
+    QString error;
+    if (!writePageSet(path, set, &error))
+        qFatal("%s", qPrintable(error));
+    return path;
+}
+
+// An edit of the page open in the designer, as the editor's commands leave it.
+void edit(TSMain& window, const char* text)
+{
+    window.page().addItem(makeTextItem(2, 3, text, {5, 100}));
+    window.page().setModified(true);
+}
+
+QString tileText(PagesWindow* pages, int slot)
+{
+    return pages->tile(slot)->fileLine() + QLatin1Char('|') + pages->tile(slot)->stateLine();
+}
+
+} // namespace
+
+class TestPagesWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void tilesShowTheSlots_data();
+    void tilesShowTheSlots();
+    void keyAndMenuShowTheWindow();
+    void dragSwapsTwoSlots();
+    void setFileKeepsItsOwnState();
+    void doubleClickOpensThroughTheQuestion_data();
+    void doubleClickOpensThroughTheQuestion();
+    void savingThePageRefreshesItsTile();
+    void uploadAllThenChanged();
+    void unsavedPageQuestion_data();
+    void unsavedPageQuestion();
+};
+
+void TestPagesWindow::tilesShowTheSlots_data()
+{
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("page") << 0 << QStringLiteral("thermal.dat|page");
+    QTest::newRow("missing file") << 1 << QStringLiteral("gone.dat|missing file");
+    QTest::newRow("empty slot") << 2 << QStringLiteral("|empty slot");
+    QTest::newRow("not a page") << 3 << QStringLiteral("notes.dat|not a page file");
+    QTest::newRow("open, modified") << 11 << QStringLiteral("map.dat*|open in the designer\npage");
+}
+
+void TestPagesWindow::tilesShowTheSlots()
+{
+    QFETCH(int, slot);
+    QFETCH(QString, text);
+    WindowFixture f;
+    QVERIFY(f.start());
+    PagesWindow* pages = f.window->pagesWindow();
+    QVERIFY(pages->openSet(writeSet(f.home.path())));
+    f.window->loadPageFile(f.home.path() + QStringLiteral("/map.dat"));
+    edit(*f.window, "EDIT");
+    QCOMPARE(tileText(pages, slot), text);
+    QCOMPARE(pages->record().serial, QString()); // no instrument yet
+    QCOMPARE(f.control<QLabel>(QStringLiteral("instrumentLabel"))->text(),
+             QStringLiteral("No instrument connected yet."));
+}
+
+void TestPagesWindow::keyAndMenuShowTheWindow()
+{
+    WindowFixture f;
+    QVERIFY(f.start());
+    PagesWindow* pages = f.window->pagesWindow();
+    QVERIFY(!pages->isVisible());
+    QTest::keyClick(f.window.get(), Qt::Key_P, Qt::ControlModifier);
+    QTRY_VERIFY(pages->isVisible());
+    QTest::keyClick(f.window.get(), Qt::Key_P, Qt::ControlModifier);
+    QTRY_VERIFY(!pages->isVisible());
+    QAction* action = f.window->editor()->pageMenu()->findChild<QAction*>(QStringLiteral("pagesAction"));
+    QVERIFY(action);
+    action->trigger();
+    QVERIFY(pages->isVisible());
+    // Its place is kept in the settings file when it goes.
+    pages->move(pages->pos() + QPoint(13, 0));
+    pages->hide();
+    QVERIFY(!Settings().pagesGeometry().isEmpty());
+}
+
+void TestPagesWindow::dragSwapsTwoSlots()
+{
+    WindowFixture f;
+    QVERIFY(f.start());
+    PagesWindow* pages = f.window->pagesWindow();
+    QVERIFY(pages->openSet(writeSet(f.home.path())));
+    // What a tile's drag carries, decoded as a drop on another tile.
+    QMimeData drag;
+    drag.setData(QStringLiteral("application/x-vyxpages-slot"), "11");
+    QCOMPARE(SlotTile::draggedSlot(&drag), 11);
+    QMimeData other;
+    other.setText(QStringLiteral("11"));
+    QCOMPARE(SlotTile::draggedSlot(&other), -1);
+
+    const PageSet before = pages->pageSet();
+    pages->swapSlots(SlotTile::draggedSlot(&drag), 2);
+    QCOMPARE(pages->pageSet().pages[2], before.pages[11]);
+    QVERIFY(pages->pageSet().pages[11].isEmpty());
+    QCOMPARE(tileText(pages, 2), QStringLiteral("map.dat|page"));
+    QCOMPARE(tileText(pages, 11), QStringLiteral("|empty slot"));
+    QVERIFY(pages->isSetModified());
+    QVERIFY(pages->isWindowModified());
+}
+
+void TestPagesWindow::setFileKeepsItsOwnState()
+{
+    WindowFixture f;
+    QVERIFY(f.start());
+    PagesWindow* pages = f.window->pagesWindow();
+    const QString file = writeSet(f.home.path());
+    QVERIFY(pages->openSet(file));
+    pages->emptySlot(0);
+    // An edit of the page does not touch the set's state, nor the set the page's.
+    edit(*f.window, "X");
+    QVERIFY(pages->isSetModified());
+    QVERIFY(pages->saveSet());
+    QVERIFY(!pages->isSetModified());
+    QVERIFY(f.window->document()->isModified());
+    PageSet read;
+    QString error;
+    QVERIFY(readPageSet(file, read, &error));
+    QVERIFY(read.pages[0].isEmpty());
+    QCOMPARE(read.name, QStringLiteral("comp"));
+
+    // A new set asks first when the set has unsaved changes.
+    pages->setSlotFile(2, f.home.path() + QStringLiteral("/map.dat"));
+    f.messages.confirmAnswers = {false};
+    QVERIFY(!pages->newSet());
+    QCOMPARE(pages->pageSet().pages[2], f.home.path() + QStringLiteral("/map.dat"));
+    f.messages.confirmAnswers = {true};
+    QVERIFY(pages->newSet());
+    QCOMPARE(pages->pageSet(), PageSet());
+
+    // A bad set file leaves the set as it was and names the file.
+    test::writeFileBytes(f.home.path() + QStringLiteral("/bad.vyxset"), "{");
+    f.messages.clear();
+    QVERIFY(!pages->openSet(f.home.path() + QStringLiteral("/bad.vyxset")));
+    QCOMPARE(f.messages.texts(test::RecordingMessages::Error).size(), 1);
+    QVERIFY(f.messages.texts().first().contains(QStringLiteral("bad.vyxset")));
+}
+
+void TestPagesWindow::doubleClickOpensThroughTheQuestion_data()
+{
+    QTest::addColumn<bool>("edited");
+    QTest::addColumn<QList<bool>>("answers");
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("saved page: no question") << false << QList<bool>{} << true;
+    QTest::newRow("edited, answered No") << true << QList<bool>{false} << false;
+    QTest::newRow("edited, answered Yes") << true << QList<bool>{true} << true;
+}
+
+void TestPagesWindow::doubleClickOpensThroughTheQuestion()
+{
+    QFETCH(bool, edited);
+    QFETCH(QList<bool>, answers);
+    QFETCH(bool, opened);
+    WindowFixture f;
+    QVERIFY(f.start());
+    PagesWindow* pages = f.window->pagesWindow();
+    QVERIFY(pages->openSet(writeSet(f.home.path())));
+    pages->show();
+    if (edited)
+        edit(*f.window, "EDIT");
+    f.messages.confirmAnswers = answers;
+    QTest::mouseDClick(pages->tile(0), Qt::LeftButton, {}, QPoint(30, 80));
+    QCOMPARE(f.messages.texts(test::RecordingMessages::Confirmation).size(), edited ? 1 : 0);
+    QCOMPARE(f.window->document()->fileName() == pages->pageSet().pages[0], opened);
+    if (opened)
+        QCOMPARE(tileText(pages, 0), QStringLiteral("thermal.dat|open in the designer\npage"));
+}
+
+void TestPagesWindow::savingThePageRefreshesItsTile()
+{
+    WindowFixture f;
+    QVERIFY(f.start());
+    PagesWindow* pages = f.window->pagesWindow();
+    QVERIFY(pages->openSet(writeSet(f.home.path())));
+    pages->openSlot(0);
+    const QImage before = pages->tile(0)->grab().toImage();
+    edit(*f.window, "NEW");
+    QCOMPARE(pages->tile(0)->fileLine(), QStringLiteral("thermal.dat*"));
+    QVERIFY(f.window->document()->save());
+    QCOMPARE(pages->tile(0)->fileLine(), QStringLiteral("thermal.dat"));
+    QVERIFY(pages->tile(0)->grab().toImage() != before);
+}
+
+void TestPagesWindow::uploadAllThenChanged()
+{
+    WindowFixture f;
+    Simulator device({QStringLiteral("--serial"), QStringLiteral("4242")});
+    QVERIFY(device.isRunning());
+    writePortMapping({{4, device.devicePath()}});
+    QVERIFY(f.start());
+    PagesWindow* pages = f.window->pagesWindow();
+    const QString folder = f.home.path();
+    PageSet set;
+    set.pages[0] = writePage(folder, QStringLiteral("a.dat"), "A");
+    set.pages[6] = writePage(folder, QStringLiteral("b.dat"), "B");
+    QString error;
+    QVERIFY(writePageSet(folder + QStringLiteral("/s.vyxset"), set, &error));
+    QVERIFY(pages->openSet(folder + QStringLiteral("/s.vyxset")));
+
+    QSignalSpy ended(f.window.get(), &TSMain::uploadEnded);
+    f.click(QStringLiteral("uploadAll"));
+    QVERIFY(!f.control<QWidget>(QStringLiteral("uploadChanged"))->isEnabled());
+    QVERIFY(ended.wait(60000));
+    QVERIFY(f.control<QWidget>(QStringLiteral("uploadChanged"))->isEnabled());
+    QCOMPARE(device.block(1, PAGES[0].ADDR), test::readFileBytes(set.pages[0]));
+    QCOMPARE(device.block(1, PAGES[6].ADDR), test::readFileBytes(set.pages[6]));
+    // One search and one identification: the port is Autosearch.
+    QCOMPARE(device.reports().count(QStringLiteral("VID")), 2);
+    QCOMPARE(tileText(pages, 0), QStringLiteral("a.dat|on the instrument"));
+    QCOMPARE(tileText(pages, 6), QStringLiteral("b.dat|on the instrument"));
+    QCOMPARE(tileText(pages, 1), QStringLiteral("|empty slot"));
+    QCOMPARE(f.control<QLabel>(QStringLiteral("instrumentLabel"))->text(),
+             QStringLiteral("Instrument: VYX BT, serial number 4242"));
+
+    writePage(folder, QStringLiteral("b.dat"), "B2");
+    pages->refresh();
+    QCOMPARE(tileText(pages, 6), QStringLiteral("b.dat|differs"));
+    const int writesBefore = int(device.reports().size());
+    f.click(QStringLiteral("uploadChanged"));
+    QVERIFY(ended.wait(60000));
+    const QStringList added = device.reports().mid(writesBefore);
+    QCOMPARE(added.filter(QStringLiteral("WMM 1 %1 ").arg(PAGES[0].ADDR)).size(), 0);
+    QCOMPARE(added.filter(QStringLiteral("WMM 1 %1 ").arg(PAGES[6].ADDR)).size(), 38);
+    QCOMPARE(tileText(pages, 6), QStringLiteral("b.dat|on the instrument"));
+    // A new window finds the record of the instrument last connected.
+    QCOMPARE(InstrumentRecords().lastConnected()->serial, QStringLiteral("4242"));
+}
+
+void TestPagesWindow::unsavedPageQuestion_data()
+{
+    QTest::addColumn<int>("answer"); // PagesWindow::UnsavedAnswer
+    QTest::addColumn<bool>("sent");
+    QTest::addColumn<bool>("asShown");
+    QTest::newRow("as shown") << int(PagesWindow::UnsavedAnswer::AsShown) << true << true;
+    QTest::newRow("as saved") << int(PagesWindow::UnsavedAnswer::AsSaved) << true << false;
+    QTest::newRow("cancel") << int(PagesWindow::UnsavedAnswer::Cancel) << false << false;
+}
+
+void TestPagesWindow::unsavedPageQuestion()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, sent);
+    QFETCH(bool, asShown);
+    WindowFixture f;
+    QVERIFY(f.start());
+    PagesWindow* pages = f.window->pagesWindow();
+    QVERIFY(pages->openSet(writeSet(f.home.path())));
+    // A missing or unreadable page stops the upload before it starts.
+    // The requests are taken here, before the designer's upload would start.
+    disconnect(pages, &PagesWindow::uploadRequested, nullptr, nullptr);
+    QSignalSpy requested(pages, &PagesWindow::uploadRequested);
+    pages->upload(UploadChoice::All);
+    QCOMPARE(requested.size(), 0);
+    QCOMPARE(f.messages.texts(test::RecordingMessages::Error).size(), 1);
+    QVERIFY(f.messages.texts().last().startsWith("Slot 2 cannot be written: missing file ("));
+    pages->emptySlot(1);
+    pages->emptySlot(3);
+    pages->openSlot(0);
+    edit(*f.window, "NEW");
+    QStringList asked;
+    pages->dialogs().unsavedPage = [&](const QString& question) {
+        asked << question;
+        return PagesWindow::UnsavedAnswer(answer);
+    };
+    pages->upload(UploadChoice::All);
+    QCOMPARE(asked, QStringList{"thermal (slot 1) has unsaved changes: upload as shown / upload "
+                                "as saved / cancel"});
+    QCOMPARE(requested.size(), sent ? 1 : 0);
+    if (!sent)
+        return;
+    const auto uploads = requested.first().first().value<QList<PageUpload>>();
+    QCOMPARE(uploads.size(), 2);
+    QCOMPARE(uploads[0].slot, 0);
+    QCOMPARE(uploads[1].slot, 11);
+    QString fault;
+    QCOMPARE(uploads[0].stream == f.window->document()->streamAsShown(&fault), asShown);
+    QCOMPARE(uploads[0].stream == test::readFileBytes(pages->pageSet().pages[0]), !asShown);
+}
+
+QTEST_MAIN(TestPagesWindow)
+#include "test_pageswindow.moc"
