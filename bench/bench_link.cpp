@@ -3,6 +3,7 @@
 // needs; twelve pages in one connection against twelve times that; and a search
 // over the 100 COM names with no device present.
 #include "link/devicelink.h"
+#include "shell/instrumentrecords.h"
 #include "shell/settings.h"
 
 #include <QCoreApplication>
@@ -133,6 +134,28 @@ int main(int argc, char* argv[])
     std::printf("  best twelve-page write %.1f ms, %.1f %% over twelve times the wire limit (aim: "
                 "within 5 %%)\n",
                 bestTwelve, (bestTwelve / (Pages * wireMs) - 1) * 100);
+
+    // A page set's upload: the same twelve pages, and the instrument's record
+    // written safely after every slot.
+    const InstrumentRecords records(dir.filePath(QStringLiteral("instruments")));
+    double bestSet = 0;
+    for (int run = 1; run <= Runs; ++run) {
+        WriteTimer timer;
+        DeviceLink link(settings, timer);
+        link.setRecords(&records);
+        link.useComPort(QStringLiteral("COM1"));
+        const DeviceLink::UploadReport report = link.uploadPages(pages, UploadChoice::All);
+        const double writeMs = ms(timer.writeNs);
+        std::printf("  set run %d: writes and records %.1f ms (%.1f %% over the wire limit), %d "
+                    "of %d pages written\n",
+                    run, writeMs, (writeMs / (Pages * wireMs) - 1) * 100,
+                    int(report.written.size()), Pages);
+        bestSet = run == 1 ? writeMs : qMin(bestSet, writeMs);
+        simulator.readAllStandardOutput();
+    }
+    std::printf("  best twelve-page set upload %.1f ms, %.1f %% over twelve times the wire limit "
+                "(aim: within 5 %%)\n",
+                bestSet, (bestSet / (Pages * wireMs) - 1) * 100);
     simulator.kill();
     simulator.waitForFinished();
 

@@ -372,10 +372,7 @@ void DeviceLink::beginRecord()
     m_record.model = text(m_identity.Model).trimmed();
     m_record.version = text(m_identity.Version).trimmed();
     m_record.lastConnected = QDateTime::currentDateTimeUtc();
-    if (!m_records->save(m_record, &error)) {
-        log(QStringLiteral("The record of what the instrument holds cannot be written: ") + error);
-        m_recordFailed = true;
-    }
+    saveRecord();
     m_observer.recordChanged(m_record);
 }
 
@@ -385,17 +382,35 @@ void DeviceLink::recordSlot(const PageUpload& page, int acknowledged, bool finis
         return;
     const int total = int(page.stream.size());
     m_record.held[page.slot] = SlotRecord{streamDigest(page.stream),
-                                           QDateTime::currentDateTimeUtc(),
-                                           page.path.isEmpty() ? page.source : page.path,
-                                           finished ? total : acknowledged,
-                                           total};
-    QString error;
+                                          QDateTime::currentDateTimeUtc(),
+                                          page.path.isEmpty() ? page.source : page.path,
+                                          finished ? total : acknowledged,
+                                          total};
+    saveRecord();
+    m_observer.recordChanged(m_record);
+}
+
+void DeviceLink::saveRecord()
+{
+    // The safe writer waits for the disk; the next slot's sentences need not.
+    // Saves stay in order: each starts once the one before has ended.
+    finishRecordSave();
+    m_recordSave = std::async(std::launch::async, [records = m_records, record = m_record] {
+        QString error;
+        return records->save(record, &error) ? QString() : error;
+    });
+}
+
+void DeviceLink::finishRecordSave()
+{
+    if (!m_recordSave.valid())
+        return;
+    const QString error = m_recordSave.get();
     // Said once: the same fault would repeat for every slot.
-    if (!m_records->save(m_record, &error) && !m_recordFailed) {
+    if (!error.isEmpty() && !m_recordFailed) {
         log(QStringLiteral("The record of what the instrument holds cannot be written: ") + error);
         m_recordFailed = true;
     }
-    m_observer.recordChanged(m_record);
 }
 
 DeviceLink::UploadReport DeviceLink::writePages(const QList<PageUpload>& pages,
@@ -451,6 +466,7 @@ DeviceLink::UploadReport DeviceLink::writePages(const QList<PageUpload>& pages,
             log(partlyWrittenLine(PAGES[page.slot].ID, acknowledged, int(page.stream.size())));
         }
     }
+    finishRecordSave();
     if (several)
         log(writtenSummary(report));
     if (report.result != UploadResult::NotConnected)

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <atomic>
+#include <future>
 
 namespace vyx {
 
@@ -173,6 +174,9 @@ private:
     UploadReport writePages(const QList<PageUpload>& pages, UploadChoice choice);
     void beginRecord();
     void recordSlot(const PageUpload& page, int acknowledged, bool finished);
+    void saveRecord();
+    // Waits for the record save under way and logs its failure.
+    void finishRecordSave();
     UploadResult writePage(const PageUpload& page, bool announce, int& acknowledged);
     void SerOnStatus(HookSerialReason Reason, qint64 Value);
 
@@ -195,6 +199,7 @@ private:
     const InstrumentRecords* m_records = nullptr;
     InstrumentRecord m_record;
     bool m_recordFailed = false;
+    std::future<QString> m_recordSave;
     // Why the last connection failed, one line.
     QString m_failure;
     bool m_openRefused = false;

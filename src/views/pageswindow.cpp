@@ -482,6 +482,8 @@ void PagesWindow::setUploadEnabled(bool enabled)
 
 void PagesWindow::showRecord(const InstrumentRecord& record)
 {
+    // The record changes when a slot's write has ended, whole or not.
+    m_progress = {};
     m_record = record;
     m_instrument->setText(record.serial.isEmpty()
                               ? QStringLiteral("No instrument connected yet.")
