@@ -17,6 +17,7 @@
 #include "render/pagepreview.h"
 #include "shell/appinfo.h"
 #include "shell/versioncheck.h"
+#include "views/itemswindow.h"
 #include "views/magnifier.h"
 #include "views/propertycontrols.h"
 #include "views/radiogroup.h"
@@ -198,6 +199,7 @@ bool TSMain::FormClose()
     if (!m_document->mayDiscard(CLOSE_CONFIRMATION))
         return false;
     m_magnifier->close();
+    m_itemsWindow->close();
     ClearPage();
     return true;
 }
@@ -228,8 +230,9 @@ void TSMain::setConnectionActive(bool active)
     CanChange = !active;
     for (PanelButton* button : {pncom, pnpage, pnupdate})
         button->setEnabled(!active);
-    // The magnifier edits too; what is being sent must not change.
+    // The magnifier and the items window edit too; what is being sent must not change.
     m_magnifier->setEnabled(!active);
+    m_itemsWindow->setEnabled(!active);
 }
 
 void TSMain::log(const QString& line)

@@ -26,6 +26,7 @@ namespace vyx {
 class Document;
 class FileDialogs;
 class HelpWindow;
+class ItemsWindow;
 class Magnifier;
 class Messages;
 class PageCanvas;
@@ -72,6 +73,7 @@ public:
     Palette* samplePalette() const { return m_palette; }
     PageEditor* editor() const { return m_editor; }
     Magnifier* magnifier() const { return m_magnifier; }
+    ItemsWindow* itemsWindow() const { return m_itemsWindow; }
     // Made when first asked for.
     HelpWindow* helpWindow() const { return m_help; }
 
@@ -198,6 +200,7 @@ private:
     std::unique_ptr<PropertyControls> m_panel;
     PageEditor* m_editor = nullptr;
     Magnifier* m_magnifier = nullptr;
+    ItemsWindow* m_itemsWindow = nullptr;
     HelpWindow* m_help = nullptr;
 
     // "Page designer" tab.

@@ -5,6 +5,7 @@
 #include "app/tsmain.h"
 #include "app/windowfont.h"
 #include "editor/pageeditor.h"
+#include "views/itemswindow.h"
 #include "views/magnifier.h"
 #include "views/pagecanvas.h"
 #include "views/palette.h"
@@ -28,6 +29,7 @@ namespace vyx {
 namespace {
 
 const QKeySequence MAGNIFIER_KEYS(Qt::CTRL | Qt::Key_M);
+const QKeySequence ITEMS_KEYS(Qt::CTRL | Qt::Key_I);
 
 const QString NoticeText = QStringLiteral(
     "Drag an instrument or a text from the palette onto the page, or double-click it. Click an "
@@ -350,6 +352,14 @@ void TSMain::buildEditor()
     connect(pageMenu, &QMenu::aboutToShow, magnifier,
             [this, magnifier] { magnifier->setChecked(m_magnifier->isVisible()); });
     connect(magnifier, &QAction::triggered, this, [this] { m_magnifier->toggle(this); });
+    m_itemsWindow = new ItemsWindow(m_page, *m_editor, Ini, this);
+    QAction* items = pageMenu->addAction(QStringLiteral("Items"));
+    items->setObjectName(QStringLiteral("itemsAction"));
+    items->setCheckable(true);
+    items->setShortcut(ITEMS_KEYS);
+    connect(pageMenu, &QMenu::aboutToShow, items,
+            [this, items] { items->setChecked(m_itemsWindow->isVisible()); });
+    connect(items, &QAction::triggered, this, [this] { m_itemsWindow->toggle(this); });
     QAction* help = pageMenu->addAction(QStringLiteral("Help"));
     help->setObjectName(QStringLiteral("helpAction"));
     help->setShortcut(QKeySequence::HelpContents);
@@ -394,6 +404,8 @@ void TSMain::buildShortcuts()
         shortcut(keys, QStringLiteral("Redo the edit last undone"), [this] { m_editor->redo(); });
     shortcut(MAGNIFIER_KEYS, QStringLiteral("Show or hide the magnifier"),
              [this] { m_magnifier->toggle(this); });
+    shortcut(ITEMS_KEYS, QStringLiteral("Show or hide the items window: every item, top first"),
+             [this] { m_itemsWindow->toggle(this); });
     // Help works on either tab.
     auto* help = new QShortcut(QKeySequence::HelpContents, this);
     help->setWhatsThis(QStringLiteral("Open this help"));

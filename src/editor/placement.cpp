@@ -2,6 +2,7 @@
 // Placing palette samples on the page: by drag and drop or by double-click.
 #include "editor/pageeditor.h"
 
+#include "editor/edittext.h"
 #include "editor/placeitem.h"
 #include "editor/propertypanel.h"
 #include "model/definitions.h"
@@ -185,39 +186,68 @@ void PageEditor::placeNumeric(const Sample& sample, std::optional<QPoint> dropCo
 
 void PageEditor::placeText(const Sample& sample, std::optional<QPoint> dropCorner, int number)
 {
-    const std::optional<QString> answer = m_messages.textInput(FREE_TEXT_CAPTION, FREE_TEXT_PROMPT);
+    const QString name = sample.name;
+    std::optional<NewItem> made =
+        askText({digitAt(name, 3), digitAt(name, 4), 0, 0}, dropCorner.value_or(QPoint(0, 0)),
+                dropCorner ? TEXT_TOO_WIDE_ON_DROP : TEXT_TOO_WIDE_ON_DOUBLE_CLICK, QString());
+    if (made)
+        place(std::move(*made), number);
+}
+
+std::optional<NewItem> PageEditor::askText(const TextStyle& style, QPoint corner,
+                                           const QString& tooWide, const QString& current)
+{
+    const std::optional<QString> answer =
+        m_messages.textInput(FREE_TEXT_CAPTION, FREE_TEXT_PROMPT, current);
     if (!answer || answer->isEmpty())
-        return;
+        return std::nullopt;
     QByteArray text;
     if (freeTextBytes(*answer, text) != TextRefusal::None) {
         m_messages.error(TEXT_NOT_STORABLE);
-        return;
+        return std::nullopt;
     }
-    const QString name = sample.name;
-    NewItem made =
-        makeTextItem(digitAt(name, 3), digitAt(name, 4), text, dropCorner.value_or(QPoint(0, 0)));
+    NewItem made = makeTextItem(style.size, style.colour, text, corner, style.reserved3,
+                                style.reserved6);
     switch (freeTextRefusal(text, made)) {
     case TextRefusal::None:
         break;
     case TextRefusal::TooLong:
         m_messages.error(TEXT_TOO_LONG);
-        return;
+        return std::nullopt;
     case TextRefusal::TooWide:
-        m_messages.error(dropCorner ? TEXT_TOO_WIDE_ON_DROP : TEXT_TOO_WIDE_ON_DOUBLE_CLICK);
-        return;
+        m_messages.error(tooWide);
+        return std::nullopt;
     case TextRefusal::ShowsNothing:
         m_messages.error(TEXT_SHOWS_NOTHING);
-        return;
+        return std::nullopt;
     case TextRefusal::Empty:
     case TextRefusal::NotStorable:
-        return;
+        return std::nullopt;
     }
     const QSize size = made.picture.size();
     if (made.pos.x() + size.width() > MAXX)
         made.pos.rx() = MAXX - size.width();
     if (made.pos.y() + size.height() > MAXY)
         made.pos.ry() = MAXY - size.height();
-    place(std::move(made), number);
+    return made;
+}
+
+bool PageEditor::editText(PageItem& item)
+{
+    if (!item.isText() || item.hint.size() < 6)
+        return false;
+    Highlight(&item);
+    const auto digit = [&item](int index) { return item.hint.at(index) - '0'; };
+    const std::optional<NewItem> made =
+        askText({digit(0), digit(1), digit(2), digit(5)}, item.pos(),
+                TEXT_TOO_WIDE_ON_DOUBLE_CLICK, QString::fromUtf8(item.text()));
+    // Cancelled, refused or the same words: nothing to record.
+    if (!made || made->hint == item.hint)
+        return true;
+    m_page.undoStack().push(
+        new EditText(*this, item, {item.hint, item.pos()}, {made->hint, made->pos}));
+    m_page.setModified(true);
+    return true;
 }
 
 void PageEditor::refuseSecond(int instrumentId)

@@ -21,6 +21,7 @@ namespace {
 
 const QString ApplicationSection = QStringLiteral("Application");
 const QString MagnifierSection = QStringLiteral("Magnifier");
+const QString ItemsSection = QStringLiteral("Items");
 const QString PortsSection = QStringLiteral("Ports");
 const QString ComPortKey = QStringLiteral("ComPort");
 const QString VersionsHostKey = QStringLiteral("VersionsHost");
@@ -222,6 +223,16 @@ QByteArray Settings::magnifierGeometry() const
 void Settings::setMagnifierGeometry(const QByteArray& geometry)
 {
     write(MagnifierSection, GeometryKey, QString::fromLatin1(geometry.toHex()));
+}
+
+QByteArray Settings::itemsWindowGeometry() const
+{
+    return QByteArray::fromHex(value(ItemsSection, GeometryKey).toLatin1());
+}
+
+void Settings::setItemsWindowGeometry(const QByteArray& geometry)
+{
+    write(ItemsSection, GeometryKey, QString::fromLatin1(geometry.toHex()));
 }
 
 int Settings::magnifierZoom() const

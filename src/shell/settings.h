@@ -52,6 +52,9 @@ public:
     void setMagnifierZoom(int zoom);
     bool magnifierGrid() const;
     void setMagnifierGrid(bool grid);
+    // [Items] the items window's geometry as last left (empty when never saved).
+    QByteArray itemsWindowGeometry() const;
+    void setItemsWindowGeometry(const QByteArray& geometry);
 
     // [Application] LastFolder: the folder of the page file last opened or
     // saved; empty when never stored.

@@ -213,6 +213,19 @@ void PageCanvas::mouseReleaseEvent(QMouseEvent* event)
     showCursorAt(event->position());
 }
 
+void PageCanvas::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The second click on a free text edits its words; anywhere else it is a
+    // press like the first.
+    if (m_editor && event->button() == Qt::LeftButton) {
+        if (PageItem* item = m_editor->itemAt(toPage(event->position()))) {
+            if (m_editor->editText(*item))
+                return;
+        }
+    }
+    mousePressEvent(event);
+}
+
 void PageCanvas::leaveEvent(QEvent* event)
 {
     if (m_editor)
