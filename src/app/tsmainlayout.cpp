@@ -402,6 +402,12 @@ void TSMain::buildShortcuts()
     shortcut(QKeySequence::Undo, QStringLiteral("Undo the last edit"), [this] { m_editor->undo(); });
     for (const QKeySequence& keys : m_editor->redoAction()->shortcuts())
         shortcut(keys, QStringLiteral("Redo the edit last undone"), [this] { m_editor->redo(); });
+    shortcut(QKeySequence::Copy,
+             QStringLiteral("Copy the selected item, to paste it on this page or another"),
+             [this] { m_editor->copySelected(); });
+    shortcut(QKeySequence::Paste,
+             QStringLiteral("Paste the copied item at the place it was copied from"),
+             [this] { m_editor->paste(); });
     shortcut(MAGNIFIER_KEYS, QStringLiteral("Show or hide the magnifier"),
              [this] { m_magnifier->toggle(this); });
     shortcut(ITEMS_KEYS, QStringLiteral("Show or hide the items window: every item, top first"),

@@ -96,11 +96,16 @@ void PageEditor::buildMenus()
     front->setObjectName(QStringLiteral("MenuItem2"));
     QAction* back = m_itemMenu->addAction(QStringLiteral("Send to back"));
     back->setObjectName(QStringLiteral("MenuItem3"));
+    m_itemMenu->addSeparator();
+    QAction* copy = m_itemMenu->addAction(QStringLiteral("Copy"));
+    copy->setObjectName(QStringLiteral("copyAction"));
+    copy->setShortcut(QKeySequence::Copy);
     connect(remove, &QAction::triggered, this, &PageEditor::MenuItem1Click);
     connect(front, &QAction::triggered, this, &PageEditor::MenuItem2Click);
     connect(back, &QAction::triggered, this, &PageEditor::MenuItem3Click);
-    connect(m_itemMenu.get(), &QMenu::aboutToShow, this, [this, remove, front, back] {
-        for (QAction* action : {remove, front, back})
+    connect(copy, &QAction::triggered, this, &PageEditor::copySelected);
+    connect(m_itemMenu.get(), &QMenu::aboutToShow, this, [this, remove, front, back, copy] {
+        for (QAction* action : {remove, front, back, copy})
             action->setEnabled(SelectedVF() != nullptr);
     });
 
@@ -114,6 +119,10 @@ void PageEditor::buildMenus()
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     m_pageMenu->addAction(m_undoAction);
     m_pageMenu->addAction(m_redoAction);
+    QAction* paste = m_pageMenu->addAction(QStringLiteral("Paste"));
+    paste->setObjectName(QStringLiteral("pasteAction"));
+    paste->setShortcut(QKeySequence::Paste);
+    connect(paste, &QAction::triggered, this, &PageEditor::paste);
 }
 
 void PageEditor::undo()

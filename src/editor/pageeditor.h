@@ -72,6 +72,11 @@ public:
     bool editText(PageItem& item);
     const TControlDragObject* dragObject() const { return FDragObject.get(); }
 
+    // Ctrl+C puts the selected item on the clipboard; Ctrl+V places a copy on
+    // this page at the same place, with the placing rules, as one undo step.
+    void copySelected();
+    void paste();
+
     // A view's drag events: the dragged sample as its data names it.
     bool dragMove(const QMimeData* data, QPoint at);
     bool drop(const QMimeData* data, QPoint at);
@@ -139,7 +144,10 @@ private:
     void placeGraphic(const Sample& sample, std::optional<QPoint> dropCorner, int number);
     void placeNumeric(const Sample& sample, std::optional<QPoint> dropCorner, int number);
     void placeText(const Sample& sample, std::optional<QPoint> dropCorner, int number);
-    void place(NewItem item, int number);
+    void place(NewItem item, int number, const QString& verb = QStringLiteral("Place"));
+    // The first free field and text numbers; false, with the limit's message,
+    // when either kind is full.
+    bool freeNumbers(int& field, int& text);
     // A free text's digits other than its words.
     struct TextStyle
     {

@@ -3,6 +3,7 @@
 #include "editor/pageeditor.h"
 
 #include "editor/edittext.h"
+#include "editor/itemcopy.h"
 #include "editor/placeitem.h"
 #include "editor/propertypanel.h"
 #include "model/definitions.h"
@@ -10,6 +11,8 @@
 #include "model/messages.h"
 #include "render/itemfactory.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMimeData>
 
 namespace vyx {
@@ -129,18 +132,10 @@ void PageEditor::GenericOnDblClick(const Sample& sample)
 
 void PageEditor::placeSample(const Sample& sample, std::optional<QPoint> dropCorner)
 {
-    // Both limits first, whatever the sample: a page full of texts refuses
-    // instruments too.
-    const int n = m_page.VFFindFirstEmpty();
-    const int nn = m_page.VTFindFirstEmpty();
-    if (n == 0) {
-        m_messages.error(FIELD_LIMIT_REACHED);
+    int n = 0;
+    int nn = 0;
+    if (!freeNumbers(n, nn))
         return;
-    }
-    if (nn == 0) {
-        m_messages.error(TEXT_LIMIT_REACHED);
-        return;
-    }
     const QString& name = sample.name;
     if (sample.isText())
         placeText(sample, dropCorner, nn);
@@ -148,6 +143,56 @@ void PageEditor::placeSample(const Sample& sample, std::optional<QPoint> dropCor
         placeGraphic(sample, dropCorner, n);
     else if (name.startsWith(QLatin1String("img")))
         placeNumeric(sample, dropCorner, n);
+}
+
+bool PageEditor::freeNumbers(int& field, int& text)
+{
+    // Both limits first, whatever the item: a page full of texts refuses
+    // instruments too.
+    field = m_page.VFFindFirstEmpty();
+    text = m_page.VTFindFirstEmpty();
+    if (field == 0) {
+        m_messages.error(FIELD_LIMIT_REACHED);
+        return false;
+    }
+    if (text == 0) {
+        m_messages.error(TEXT_LIMIT_REACHED);
+        return false;
+    }
+    return true;
+}
+
+void PageEditor::copySelected()
+{
+    PageItem* selected = SelectedVF();
+    if (!selected)
+        return;
+    QString error;
+    if (QMimeData* copy = encodeItemCopy(*selected, &error))
+        QGuiApplication::clipboard()->setMimeData(copy);
+    else
+        m_messages.error(error);
+}
+
+void PageEditor::paste()
+{
+    if (m_pressed)
+        return;
+    QString error;
+    std::optional<NewItem> made = decodeItemCopy(QGuiApplication::clipboard()->mimeData(), &error);
+    if (!made) {
+        m_messages.error(error);
+        return;
+    }
+    int n = 0;
+    int nn = 0;
+    if (!freeNumbers(n, nn))
+        return;
+    if (made->kind == ItemKind::Field && !m_page.IsFirst(int(made->tag))) {
+        refuseSecond(int(made->tag));
+        return;
+    }
+    place(std::move(*made), made->kind == ItemKind::Text ? nn : n, QStringLiteral("Paste"));
 }
 
 void PageEditor::placeGraphic(const Sample& sample, std::optional<QPoint> dropCorner, int number)
@@ -261,12 +306,12 @@ void PageEditor::refuseSecond(int instrumentId)
     }
 }
 
-void PageEditor::place(NewItem item, int number)
+void PageEditor::place(NewItem item, int number, const QString& verb)
 {
     PageItem* placed = m_page.addItem(std::move(item), number);
     if (!placed)
         return;
-    m_page.undoStack().push(new PlaceItem(*this, *placed));
+    m_page.undoStack().push(new PlaceItem(*this, *placed, verb));
     Highlight(placed);
     m_page.setModified(true);
 }
