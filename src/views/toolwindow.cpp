@@ -28,6 +28,9 @@ void toggleToolWindow(QWidget& window, const QByteArray& geometry, QSize default
                   main.top());
         if (const QScreen* screen = mainWindow->screen()) {
             const QRect room = screen->availableGeometry();
+            // No room on the left: the right side, rather than over the window.
+            if (side == ToolSide::Left && at.x() < room.left())
+                at.setX(main.right() + GapToMainWindow);
             at.setX(std::clamp(at.x(), room.left(),
                                std::max(room.left(), room.right() - window.width())));
             at.setY(std::clamp(at.y(), room.top(),
