@@ -251,8 +251,8 @@ std::optional<NewItem> PageEditor::askText(const TextStyle& style, QPoint corner
         m_messages.error(TEXT_NOT_STORABLE);
         return std::nullopt;
     }
-    NewItem made = makeTextItem(style.size, style.colour, text, corner, style.reserved3,
-                                style.reserved6);
+    NewItem made =
+        makeTextItem(style.size, style.colour, text, corner, style.reserved3, style.reserved6);
     switch (freeTextRefusal(text, made)) {
     case TextRefusal::None:
         break;
@@ -284,8 +284,8 @@ bool PageEditor::editText(PageItem& item)
     Highlight(&item);
     const auto digit = [&item](int index) { return item.hint.at(index) - '0'; };
     const std::optional<NewItem> made =
-        askText({digit(0), digit(1), digit(2), digit(5)}, item.pos(),
-                TEXT_TOO_WIDE_ON_DOUBLE_CLICK, QString::fromUtf8(item.text()));
+        askText({digit(0), digit(1), digit(2), digit(5)}, item.pos(), TEXT_TOO_WIDE_ON_DOUBLE_CLICK,
+                QString::fromUtf8(item.text()));
     // Cancelled, refused or the same words: nothing to record.
     if (!made || made->hint == item.hint)
         return true;

@@ -74,8 +74,7 @@ ItemsWindow::ItemsWindow(Page& page, PageEditor& editor, Settings settings, QWid
     // The page's own signals, only while the list is shown; showing refills it.
     connect(&m_page, &Page::itemAdded, this, [this] { refill(); });
     connect(&m_page, &Page::stackingChanged, this, [this] { refill(); });
-    connect(&m_page, &Page::itemAboutToBeRemoved, this,
-            [this](PageItem* item) { refill(item); });
+    connect(&m_page, &Page::itemAboutToBeRemoved, this, [this](PageItem* item) { refill(item); });
     connect(&m_page, &Page::itemChanged, this, &ItemsWindow::showChange);
     connect(&m_page, &Page::selectionChanged, this, &ItemsWindow::showSelection);
 }
@@ -123,7 +122,8 @@ void ItemsWindow::refill(const PageItem* leaving)
 
 void ItemsWindow::fillRow(QTreeWidgetItem& row, const PageItem& item) const
 {
-    row.setText(NameColumn, QStringLiteral("%1 \u00b7 %2").arg(item.name(), m_editor.caption(item)));
+    row.setText(NameColumn,
+                QStringLiteral("%1 \u00b7 %2").arg(item.name(), m_editor.caption(item)));
     row.setText(XColumn, QString::number(item.left));
     row.setText(YColumn, QString::number(item.top));
     row.setText(WidthColumn, QString::number(item.width()));

@@ -77,12 +77,14 @@ void TestCopyPaste::acrossAnOpen_data()
     QTest::addColumn<QString>("pastedName");
     QTest::addColumn<QString>("undoText");
 
-    QTest::newRow("field with its attributes")
-        << int(RoundedBigVariometer) << false << "VF02" << "Paste Variometer";
-    QTest::newRow("map with its size") << int(ResizedMap) << false << "VF02" << "Paste Map";
+    QTest::newRow("field with its attributes") << int(RoundedBigVariometer) << false << "VF02"
+                                               << "Paste Variometer";
+    QTest::newRow("map with its size") << int(ResizedMap) << false << "VF02"
+                                       << "Paste Map";
     QTest::newRow("free text") << int(GreyText) << false << "VT02"
                                << "Paste Text \u201cHELLO\u201d";
-    QTest::newRow("second variometer") << int(RoundedBigVariometer) << true << "" << "";
+    QTest::newRow("second variometer") << int(RoundedBigVariometer) << true << ""
+                                       << "";
 }
 
 void TestCopyPaste::acrossAnOpen()
@@ -97,10 +99,9 @@ void TestCopyPaste::acrossAnOpen()
     // The other page holds a field and a text of its own, and maybe the same
     // instrument elsewhere.
     std::vector<NewItem> others;
-    others.push_back(targetHasIt ? makeNumericItem(23, defaultAttributes(findInstrument(23)),
-                                                   QPoint(100, 280))
-                                 : makeNumericItem(8, defaultAttributes(findInstrument(8)),
-                                                   QPoint(100, 280)));
+    others.push_back(
+        targetHasIt ? makeNumericItem(23, defaultAttributes(findInstrument(23)), QPoint(100, 280))
+                    : makeNumericItem(8, defaultAttributes(findInstrument(8)), QPoint(100, 280)));
     others.push_back(makeTextItem(0, 0, "ON B", QPoint(0, 0)));
     const QString b = pageFile(dir, "b.dat", std::move(others));
 
@@ -159,9 +160,10 @@ void TestCopyPaste::foreignDataIsRefused_data()
     QTest::newRow("plain text") << "text/plain" << QByteArray("VF01") << NOTHING_TO_PASTE;
     QTest::newRow("not JSON") << item << QByteArray("{\"fields\": [")
                               << PASTE_REFUSED.arg("it is not a page record");
-    QTest::newRow("two items")
-        << item << QByteArray(R"({"fields":[{"id":23,"x":0,"y":0},{"id":8,"x":0,"y":40}]})")
-        << PASTE_REFUSED.arg("it is not one item");
+    QTest::newRow("two items") << item
+                               << QByteArray(
+                                      R"({"fields":[{"id":23,"x":0,"y":0},{"id":8,"x":0,"y":40}]})")
+                               << PASTE_REFUSED.arg("it is not one item");
     QTest::newRow("off the page")
         << item << QByteArray(R"({"fields":[{"id":23,"x":239,"y":0}]})")
         << PASTE_REFUSED.arg("field 1 (id 23): x 239 with width 69 does not lie inside the page "

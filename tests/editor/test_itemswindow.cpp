@@ -144,8 +144,7 @@ void TestItemsWindow::openedByKeyAndPageMenuAndKeptInPlace()
     QVERIFY(QTest::qWaitForWindowExposed(items));
     QCOMPARE(items->findChild<QLabel*>(QStringLiteral("stackOrder"))->text(),
              QStringLiteral("Top of the stack first"));
-    QAction* entry =
-        f.editor().contextMenuAt(QPoint(200, 300))->findChild<QAction*>("itemsAction");
+    QAction* entry = f.editor().contextMenuAt(QPoint(200, 300))->findChild<QAction*>("itemsAction");
     QVERIFY(entry);
     entry->trigger();
     QVERIFY(!items->isVisible());

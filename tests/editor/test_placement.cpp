@@ -435,8 +435,8 @@ void TestPlacement::editPlacedText_data()
     QTest::newRow("241 pixels wide")
         << std::optional<QString>(QString::fromLatin1(textOfWidth(241, 2)))
         << TEXT_TOO_WIDE_ON_DOUBLE_CLICK << QByteArray();
-    QTest::newRow("zero-width only") << std::optional<QString>(QStringLiteral("\u200B"))
-                                     << TEXT_SHOWS_NOTHING << QByteArray();
+    QTest::newRow("zero-width only")
+        << std::optional<QString>(QStringLiteral("\u200B")) << TEXT_SHOWS_NOTHING << QByteArray();
     QTest::newRow("half of a surrogate pair")
         << std::optional<QString>(QStringLiteral("A") + QChar(0xD800)) << TEXT_NOT_STORABLE
         << QByteArray();
