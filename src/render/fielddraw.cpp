@@ -227,10 +227,8 @@ void DrawNums(QImage& BMP, int STR, int REV, int FON, int WID, int XNUM, int YNU
 int clippedDigitEdges(int STR, int FNT, int WDT, int REV, int BOR, int LBL)
 {
     // Few combinations occur; each is drawn once.
-    static QHash<QByteArray, int> known;
-    const QByteArray key = QByteArray::number(STR) + ':' + QByteArray::number(FNT) + ':' +
-                           QByteArray::number(WDT) + ':' + QByteArray::number(REV) + ':' +
-                           QByteArray::number(BOR) + ':' + QByteArray::number(LBL);
+    static QHash<QList<int>, int> known;
+    const QList<int> key{STR, FNT, WDT, REV, BOR, LBL};
     if (const auto found = known.constFind(key); found != known.cend())
         return *found;
 

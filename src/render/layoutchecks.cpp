@@ -16,63 +16,74 @@ namespace vyx {
 
 namespace {
 
-// Where an item comes back in the stack when the page file is opened: fields
-// by instrument id, then texts by record number.
-std::pair<int, qint64> reopenRank(const PageItem& item)
+// What the checks use of an item, worked out once per check of the page.
+struct Checked
 {
-    return item.isText() ? std::pair<int, qint64>(1, item.number)
-                         : std::pair<int, qint64>(0, item.tag);
+    const PageItem* item;
+    QString name;
+    QString label;
+    QRect rect;
+    // Where the item comes back in the stack when the page file is opened:
+    // fields by instrument id, then texts by record number.
+    std::pair<int, qint64> reopenRank;
+};
+
+Checked checkedOf(const PageItem& item)
+{
+    return {&item, item.name(), itemLabel(item), item.rect(),
+            item.isText() ? std::pair<int, qint64>(1, item.number)
+                          : std::pair<int, qint64>(0, item.tag)};
 }
 
-LayoutFinding overlap(const PageItem& lower, const PageItem& upper)
+LayoutFinding overlap(const Checked& lower, const Checked& upper)
 {
-    LayoutFinding finding{LayoutCheck::Overlap, {upper.name(), lower.name()}, {}, false};
-    finding.text = itemLabel(upper) + QStringLiteral(" overlaps ") + itemLabel(lower);
-    finding.reopenSwapsOrder = reopenRank(upper) < reopenRank(lower);
+    LayoutFinding finding{LayoutCheck::Overlap, {upper.name, lower.name},
+                          upper.label + QStringLiteral(" overlaps ") + lower.label, false};
+    finding.reopenSwapsOrder = upper.reopenRank < lower.reopenRank;
     if (finding.reopenSwapsOrder)
         finding.text += QStringLiteral(", but after reopening the page it lies under it");
     return finding;
 }
 
-std::optional<LayoutFinding> offPage(const PageItem& item)
+std::optional<LayoutFinding> offPage(const Checked& c)
 {
     const QRect screen(0, 0, MAXX, MAXY);
-    if (item.rect().isEmpty() || screen.contains(item.rect()))
+    if (c.rect.isEmpty() || screen.contains(c.rect))
         return std::nullopt;
-    const QString where = screen.intersects(item.rect()) ? QStringLiteral(" is partly off the page")
-                                                         : QStringLiteral(" is off the page");
-    return LayoutFinding{LayoutCheck::OffPage, {item.name()}, itemLabel(item) + where, false};
+    const QString where = screen.intersects(c.rect) ? QStringLiteral(" is partly off the page")
+                                                    : QStringLiteral(" is off the page");
+    return LayoutFinding{LayoutCheck::OffPage, {c.name}, c.label + where, false};
 }
 
-std::optional<LayoutFinding> missingGlyphs(const PageItem& item)
+std::optional<LayoutFinding> missingGlyphs(const Checked& c)
 {
-    if (!item.isText())
+    if (!c.item->isText())
         return std::nullopt;
     QString missing;
-    for (const char32_t character : QString::fromUtf8(item.text()).toUcs4()) {
+    for (const char32_t character : QString::fromUtf8(c.item->text()).toUcs4()) {
         const QString shown = QString::fromUcs4(&character, 1);
         if (!pageFontHasGlyph(character) && !missing.contains(shown))
             missing += shown;
     }
     if (missing.isEmpty())
         return std::nullopt;
-    return LayoutFinding{LayoutCheck::MissingGlyph,
-                         {item.name()},
-                         itemLabel(item) +
-                             QStringLiteral(" has characters the page font cannot draw: \u201c%1\u201d")
-                                 .arg(missing),
-                         false};
+    return LayoutFinding{
+        LayoutCheck::MissingGlyph,
+        {c.name},
+        c.label + QStringLiteral(" has characters the page font cannot draw: \u201c%1\u201d")
+                      .arg(missing),
+        false};
 }
 
-std::optional<LayoutFinding> clippedDigits(const PageItem& item)
+std::optional<LayoutFinding> clippedDigits(const Checked& c)
 {
-    if (item.isText() || item.isGraphic())
+    if (c.item->isText() || c.item->isGraphic())
         return std::nullopt;
-    const std::optional<FieldAttributes> a = parseFieldHint(item.hint);
+    const std::optional<FieldAttributes> a = parseFieldHint(c.item->hint);
     if (!a)
         return std::nullopt;
     const int edges =
-        clippedDigitEdges(int(item.tag), a->font, a->cells, a->reverse, a->border, a->label);
+        clippedDigitEdges(int(c.item->tag), a->font, a->cells, a->reverse, a->border, a->label);
     if (edges == 0)
         return std::nullopt;
     QStringList sides;
@@ -83,8 +94,8 @@ std::optional<LayoutFinding> clippedDigits(const PageItem& item)
             sides << QLatin1String(name);
     }
     return LayoutFinding{LayoutCheck::ClippedDigits,
-                         {item.name()},
-                         itemLabel(item) + QStringLiteral(" has its digits clipped at the ") +
+                         {c.name},
+                         c.label + QStringLiteral(" has its digits clipped at the ") +
                              sides.join(QStringLiteral(" and ")),
                          false};
 }
@@ -93,18 +104,20 @@ std::optional<LayoutFinding> clippedDigits(const PageItem& item)
 
 std::vector<LayoutFinding> checkLayout(const Page& page)
 {
+    std::vector<Checked> items;
+    items.reserve(page.items().size());
+    for (const auto& item : page.items())
+        items.push_back(checkedOf(*item));
     std::vector<LayoutFinding> findings;
-    const auto& items = page.items();
     for (std::size_t i = 0; i < items.size(); ++i) {
-        const PageItem& item = *items[i];
-        for (auto single : {offPage(item), missingGlyphs(item), clippedDigits(item)}) {
+        for (auto single : {offPage(items[i]), missingGlyphs(items[i]), clippedDigits(items[i])}) {
             if (single)
                 findings.push_back(std::move(*single));
         }
         // QRect::intersects is false for rectangles that only touch.
         for (std::size_t j = i + 1; j < items.size(); ++j) {
-            if (item.rect().intersects(items[j]->rect()))
-                findings.push_back(overlap(item, *items[j]));
+            if (items[i].rect.intersects(items[j].rect))
+                findings.push_back(overlap(items[i], items[j]));
         }
     }
     return findings;
