@@ -28,7 +28,8 @@ std::vector<LayoutFinding> findingsOf(QByteArrayView stream)
 void warnAboutLayout(const QString& path, QByteArrayView stream)
 {
     for (const LayoutFinding& finding : findingsOf(stream))
-        printError(QStringLiteral("warning: %1: %2").arg(shownName(path), printableText(finding.text)));
+        printError(
+            QStringLiteral("warning: %1: %2").arg(shownName(path), printableText(finding.text)));
 }
 
 int runCheck(const QStringList& arguments)
@@ -68,12 +69,14 @@ int runCheck(const QStringList& arguments)
         const std::vector<LayoutFinding> findings = findingsOf(data);
         found = found || !findings.empty();
         if (parser.isSet(json)) {
-            report.append(QJsonObject{{QStringLiteral("file"), shownName(path)},
-                                      {QStringLiteral("findings"), layoutFindingsToJson(findings)}});
+            report.append(
+                QJsonObject{{QStringLiteral("file"), shownName(path)},
+                            {QStringLiteral("findings"), layoutFindingsToJson(findings)}});
             continue;
         }
         for (const LayoutFinding& finding : findings) {
-            if (!printLine(QStringLiteral("%1: %2").arg(shownName(path), printableText(finding.text))))
+            if (!printLine(
+                    QStringLiteral("%1: %2").arg(shownName(path), printableText(finding.text))))
                 return Failed;
         }
     }

@@ -37,8 +37,10 @@ Checked checkedOf(const PageItem& item)
 
 LayoutFinding overlap(const Checked& lower, const Checked& upper)
 {
-    LayoutFinding finding{LayoutCheck::Overlap, {upper.name, lower.name},
-                          upper.label + QStringLiteral(" overlaps ") + lower.label, false};
+    LayoutFinding finding{LayoutCheck::Overlap,
+                          {upper.name, lower.name},
+                          upper.label + QStringLiteral(" overlaps ") + lower.label,
+                          false};
     finding.reopenSwapsOrder = upper.reopenRank < lower.reopenRank;
     if (finding.reopenSwapsOrder)
         finding.text += QStringLiteral(", but after reopening the page it lies under it");
@@ -87,8 +89,10 @@ std::optional<LayoutFinding> clippedDigits(const Checked& c)
     if (edges == 0)
         return std::nullopt;
     QStringList sides;
-    const std::pair<int, const char*> names[] = {
-        {ClippedTop, "top"}, {ClippedBottom, "bottom"}, {ClippedLeft, "left"}, {ClippedRight, "right"}};
+    const std::pair<int, const char*> names[] = {{ClippedTop, "top"},
+                                                 {ClippedBottom, "bottom"},
+                                                 {ClippedLeft, "left"},
+                                                 {ClippedRight, "right"}};
     for (const auto& [edge, name] : names) {
         if (edges & edge)
             sides << QLatin1String(name);

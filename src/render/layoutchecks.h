@@ -14,10 +14,10 @@ class Page;
 // What the preview may show otherwise than the instrument will.
 enum class LayoutCheck
 {
-    Overlap,       // two items share a pixel
-    OffPage,       // an item reaches past 240 x 320
-    MissingGlyph,  // a free text holds a character the page font has no glyph for
-    ClippedDigits  // a numeric field's picture cuts off part of its digits
+    Overlap,      // two items share a pixel
+    OffPage,      // an item reaches past 240 x 320
+    MissingGlyph, // a free text holds a character the page font has no glyph for
+    ClippedDigits // a numeric field's picture cuts off part of its digits
 };
 
 struct LayoutFinding

@@ -50,8 +50,8 @@ bool holdsColour(const QImage& picture, QRgb colour)
 QRgb outlineCornerOf(PageCanvas& canvas, const PageItem& item)
 {
     const QImage shot = canvas.grab().toImage();
-    const QPoint corner = canvas.fromPage(item.pos()) - QPoint(canvas.zoom() / 2, canvas.zoom() / 2) -
-                          QPoint(1, 1);
+    const QPoint corner =
+        canvas.fromPage(item.pos()) - QPoint(canvas.zoom() / 2, canvas.zoom() / 2) - QPoint(1, 1);
     return shot.pixel(corner * shot.devicePixelRatio()) | 0xff000000;
 }
 
@@ -114,7 +114,8 @@ void TestLayoutWarnings::countFollowsEditsUndoAndLoad()
     // Another item off the page adds its own.
     editor.Highlight(page.find(QStringLiteral("VF01")));
     editor.SEYPosChange(MAXY - 10);
-    QTRY_COMPARE(count()->text(), QStringLiteral("1 layout warning")); // apart now, but off the page
+    QTRY_COMPARE(count()->text(),
+                 QStringLiteral("1 layout warning")); // apart now, but off the page
 
     Page swapped;
     layoutCase(SwappingCase).build(swapped);

@@ -94,15 +94,16 @@ void TestCheckCommand::statusOverSeveralFiles_data()
     QTest::addColumn<QStringList>("err");
     const QString swapped = "swapped.dat: VF02 Thermal assist overlaps VF01 Altimeter 1";
     QTest::newRow("clean") << QStringList{"clean.dat"} << 0 << QStringList() << QStringList();
-    QTest::newRow("clean and not") << QStringList{"clean.dat", "swapped.dat"} << 1
-                                   << QStringList{swapped} << QStringList();
+    QTest::newRow("clean and not")
+        << QStringList{"clean.dat", "swapped.dat"} << 1 << QStringList{swapped} << QStringList();
     // The files that can be read are still checked.
     QTest::newRow("missing") << QStringList{"missing.dat", "swapped.dat"} << 2
                              << QStringList{swapped}
                              << QStringList{"vyxpages-cli check: missing.dat: No such file or "
                                             "directory"};
     QTest::newRow("corrupted") << QStringList{"clean.dat", "bad.dat"} << 2 << QStringList()
-                               << QStringList{"vyxpages-cli check: bad.dat: " + PAGE_FILE_CORRUPTED};
+                               << QStringList{"vyxpages-cli check: bad.dat: " +
+                                              PAGE_FILE_CORRUPTED};
     QTest::newRow("no file") << QStringList() << 2 << QStringList()
                              << QStringList{"vyxpages-cli check: check needs one FILE.dat or more. "
                                             "See \"vyxpages-cli check --help\"."};

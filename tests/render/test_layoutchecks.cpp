@@ -106,7 +106,8 @@ void TestLayoutChecks::jsonForm()
     const QJsonObject offPage = json.at(0).toObject();
     QCOMPARE(offPage.value("check").toString(), QStringLiteral("off-page"));
     QCOMPARE(offPage.value("items").toArray(), QJsonArray({"VF02"}));
-    QCOMPARE(offPage.value("text").toString(), QStringLiteral("VF02 Altimeter 1 is partly off the page"));
+    QCOMPARE(offPage.value("text").toString(),
+             QStringLiteral("VF02 Altimeter 1 is partly off the page"));
     QVERIFY(!offPage.contains("reopenSwapsOrder"));
 
     Page overlapping;

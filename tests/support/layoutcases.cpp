@@ -39,10 +39,10 @@ std::function<void(Page&)> besideVariometer(int side, int overlap)
             makeNumericItem(Altimeter1, defaultAttributes(findInstrument(Altimeter1)), {})
                 .picture.size();
         const QPoint at[] = {
-            {v.right() + 1 - overlap, v.top()},                 // right
-            {v.left() - a.width() + overlap, v.top()},          // left
-            {v.left(), v.bottom() + 1 - overlap},               // below
-            {v.left(), v.top() - a.height() + overlap},         // above
+            {v.right() + 1 - overlap, v.top()},         // right
+            {v.left() - a.width() + overlap, v.top()},  // left
+            {v.left(), v.bottom() + 1 - overlap},       // below
+            {v.left(), v.top() - a.height() + overlap}, // above
         };
         field(page, Altimeter1, at[side]);
     };
@@ -94,15 +94,21 @@ const std::vector<LayoutCase>& layoutCases()
                          "but after reopening the page it lies under it")},
          {QStringLiteral("VT01 Text \u201cHi\u201d overlaps VF01 Variometer")}},
         {"partly off the page",
-         [](Page& page) { field(page, Variometer, {10, MAXY - 20}); },
+         [](Page& page) {
+             field(page, Variometer, {10, MAXY - 20});
+         },
          {QStringLiteral("VF01 Variometer is partly off the page")},
          {}},
         {"wholly off the page",
-         [](Page& page) { field(page, Variometer, {10, 1000}); },
+         [](Page& page) {
+             field(page, Variometer, {10, 1000});
+         },
          {QStringLiteral("VF01 Variometer is off the page")},
          {}},
         {"text with a missing glyph",
-         [](Page& page) { text(page, "Go \xe2\x9c\x88 now", {10, 10}); },
+         [](Page& page) {
+             text(page, "Go \xe2\x9c\x88 now", {10, 10});
+         },
          {QStringLiteral("VT01 Text \u201cGo \u2708 now\u201d has characters the page font "
                          "cannot draw: \u201c\u2708\u201d")},
          {}},
@@ -128,7 +134,9 @@ const std::vector<LayoutCase>& layoutCases()
          {QStringLiteral("VF01 Wind has its digits clipped at the top")},
          {}},
         {"text the page font draws",
-         [](Page& page) { text(page, "\xc3\x84 12,5 \xc2\xb0", {10, 10}); },
+         [](Page& page) {
+             text(page, "\xc3\x84 12,5 \xc2\xb0", {10, 10});
+         },
          {},
          {}},
     };
