@@ -3,6 +3,7 @@
 
 #include "editor/layoutwatch.h"
 #include "editor/pageeditor.h"
+#include "shell/argumentnames.h"
 
 #include <QMenu>
 
@@ -41,8 +42,9 @@ void LayoutWarningsButton::listFindings()
 {
     menu()->clear();
     for (const LayoutFinding& finding : m_watch.findings()) {
-        // An "&" in a free text is a letter, not a shortcut mark.
-        QString label = finding.text;
+        // A free text's control bytes show as \x1b, as on the command line; an
+        // "&" in it is a letter, not a shortcut mark.
+        QString label = printableText(finding.text);
         QAction* entry = menu()->addAction(label.replace(QLatin1Char('&'), QStringLiteral("&&")));
         const QString first = finding.items.value(0);
         connect(entry, &QAction::triggered, this, [this, first] {

@@ -164,7 +164,8 @@ void TestLayoutWarnings::entrySelectsItsItem()
     Page& page = m_f->window->page();
     layoutCase("text over a field, order kept").build(page);
     page.addItem(makeNumericItem(26, defaultAttributes(findInstrument(26)), {10, MAXY - 10}));
-    QTRY_COMPARE(count()->text(), QStringLiteral("2 layout warnings"));
+    page.addItem(makeTextItem(0, 0, "\x1b[31m&Co", {100, 200}));
+    QTRY_COMPARE(count()->text(), QStringLiteral("3 layout warnings"));
 
     QStringList listed;
     // The list is a menu of its own event loop: it is read and chosen from there.
@@ -178,8 +179,11 @@ void TestLayoutWarnings::entrySelectsItsItem()
     });
     QTest::mouseClick(count(), Qt::LeftButton);
     QTRY_COMPARE(page.selected(), page.find(QStringLiteral("VT01")));
+    // Control bytes are shown as escapes; "&" is a letter.
     QCOMPARE(listed, (QStringList{"VT01 Text \u201cHi\u201d overlaps VF01 Variometer",
-                                  "VF02 Altimeter 1 is partly off the page"}));
+                                  "VF02 Altimeter 1 is partly off the page",
+                                  "VT02 Text \u201c\\x1b[31m&&Co\u201d has characters the page "
+                                  "font cannot draw: \u201c\\x1b\u201d"}));
 }
 
 QTEST_MAIN(TestLayoutWarnings)
