@@ -4,7 +4,9 @@
 #include "app/panelbutton.h"
 #include "app/tsmain.h"
 #include "app/windowfont.h"
+#include "editor/layoutwatch.h"
 #include "editor/pageeditor.h"
+#include "views/layoutwarnings.h"
 #include "views/magnifier.h"
 #include "views/pagecanvas.h"
 #include "views/palette.h"
@@ -341,6 +343,7 @@ void TSMain::buildEditor()
             });
 
     m_magnifier = new Magnifier(m_page, *m_editor, Ini, this);
+    buildLayoutWarnings();
     QMenu* pageMenu = m_editor->pageMenu();
     pageMenu->addSeparator();
     QAction* magnifier = pageMenu->addAction(QStringLiteral("Magnifier"));
@@ -355,6 +358,17 @@ void TSMain::buildEditor()
     help->setShortcut(QKeySequence::HelpContents);
     connect(help, &QAction::triggered, this, &TSMain::showHelp);
     buildRecentFilesMenu();
+}
+
+void TSMain::buildLayoutWarnings()
+{
+    auto* watch = new LayoutWatch(m_page, this);
+    VyxPage->setLayoutWatch(watch);
+    m_magnifier->canvas()->setLayoutWatch(watch);
+    auto* warnings = new LayoutWarningsButton(*watch, *m_editor, tabpage);
+    warnings->setFont(windowFont(9));
+    // Beside the cursor position, under the page.
+    warnings->move(178, 326);
 }
 
 void TSMain::buildRecentFilesMenu()

@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QRawFont>
 #include <QStringList>
 #include <cmath>
 
@@ -71,6 +72,14 @@ void drawPageText(QPainter& painter, int cellHeight, QPoint topLeft, const QStri
 int pageTextWidth(int cellHeight, const QString& text)
 {
     return QFontMetrics(pageFont(cellHeight)).horizontalAdvance(text);
+}
+
+bool pageFontHasGlyph(char32_t character)
+{
+    // The raw font is the page font's own file, without the toolkit's fallbacks;
+    // every cell height uses the same file.
+    static const QRawFont font = QRawFont::fromFont(pageFont(DEFAULT_CELL_HEIGHT));
+    return font.supportsCharacter(uint(character));
 }
 
 } // namespace vyx
