@@ -2,6 +2,7 @@
 // Building the window's controls at their places; the handlers are in tsmain.cpp.
 #include "app/brandart.h"
 #include "app/panelbutton.h"
+#include "app/startuptrace.h"
 #include "app/tsmain.h"
 #include "app/windowfont.h"
 #include "editor/pageeditor.h"
@@ -92,6 +93,7 @@ void TSMain::buildWindow()
     QPalette colours = QWidget::palette();
     colours.setColor(QPalette::Window, Qt::white);
     setPalette(colours);
+    markStartup("window fonts");
 
     QWidget* left = whitePane(this, {1, 1, 636, 471});
     Image1 = new QLabel(left);
@@ -130,16 +132,20 @@ void TSMain::buildWindow()
     PageControl1->addTab(tabcon, QStringLiteral("Page uploader"));
     PageControl1->setCurrentWidget(tabpage);
     connect(PageControl1, &QTabWidget::currentChanged, this, &TSMain::PageControl1Change);
+    markStartup("decorative pictures");
 
     buildDesignerTab();
     buildUploaderTab();
+    markStartup("tabs and their controls");
 
     QWidget* palettePane = whitePane(this, {637, 1, 260, 471});
     m_palette = new Palette(palettePane);
     m_palette->setGeometry(0, 0, 260, 471);
+    markStartup("palette");
 
     buildEditor();
     buildShortcuts();
+    markStartup("editor, magnifier and keys");
 }
 
 void TSMain::buildDesignerTab()
