@@ -24,7 +24,7 @@ class RollOut;
 // ("txt" + size + colour + "0", caption "Abcd", Tag = -1). Its object name is
 // the sample's name. Pressing and moving asks for a drag, held at the point
 // pressed; a double-click is reported. A picture sample has its picture's size
-// from the start; the picture itself is drawn when first shown.
+// from the start; the picture itself is put on when its section first opens.
 class PaletteSample : public QLabel
 {
     Q_OBJECT
