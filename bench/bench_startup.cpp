@@ -188,9 +188,9 @@ int main(int argc, char* argv[])
             // caches warmed by the other.
             for (int turn = 0; turn < 2; ++turn) {
                 const bool bare = (turn + pair) % 2 == 1;
-                const Steps steps = bare
-                                        ? startOnce(self, {QString::fromLatin1(BareWindowMode)}, home)
-                                        : startOnce(designer, {}, home);
+                const Steps steps =
+                    bare ? startOnce(self, {QString::fromLatin1(BareWindowMode)}, home)
+                         : startOnce(designer, {}, home);
                 if (steps.empty()) {
                     std::fprintf(stderr, "%s did not show its window\n",
                                  qPrintable(bare ? self : designer));

@@ -46,8 +46,8 @@ void markStartup(const char* step)
     if (!tracing())
         return;
     const auto now = std::chrono::steady_clock::now().time_since_epoch();
-    std::printf("start %lld %s\n",
-                static_cast<long long>(std::chrono::nanoseconds(now).count()), step);
+    std::printf("start %lld %s\n", static_cast<long long>(std::chrono::nanoseconds(now).count()),
+                step);
     std::fflush(stdout);
 }
 

@@ -225,7 +225,8 @@ QImage makePalettePicture(const QString& name)
 {
     if (const auto graphic = graphicOfName(name)) {
         const QSize size = graphicPictureSize(graphic->first, graphic->second);
-        return size.isEmpty() ? QImage() : drawGraphicPicture(graphic->first, graphic->second, size);
+        return size.isEmpty() ? QImage()
+                              : drawGraphicPicture(graphic->first, graphic->second, size);
     }
     if (const TInstruments* r = numericOfName(name)) {
         QImage picture;
