@@ -23,6 +23,8 @@
 #include <QShortcut>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <future>
+#include <utility>
 
 namespace vyx {
 
@@ -94,12 +96,15 @@ void TSMain::buildWindow()
     colours.setColor(QPalette::Window, Qt::white);
     setPalette(colours);
     markStartup("window fonts");
+    // The strip and the logo take about as long to draw as the controls take
+    // to build: they are drawn beside them, once the window's font is known.
+    auto artwork = std::async(std::launch::async,
+                              [] { return std::pair(decorativeStrip(), productLogo()); });
 
     QWidget* left = whitePane(this, {1, 1, 636, 471});
     Image1 = new QLabel(left);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(0, 0, 190, 470);
-    Image1->setPixmap(QPixmap::fromImage(decorativeStrip()));
 
     lbnewfirmware = label(QStringLiteral("lbnewfirmware"),
                           QStringLiteral("New Vyx firmware available!"), left, {19, 10});
@@ -114,7 +119,6 @@ void TSMain::buildWindow()
     Image2 = new QLabel(header);
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->setGeometry(0, 0, 446, 48);
-    Image2->setPixmap(QPixmap::fromImage(productLogo()));
     lbversion = label(QStringLiteral("lbversion"), QStringLiteral("Ver.:"), header, {200, 32});
     lbversion->setStyleSheet(QStringLiteral("color: #606060"));
     lbversion->setToolTip(QStringLiteral("About VyxPages"));
@@ -132,7 +136,6 @@ void TSMain::buildWindow()
     PageControl1->addTab(tabcon, QStringLiteral("Page uploader"));
     PageControl1->setCurrentWidget(tabpage);
     connect(PageControl1, &QTabWidget::currentChanged, this, &TSMain::PageControl1Change);
-    markStartup("decorative pictures");
 
     buildDesignerTab();
     buildUploaderTab();
@@ -146,6 +149,11 @@ void TSMain::buildWindow()
     buildEditor();
     buildShortcuts();
     markStartup("editor, magnifier and keys");
+
+    const auto [strip, logo] = artwork.get();
+    Image1->setPixmap(QPixmap::fromImage(strip));
+    Image2->setPixmap(QPixmap::fromImage(logo));
+    markStartup("waiting for the strip and the logo");
 }
 
 void TSMain::buildDesignerTab()

@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHash>
+#include <QMutex>
 #include <QPainter>
 #include <QStringList>
 #include <cmath>
@@ -33,7 +34,10 @@ QString pageFamily()
 
 QString fontFileFamily(const QString& fileName)
 {
-    // The window and the page share the bold face: it is read and registered once.
+    // The window and the page share the bold face: it is read and registered
+    // once. The window's artwork is drawn on a worker thread.
+    static QMutex mutex;
+    const QMutexLocker lock(&mutex);
     static QHash<QString, QString> registered;
     if (const auto found = registered.constFind(fileName); found != registered.constEnd())
         return *found;
