@@ -98,8 +98,8 @@ void TSMain::buildWindow()
     markStartup("window fonts");
     // The strip and the logo take about as long to draw as the controls take
     // to build: they are drawn beside them, once the window's font is known.
-    auto artwork = std::async(std::launch::async,
-                              [] { return std::pair(decorativeStrip(), productLogo()); });
+    auto artwork =
+        std::async(std::launch::async, [] { return std::pair(decorativeStrip(), productLogo()); });
 
     QWidget* left = whitePane(this, {1, 1, 636, 471});
     Image1 = new QLabel(left);
