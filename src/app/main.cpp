@@ -12,6 +12,7 @@
 #include <QCommandLineParser>
 #include <QTimer>
 #include <cstdio>
+#include <future>
 
 int main(int argc, char* argv[])
 {
@@ -47,8 +48,6 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("VyxPages"));
     QApplication::setOrganizationName(QStringLiteral("Velmora"));
     QApplication::setApplicationVersion(vyx::VERSION);
-    QApplication::setWindowIcon(vyx::applicationIcon());
-    vyx::markStartup("window icon");
     // The toolkit's own options are known once the application exists; the
     // parser prints them with the rest and ends the program.
     if (parser.isSet(helpAll))
@@ -58,11 +57,15 @@ int main(int argc, char* argv[])
         return 0;
     }
 
+    // The icon is drawn while the window is built, and set before it is shown.
+    auto iconImages = std::async(std::launch::async, [] { return vyx::applicationIconImages(); });
     vyx::BoxMessages messages(nullptr);
     vyx::QtFileDialogs dialogs(nullptr);
     vyx::TSMain SMain(messages, dialogs);
     messages.setParent(&SMain);
     dialogs.setParent(&SMain);
+    QApplication::setWindowIcon(vyx::applicationIcon(iconImages.get()));
+    vyx::markStartup("waiting for the window icon");
     vyx::traceFirstPaint(SMain);
     SMain.show();
     vyx::markStartup("show: folders, versions check started");
