@@ -3,6 +3,8 @@
 
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QHash>
+#include <QMutex>
 #include <QPainter>
 #include <QRawFont>
 #include <QStringList>
@@ -33,17 +35,28 @@ QString pageFamily()
 
 QString fontFileFamily(const QString& fileName)
 {
+    // The window and the page share the bold face: it is read and registered
+    // once. The window's artwork is drawn on a worker thread.
+    static QMutex mutex;
+    const QMutexLocker lock(&mutex);
+    static QHash<QString, QString> registered;
+    if (const auto found = registered.constFind(fileName); found != registered.constEnd())
+        return *found;
     const QString folders[] = {
         QStringLiteral("/usr/share/fonts/truetype/liberation2/"),
         QStringLiteral("/usr/share/fonts/truetype/liberation/"),
     };
+    QString family = QStringLiteral("Arial");
     for (const QString& folder : folders) {
         const int id = QFontDatabase::addApplicationFont(folder + fileName);
         const QStringList families = QFontDatabase::applicationFontFamilies(id);
-        if (id >= 0 && !families.isEmpty())
-            return families.first();
+        if (id >= 0 && !families.isEmpty()) {
+            family = families.first();
+            break;
+        }
     }
-    return QStringLiteral("Arial");
+    registered.insert(fileName, family);
+    return family;
 }
 
 QFont pageFont(int cellHeight)

@@ -15,6 +15,7 @@ constexpr int DEFAULT_CELL_HEIGHT = 18;
 
 // Registers a Liberation Sans file (metric-compatible with Arial) from the
 // system's font folders and returns its family; "Arial" when it is missing.
+// Each file is registered once.
 QString fontFileFamily(const QString& fileName);
 
 // "Arial" bold at a character cell height in pixels, with hard pixels: Liberation

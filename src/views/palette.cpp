@@ -191,9 +191,20 @@ PaletteSample::PaletteSample(const QString& name, QWidget* parent) : QLabel(pare
     m_tag = name.mid(3, 2).toInt();
     if (name.startsWith(QLatin1String("gra")))
         m_hint = name.mid(5, 1);
-    m_picture = palettePicture(name);
-    setPixmap(QPixmap::fromImage(m_picture));
-    setFixedSize(m_picture.size());
+    setFixedSize(palettePictureSize(name));
+}
+
+QImage PaletteSample::picture() const
+{
+    return isText() ? QImage() : palettePicture(name());
+}
+
+void PaletteSample::showPicture()
+{
+    if (m_pictureShown || isText())
+        return;
+    m_pictureShown = true;
+    setPixmap(QPixmap::fromImage(picture()));
 }
 
 void PaletteSample::mousePressEvent(QMouseEvent* event)
@@ -283,6 +294,11 @@ Palette::Palette(QWidget* parent) : QScrollArea(parent)
         column->addWidget(rollOut);
         m_sections.push_back(rollOut);
         connect(rollOut, &RollOut::opened, this, [this, rollOut] { showSection(rollOut); });
+        // Before the opening animation paints its first step.
+        connect(rollOut, &RollOut::expandedChanged, this, [rollOut](bool expanded) {
+            if (expanded)
+                showPictures(rollOut);
+        });
     }
     column->addStretch(1);
     setWidget(content);
@@ -290,7 +306,7 @@ Palette::Palette(QWidget* parent) : QScrollArea(parent)
 
 Sample PaletteSample::identity() const
 {
-    return {name(), m_tag, m_hint, m_picture, size(), m_caption};
+    return {name(), m_tag, m_hint, picture(), size(), m_caption};
 }
 
 void PaletteSample::setDimmed(bool dimmed)
@@ -341,6 +357,9 @@ void dragSample(PaletteSample& sample, QPoint hotSpot, PageEditor& editor)
     // The drag is the toolkit's; it ends before exec() returns.
     auto* drag = new QDrag(&sample);
     drag->setMimeData(encodeSampleDrag({sample.name(), hotSpot}));
+    // Samples are pressed in an open section, where their pictures are drawn;
+    // the drag image must not be blank when the drag is asked for otherwise.
+    sample.showPicture();
     drag->setPixmap(sample.grab());
     drag->setHotSpot(hotSpot);
     drag->exec(Qt::CopyAction);
@@ -369,6 +388,12 @@ void Palette::showSection(RollOut* section)
         bar->setValue(top);
     else if (bottom > bar->value() + visibleHeight)
         bar->setValue(qMin(top, bottom - visibleHeight));
+}
+
+void Palette::showPictures(RollOut* section)
+{
+    for (PaletteSample* sample : section->body()->findChildren<PaletteSample*>())
+        sample->showPicture();
 }
 
 void Palette::addSample(PaletteSample* sample)
