@@ -4,6 +4,7 @@
 #include "app/aboutbox.h"
 #include "app/helpwindow.h"
 #include "app/panelbutton.h"
+#include "app/startuptrace.h"
 #include "app/userdialogs.h"
 #include "editor/document.h"
 #include "editor/pageeditor.h"
@@ -149,6 +150,7 @@ void TSMain::FormCreate()
 
     PageStream.clear();
     showDocument();
+    markStartup("settings, ports and menus");
 }
 
 void TSMain::showEvent(QShowEvent* event)

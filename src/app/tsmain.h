@@ -166,6 +166,8 @@ private:
     void buildUploaderTab();
     void buildEditor();
     void buildRecentFilesMenu();
+    // The overlap outlines of both views and the count of findings under the page.
+    void buildLayoutWarnings();
     void buildShortcuts();
     void onDesignerTab(const std::function<void()>& command);
 

@@ -2,10 +2,13 @@
 // Building the window's controls at their places; the handlers are in tsmain.cpp.
 #include "app/brandart.h"
 #include "app/panelbutton.h"
+#include "app/startuptrace.h"
 #include "app/tsmain.h"
 #include "app/windowfont.h"
+#include "editor/layoutwatch.h"
 #include "editor/pageeditor.h"
 #include "views/itemswindow.h"
+#include "views/layoutwarnings.h"
 #include "views/magnifier.h"
 #include "views/pagecanvas.h"
 #include "views/palette.h"
@@ -23,6 +26,8 @@
 #include <QShortcut>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <future>
+#include <utility>
 
 namespace vyx {
 
@@ -94,12 +99,16 @@ void TSMain::buildWindow()
     QPalette colours = QWidget::palette();
     colours.setColor(QPalette::Window, Qt::white);
     setPalette(colours);
+    markStartup("window fonts");
+    // The strip and the logo take about as long to draw as the controls take
+    // to build: they are drawn beside them, once the window's font is known.
+    auto artwork =
+        std::async(std::launch::async, [] { return std::pair(decorativeStrip(), productLogo()); });
 
     QWidget* left = whitePane(this, {1, 1, 636, 471});
     Image1 = new QLabel(left);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(0, 0, 190, 470);
-    Image1->setPixmap(QPixmap::fromImage(decorativeStrip()));
 
     lbnewfirmware = label(QStringLiteral("lbnewfirmware"),
                           QStringLiteral("New Vyx firmware available!"), left, {19, 10});
@@ -114,7 +123,6 @@ void TSMain::buildWindow()
     Image2 = new QLabel(header);
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->setGeometry(0, 0, 446, 48);
-    Image2->setPixmap(QPixmap::fromImage(productLogo()));
     lbversion = label(QStringLiteral("lbversion"), QStringLiteral("Ver.:"), header, {200, 32});
     lbversion->setStyleSheet(QStringLiteral("color: #606060"));
     lbversion->setToolTip(QStringLiteral("About VyxPages"));
@@ -135,13 +143,21 @@ void TSMain::buildWindow()
 
     buildDesignerTab();
     buildUploaderTab();
+    markStartup("tabs and their controls");
 
     QWidget* palettePane = whitePane(this, {637, 1, 260, 471});
     m_palette = new Palette(palettePane);
     m_palette->setGeometry(0, 0, 260, 471);
+    markStartup("palette");
 
     buildEditor();
     buildShortcuts();
+    markStartup("editor, magnifier and keys");
+
+    const auto [strip, logo] = artwork.get();
+    Image1->setPixmap(QPixmap::fromImage(strip));
+    Image2->setPixmap(QPixmap::fromImage(logo));
+    markStartup("waiting for the strip and the logo");
 }
 
 void TSMain::buildDesignerTab()
@@ -343,6 +359,7 @@ void TSMain::buildEditor()
             });
 
     m_magnifier = new Magnifier(m_page, *m_editor, Ini, this);
+    buildLayoutWarnings();
     QMenu* pageMenu = m_editor->pageMenu();
     pageMenu->addSeparator();
     QAction* magnifier = pageMenu->addAction(QStringLiteral("Magnifier"));
@@ -365,6 +382,17 @@ void TSMain::buildEditor()
     help->setShortcut(QKeySequence::HelpContents);
     connect(help, &QAction::triggered, this, &TSMain::showHelp);
     buildRecentFilesMenu();
+}
+
+void TSMain::buildLayoutWarnings()
+{
+    auto* watch = new LayoutWatch(m_page, this);
+    VyxPage->setLayoutWatch(watch);
+    m_magnifier->canvas()->setLayoutWatch(watch);
+    auto* warnings = new LayoutWarningsButton(*watch, *m_editor, tabpage);
+    warnings->setFont(windowFont(9));
+    // Beside the cursor position, under the page.
+    warnings->move(178, 326);
 }
 
 void TSMain::buildRecentFilesMenu()

@@ -272,6 +272,9 @@ int runUpload(const QStringList& arguments)
         if (!loadUploadPage(files[i], pages[i].stream))
             return Failed;
     }
+    // What the instrument will show otherwise than the preview: said, not refused.
+    for (int i = 0; i < files.size(); ++i)
+        warnAboutLayout(files[i], pages[i].stream);
     // The last versions file fetched (by the designer or by "versions") names
     // the newest firmware; without one no notice is possible.
     const std::optional<QString> documents = GetMyDocuments();

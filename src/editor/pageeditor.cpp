@@ -7,6 +7,7 @@
 #include "editor/moveitem.h"
 #include "editor/propertypanel.h"
 #include "model/definitions.h"
+#include "model/itemnames.h"
 #include "model/items.h"
 #include "model/messages.h"
 #include "render/selection.h"
@@ -152,15 +153,7 @@ PageItem* PageEditor::itemAt(QPoint at) const
 
 QString PageEditor::caption(const PageItem& item) const
 {
-    if (item.isText())
-        return QStringLiteral("Text \u201c%1\u201d").arg(QString::fromUtf8(item.text()));
-    const QString sampleName = item.isGraphic()
-                                   ? QStringLiteral("gra%1%2")
-                                         .arg(item.tag, 2, 10, QLatin1Char('0'))
-                                         .arg(item.hint.left(1))
-                                   : QStringLiteral("img%1").arg(item.tag, 2, 10, QLatin1Char('0'));
-    const std::optional<Sample> sample = m_samples.sampleNamed(sampleName);
-    return sample && !sample->caption.isEmpty() ? sample->caption : item.name();
+    return itemCaption(item);
 }
 
 QString PageEditor::title(const PageItem& item) const
