@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Prints how long drawing and exporting a full page take: every instrument once
-// and 20 free texts, as the designer and `vyxpages-cli export` draw them.
+// Prints how long drawing, exporting and checking a full page take: every
+// instrument once and 20 free texts, as the designer and `vyxpages-cli` do.
 #include "fullpage.h"
 #include "model/definitions.h"
 #include "model/page.h"
 #include "render/artwork.h"
 #include "render/itemfactory.h"
+#include "render/layoutchecks.h"
 #include "render/pagepreview.h"
 
 #include <QElapsedTimer>
@@ -33,6 +34,23 @@ double paletteMilliseconds()
     const double ms = timer.nsecsElapsed() / 1e6;
     std::printf("palette: %d pictures in %.2f ms\n", pictures, ms);
     return ms;
+}
+
+// The layout checks the designer runs after every edit. The first run draws the
+// digits of each field kind once to learn what they clip; later runs reuse that.
+void layoutCheckMilliseconds(const Page& page)
+{
+    QElapsedTimer timer;
+    timer.start();
+    std::size_t findings = checkLayout(page).size();
+    const double firstMs = timer.nsecsElapsed() / 1e6;
+    constexpr int Rounds = 200;
+    timer.start();
+    for (int round = 0; round < Rounds; ++round)
+        findings = checkLayout(page).size();
+    std::printf("layout check of the full page (%zu items, %zu findings): first %.2f ms, then "
+                "%.3f ms (aim: under 1 ms)\n",
+                page.items().size(), findings, firstMs, timer.nsecsElapsed() / 1e6 / Rounds);
 }
 
 } // namespace
@@ -79,5 +97,6 @@ int main(int argc, char* argv[])
         }
         std::printf("export as %s: %.2f ms\n", format, timer.nsecsElapsed() / 1e6 / Rounds);
     }
+    layoutCheckMilliseconds(page);
     return 0;
 }

@@ -1,65 +1,221 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Time from starting the designer's process to its window on screen. Runs the
-// built program in a private home; offscreen unless a display is given.
-#include <QCoreApplication>
-#include <QElapsedTimer>
+// Time from starting a process to the first paint of its window: the designer
+// beside a bare Qt Widgets window of the same size, each started fresh in turn
+// so that process start and library loading count, and where the designer's
+// time goes. Runs in a private home; offscreen unless a display is given.
+//
+//   bench_startup [designer program]
+#include <QApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <map>
 #include <vector>
 
 namespace {
 
-constexpr int Runs = 7;
+constexpr int Rounds = 3;
+constexpr int PairsPerRound = 7;
+// The designer's client area.
+constexpr int WindowWidth = 898;
+constexpr int WindowHeight = 473;
+const char* const BareWindowMode = "--bare-window";
+const char* const FirstPaint = "first paint";
 
-double startOnce(const QString& program, const QTemporaryDir& home)
+long long monotonicNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// The same lines the designer prints with VYX_STARTUP_TRACE set.
+void mark(const char* step)
+{
+    std::printf("start %lld %s\n", monotonicNs(), step);
+    std::fflush(stdout);
+}
+
+// The child: an empty window of the designer's size, ended after its first
+// paint exactly as the designer is.
+int runBareWindow(int argc, char* argv[])
+{
+    mark("process start and libraries");
+    QApplication app(argc, argv);
+    mark("application and platform");
+    QWidget window;
+    window.setFixedSize(WindowWidth, WindowHeight);
+    struct PaintWatch : QObject
+    {
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint) {
+                watched->removeEventFilter(this);
+                QTimer::singleShot(0, this, [] {
+                    mark(FirstPaint);
+                    QApplication::quit();
+                });
+            }
+            return false;
+        }
+    } watch;
+    window.installEventFilter(&watch);
+    window.show();
+    return app.exec();
+}
+
+// One start: the steps in order, each with the milliseconds since the one before
+// (the first since the process was started); empty if it failed.
+using Steps = std::vector<std::pair<QString, double>>;
+
+Steps startOnce(const QString& program, const QStringList& arguments, const QTemporaryDir& home)
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), home.path());
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/.config"));
-    environment.insert(QStringLiteral("VYX_REPORT_SHOWN"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("VYX_STARTUP_TRACE"), QStringLiteral("1"));
     if (!environment.contains(QStringLiteral("DISPLAY")) &&
         !environment.contains(QStringLiteral("QT_QPA_PLATFORM")))
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     process.setProcessEnvironment(environment);
 
-    QElapsedTimer clock;
-    clock.start();
-    process.start(program, {});
-    while (process.waitForReadyRead(10000)) {
-        if (process.readAllStandardOutput().contains("shown"))
-            break;
+    const long long launched = monotonicNs();
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0)
+        return {};
+    Steps steps;
+    long long previous = launched;
+    for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> fields = line.split(' ');
+        if (fields.size() < 3 || fields[0] != "start")
+            continue;
+        const long long at = fields[1].toLongLong();
+        steps.emplace_back(QString::fromUtf8(line.mid(fields[0].size() + fields[1].size() + 2)),
+                           (at - previous) / 1e6);
+        previous = at;
     }
-    const double ms = clock.nsecsElapsed() / 1e6;
-    process.waitForFinished(10000);
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return -1;
-    return ms;
+    if (steps.empty() || steps.back().first != QLatin1String(FirstPaint))
+        return {};
+    return steps;
+}
+
+double total(const Steps& steps)
+{
+    double sum = 0;
+    for (const auto& step : steps)
+        sum += step.second;
+    return sum;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// Each step's times over all starts of one program, in the order the steps come.
+class StepTimes
+{
+public:
+    void add(const Steps& steps)
+    {
+        for (const auto& [name, ms] : steps) {
+            if (std::find(m_order.begin(), m_order.end(), name) == m_order.end())
+                m_order.push_back(name);
+            m_times[name].push_back(ms);
+        }
+    }
+
+    void print(const char* program) const
+    {
+        std::printf("where the time of %s goes (median of each step, ms):\n", program);
+        for (const QString& name : m_order)
+            std::printf("  %7.1f  %s\n", median(m_times.at(name)), qPrintable(name));
+    }
+
+private:
+    std::vector<QString> m_order;
+    std::map<QString, std::vector<double>> m_times;
+};
+
+// Nothing the designer starts may leave the machine: its versions check asks
+// a port on the loopback where nobody listens.
+void keepVersionsCheckLocal(const QTemporaryDir& home)
+{
+    const QString folder = home.path() + QStringLiteral("/.config/VyxPages");
+    QDir().mkpath(folder);
+    QFile settings(folder + QStringLiteral("/VyxPages.cfg"));
+    if (settings.open(QIODevice::WriteOnly))
+        settings.write("[Application]\nVersionsHost=127.0.0.1:9\n");
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    if (argc > 1 && qstrcmp(argv[1], BareWindowMode) == 0)
+        return runBareWindow(argc, argv);
+
     QCoreApplication app(argc, argv);
-    const QString program =
+    const QString designer =
         argc > 1 ? QString::fromLocal8Bit(argv[1])
                  : QCoreApplication::applicationDirPath() + QStringLiteral("/../src/app/vyxpages");
+    const QString self = QCoreApplication::applicationFilePath();
     QTemporaryDir home;
-    std::vector<double> times;
-    for (int run = 0; run < Runs; ++run) {
-        const double ms = startOnce(program, home);
-        if (ms < 0) {
-            std::fprintf(stderr, "vyxpages did not start: %s\n", qPrintable(program));
-            return 1;
+    keepVersionsCheckLocal(home);
+
+    std::vector<double> designerTimes;
+    std::vector<double> bareTimes;
+    StepTimes designerSteps;
+    StepTimes bareSteps;
+    std::printf("start to first paint, %d rounds of %d starts each, alternating:\n", Rounds,
+                PairsPerRound);
+    for (int round = 0; round < Rounds; ++round) {
+        std::vector<double> designerRound;
+        std::vector<double> bareRound;
+        for (int pair = 0; pair < PairsPerRound; ++pair) {
+            // Who goes first changes every time, so neither always finds the
+            // caches warmed by the other.
+            for (int turn = 0; turn < 2; ++turn) {
+                const bool bare = (turn + pair) % 2 == 1;
+                const Steps steps =
+                    bare ? startOnce(self, {QString::fromLatin1(BareWindowMode)}, home)
+                         : startOnce(designer, {}, home);
+                if (steps.empty()) {
+                    std::fprintf(stderr, "%s did not show its window\n",
+                                 qPrintable(bare ? self : designer));
+                    return 1;
+                }
+                (bare ? bareRound : designerRound).push_back(total(steps));
+                (bare ? bareSteps : designerSteps).add(steps);
+            }
         }
-        times.push_back(ms);
+        const double designerMedian = median(designerRound);
+        const double bareMedian = median(bareRound);
+        std::printf("  round %d: designer median %.1f ms, bare window median %.1f ms, %.2f x\n",
+                    round + 1, designerMedian, bareMedian, designerMedian / bareMedian);
+        designerTimes.insert(designerTimes.end(), designerRound.begin(), designerRound.end());
+        bareTimes.insert(bareTimes.end(), bareRound.begin(), bareRound.end());
     }
-    std::sort(times.begin(), times.end());
-    std::printf("start to window shown, %d runs: min %.1f ms, median %.1f ms, max %.1f ms "
-                "(aim: under 400 ms)\n",
-                Runs, times.front(), times[times.size() / 2], times.back());
+    const double designerMedian = median(designerTimes);
+    const double bareMedian = median(bareTimes);
+    std::printf("all %zu starts each: designer median %.1f ms (min %.1f), bare %d x %d window "
+                "median %.1f ms (min %.1f): %.2f x (aim: at most 1.3 x)\n",
+                designerTimes.size(), designerMedian,
+                *std::min_element(designerTimes.begin(), designerTimes.end()), WindowWidth,
+                WindowHeight, bareMedian, *std::min_element(bareTimes.begin(), bareTimes.end()),
+                designerMedian / bareMedian);
+    designerSteps.print("the designer");
+    bareSteps.print("the bare window");
     return 0;
 }

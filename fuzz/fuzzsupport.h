@@ -39,7 +39,7 @@ public:
     void error(const QString&) override { ++count; }
     void warning(const QString&) override { ++count; }
     bool confirm(const QString&) override { return ++count, false; }
-    std::optional<QString> textInput(const QString&, const QString&) override
+    std::optional<QString> textInput(const QString&, const QString&, const QString&) override
     {
         return ++count, std::nullopt;
     }

@@ -158,11 +158,19 @@ QImage applicationIconImage(int size)
     return image;
 }
 
-QIcon applicationIcon()
+std::vector<QImage> applicationIconImages()
+{
+    std::vector<QImage> images;
+    for (const int size : ApplicationIconSizes)
+        images.push_back(applicationIconImage(size));
+    return images;
+}
+
+QIcon applicationIcon(const std::vector<QImage>& images)
 {
     QIcon icon;
-    for (const int size : ApplicationIconSizes)
-        icon.addPixmap(QPixmap::fromImage(applicationIconImage(size)));
+    for (const QImage& image : images)
+        icon.addPixmap(QPixmap::fromImage(image));
     return icon;
 }
 

@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QImage>
 #include <array>
+#include <vector>
 
 class QPainter;
 
@@ -20,6 +21,9 @@ inline constexpr std::array<int, 7> ApplicationIconSizes = {16, 24, 32, 48, 64, 
 // Paints the icon at `size` pixels square on any painter (an image, an SVG).
 void paintApplicationIcon(QPainter& painter, int size);
 QImage applicationIconImage(int size);
-QIcon applicationIcon();
+// The icon at each of ApplicationIconSizes; any thread may draw them.
+std::vector<QImage> applicationIconImages();
+// The icon made of those pictures, on the GUI thread.
+QIcon applicationIcon(const std::vector<QImage>& images = applicationIconImages());
 
 } // namespace vyx

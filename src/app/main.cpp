@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // vyxpages: the page designer and uploader.
 #include "app/brandart.h"
+#include "app/startuptrace.h"
 #include "app/tsmain.h"
 #include "app/userdialogs.h"
 #include "shell/appinfo.h"
@@ -11,9 +12,11 @@
 #include <QCommandLineParser>
 #include <QTimer>
 #include <cstdio>
+#include <future>
 
 int main(int argc, char* argv[])
 {
+    vyx::markStartup("process start and libraries");
     vyx::ensurePrivateRuntimeDir();
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -41,10 +44,10 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
     QApplication app(argc, argv);
+    vyx::markStartup("application and platform");
     QApplication::setApplicationName(QStringLiteral("VyxPages"));
     QApplication::setOrganizationName(QStringLiteral("Velmora"));
     QApplication::setApplicationVersion(vyx::VERSION);
-    QApplication::setWindowIcon(vyx::applicationIcon());
     // The toolkit's own options are known once the application exists; the
     // parser prints them with the rest and ends the program.
     if (parser.isSet(helpAll))
@@ -54,12 +57,18 @@ int main(int argc, char* argv[])
         return 0;
     }
 
+    // The icon is drawn while the window is built, and set before it is shown.
+    auto iconImages = std::async(std::launch::async, [] { return vyx::applicationIconImages(); });
     vyx::BoxMessages messages(nullptr);
     vyx::QtFileDialogs dialogs(nullptr);
     vyx::TSMain SMain(messages, dialogs);
     messages.setParent(&SMain);
     dialogs.setParent(&SMain);
+    QApplication::setWindowIcon(vyx::applicationIcon(iconImages.get()));
+    vyx::markStartup("waiting for the window icon");
+    vyx::traceFirstPaint(SMain);
     SMain.show();
+    vyx::markStartup("show: folders, versions check started");
 
     // Open while the window lives, so that a name the toolkit cannot spell is
     // read through the process's own link to the file.
@@ -68,14 +77,6 @@ int main(int argc, char* argv[])
     if (!files.isEmpty()) {
         QTimer::singleShot(0, &SMain, [&SMain, &file, given = files.first()] {
             SMain.loadPageFile(file.error().isEmpty() ? file.path() : given);
-        });
-    }
-    // The start-up benchmark measures up to here: the window is on screen.
-    if (qEnvironmentVariableIsSet("VYX_REPORT_SHOWN")) {
-        QTimer::singleShot(0, &SMain, [] {
-            std::printf("shown\n");
-            std::fflush(stdout);
-            QApplication::quit();
         });
     }
     return app.exec();

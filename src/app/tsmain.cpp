@@ -4,6 +4,7 @@
 #include "app/aboutbox.h"
 #include "app/helpwindow.h"
 #include "app/panelbutton.h"
+#include "app/startuptrace.h"
 #include "app/userdialogs.h"
 #include "editor/document.h"
 #include "editor/pageeditor.h"
@@ -17,6 +18,7 @@
 #include "render/pagepreview.h"
 #include "shell/appinfo.h"
 #include "shell/versioncheck.h"
+#include "views/itemswindow.h"
 #include "views/magnifier.h"
 #include "views/pageswindow.h"
 #include "views/propertycontrols.h"
@@ -150,6 +152,7 @@ void TSMain::FormCreate()
 
     PageStream.clear();
     showDocument();
+    markStartup("settings, ports and menus");
 }
 
 void TSMain::showEvent(QShowEvent* event)
@@ -201,6 +204,7 @@ bool TSMain::FormClose()
         return false;
     m_magnifier->close();
     m_pages->close();
+    m_itemsWindow->close();
     ClearPage();
     return true;
 }
@@ -231,9 +235,10 @@ void TSMain::setConnectionActive(bool active)
     CanChange = !active;
     for (PanelButton* button : {pncom, pnpage, pnupdate})
         button->setEnabled(!active);
-    // The magnifier edits too; what is being sent must not change.
+    // The magnifier and the items window edit too; what is being sent must not change.
     m_magnifier->setEnabled(!active);
     m_pages->setUploadEnabled(!active);
+    m_itemsWindow->setEnabled(!active);
 }
 
 void TSMain::log(const QString& line)

@@ -27,6 +27,7 @@ namespace vyx {
 class Document;
 class FileDialogs;
 class HelpWindow;
+class ItemsWindow;
 class Magnifier;
 class Messages;
 class PageCanvas;
@@ -75,6 +76,7 @@ public:
     PageEditor* editor() const { return m_editor; }
     Magnifier* magnifier() const { return m_magnifier; }
     PagesWindow* pagesWindow() const { return m_pages; }
+    ItemsWindow* itemsWindow() const { return m_itemsWindow; }
     // Made when first asked for.
     HelpWindow* helpWindow() const { return m_help; }
 
@@ -173,6 +175,8 @@ private:
     void buildEditor();
     void buildRecentFilesMenu();
     void buildPagesWindow(QMenu* pageMenu);
+    // The overlap outlines of both views and the count of findings under the page.
+    void buildLayoutWarnings();
     void buildShortcuts();
     void onDesignerTab(const std::function<void()>& command);
 
@@ -209,6 +213,7 @@ private:
     Magnifier* m_magnifier = nullptr;
     PagesWindow* m_pages = nullptr;
     InstrumentRecords m_records;
+    ItemsWindow* m_itemsWindow = nullptr;
     HelpWindow* m_help = nullptr;
 
     // "Page designer" tab.

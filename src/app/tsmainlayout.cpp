@@ -2,9 +2,13 @@
 // Building the window's controls at their places; the handlers are in tsmain.cpp.
 #include "app/brandart.h"
 #include "app/panelbutton.h"
+#include "app/startuptrace.h"
 #include "app/tsmain.h"
 #include "app/windowfont.h"
+#include "editor/layoutwatch.h"
 #include "editor/pageeditor.h"
+#include "views/itemswindow.h"
+#include "views/layoutwarnings.h"
 #include "views/magnifier.h"
 #include "views/pageswindow.h"
 #include "views/pagecanvas.h"
@@ -23,6 +27,8 @@
 #include <QShortcut>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <future>
+#include <utility>
 
 namespace vyx {
 
@@ -30,6 +36,7 @@ namespace {
 
 const QKeySequence MAGNIFIER_KEYS(Qt::CTRL | Qt::Key_M);
 const QKeySequence PAGES_KEYS(Qt::CTRL | Qt::Key_P);
+const QKeySequence ITEMS_KEYS(Qt::CTRL | Qt::Key_I);
 
 const QString NoticeText = QStringLiteral(
     "Drag an instrument or a text from the palette onto the page, or double-click it. Click an "
@@ -94,12 +101,16 @@ void TSMain::buildWindow()
     QPalette colours = QWidget::palette();
     colours.setColor(QPalette::Window, Qt::white);
     setPalette(colours);
+    markStartup("window fonts");
+    // The strip and the logo take about as long to draw as the controls take
+    // to build: they are drawn beside them, once the window's font is known.
+    auto artwork =
+        std::async(std::launch::async, [] { return std::pair(decorativeStrip(), productLogo()); });
 
     QWidget* left = whitePane(this, {1, 1, 636, 471});
     Image1 = new QLabel(left);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(0, 0, 190, 470);
-    Image1->setPixmap(QPixmap::fromImage(decorativeStrip()));
 
     lbnewfirmware = label(QStringLiteral("lbnewfirmware"),
                           QStringLiteral("New Vyx firmware available!"), left, {19, 10});
@@ -114,7 +125,6 @@ void TSMain::buildWindow()
     Image2 = new QLabel(header);
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->setGeometry(0, 0, 446, 48);
-    Image2->setPixmap(QPixmap::fromImage(productLogo()));
     lbversion = label(QStringLiteral("lbversion"), QStringLiteral("Ver.:"), header, {200, 32});
     lbversion->setStyleSheet(QStringLiteral("color: #606060"));
     lbversion->setToolTip(QStringLiteral("About VyxPages"));
@@ -135,13 +145,21 @@ void TSMain::buildWindow()
 
     buildDesignerTab();
     buildUploaderTab();
+    markStartup("tabs and their controls");
 
     QWidget* palettePane = whitePane(this, {637, 1, 260, 471});
     m_palette = new Palette(palettePane);
     m_palette->setGeometry(0, 0, 260, 471);
+    markStartup("palette");
 
     buildEditor();
     buildShortcuts();
+    markStartup("editor, magnifier and keys");
+
+    const auto [strip, logo] = artwork.get();
+    Image1->setPixmap(QPixmap::fromImage(strip));
+    Image2->setPixmap(QPixmap::fromImage(logo));
+    markStartup("waiting for the strip and the logo");
 }
 
 void TSMain::buildDesignerTab()
@@ -343,6 +361,7 @@ void TSMain::buildEditor()
             });
 
     m_magnifier = new Magnifier(m_page, *m_editor, Ini, this);
+    buildLayoutWarnings();
     QMenu* pageMenu = m_editor->pageMenu();
     pageMenu->addSeparator();
     QAction* magnifier = pageMenu->addAction(QStringLiteral("Magnifier"));
@@ -353,6 +372,14 @@ void TSMain::buildEditor()
             [this, magnifier] { magnifier->setChecked(m_magnifier->isVisible()); });
     connect(magnifier, &QAction::triggered, this, [this] { m_magnifier->toggle(this); });
     buildPagesWindow(pageMenu);
+    m_itemsWindow = new ItemsWindow(m_page, *m_editor, Ini, this);
+    QAction* items = pageMenu->addAction(QStringLiteral("Items"));
+    items->setObjectName(QStringLiteral("itemsAction"));
+    items->setCheckable(true);
+    items->setShortcut(ITEMS_KEYS);
+    connect(pageMenu, &QMenu::aboutToShow, items,
+            [this, items] { items->setChecked(m_itemsWindow->isVisible()); });
+    connect(items, &QAction::triggered, this, [this] { m_itemsWindow->toggle(this); });
     QAction* help = pageMenu->addAction(QStringLiteral("Help"));
     help->setObjectName(QStringLiteral("helpAction"));
     help->setShortcut(QKeySequence::HelpContents);
@@ -372,6 +399,17 @@ void TSMain::buildPagesWindow(QMenu* pageMenu)
     connect(pageMenu, &QMenu::aboutToShow, pages,
             [this, pages] { pages->setChecked(m_pages->isVisible()); });
     connect(pages, &QAction::triggered, this, [this] { m_pages->toggle(this); });
+}
+
+void TSMain::buildLayoutWarnings()
+{
+    auto* watch = new LayoutWatch(m_page, this);
+    VyxPage->setLayoutWatch(watch);
+    m_magnifier->canvas()->setLayoutWatch(watch);
+    auto* warnings = new LayoutWarningsButton(*watch, *m_editor, tabpage);
+    warnings->setFont(windowFont(9));
+    // Beside the cursor position, under the page.
+    warnings->move(178, 326);
 }
 
 void TSMain::buildRecentFilesMenu()
@@ -409,11 +447,19 @@ void TSMain::buildShortcuts()
     shortcut(QKeySequence::Undo, QStringLiteral("Undo the last edit"), [this] { m_editor->undo(); });
     for (const QKeySequence& keys : m_editor->redoAction()->shortcuts())
         shortcut(keys, QStringLiteral("Redo the edit last undone"), [this] { m_editor->redo(); });
+    shortcut(QKeySequence::Copy,
+             QStringLiteral("Copy the selected item, to paste it on this page or another"),
+             [this] { m_editor->copySelected(); });
+    shortcut(QKeySequence::Paste,
+             QStringLiteral("Paste the copied item at the place it was copied from"),
+             [this] { m_editor->paste(); });
     shortcut(MAGNIFIER_KEYS, QStringLiteral("Show or hide the magnifier"),
              [this] { m_magnifier->toggle(this); });
     shortcut(PAGES_KEYS, QStringLiteral("Show or hide the Pages window: the page set and what the "
                                         "instrument holds"),
              [this] { m_pages->toggle(this); });
+    shortcut(ITEMS_KEYS, QStringLiteral("Show or hide the items window: every item, top first"),
+             [this] { m_itemsWindow->toggle(this); });
     // Help works on either tab.
     auto* help = new QShortcut(QKeySequence::HelpContents, this);
     help->setWhatsThis(QStringLiteral("Open this help"));

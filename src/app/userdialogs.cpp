@@ -86,11 +86,12 @@ bool BoxMessages::confirm(const QString& text)
                                  QMessageBox::No) == QMessageBox::Yes;
 }
 
-std::optional<QString> BoxMessages::textInput(const QString& caption, const QString& prompt)
+std::optional<QString> BoxMessages::textInput(const QString& caption, const QString& prompt,
+                                              const QString& current)
 {
     bool ok = false;
     const QString text =
-        QInputDialog::getText(m_parent, caption, prompt, QLineEdit::Normal, QString(), &ok);
+        QInputDialog::getText(m_parent, caption, prompt, QLineEdit::Normal, current, &ok);
     if (!ok)
         return std::nullopt;
     return text;

@@ -63,7 +63,8 @@ public:
     void error(const QString& text) override;
     void warning(const QString& text) override;
     bool confirm(const QString& text) override;
-    std::optional<QString> textInput(const QString& caption, const QString& prompt) override;
+    std::optional<QString> textInput(const QString& caption, const QString& prompt,
+                                     const QString& current) override;
 
 private:
     QWidget* m_parent;

@@ -106,7 +106,7 @@ bool StderrMessages::confirm(const QString& text)
     return false;
 }
 
-std::optional<QString> StderrMessages::textInput(const QString&, const QString&)
+std::optional<QString> StderrMessages::textInput(const QString&, const QString&, const QString&)
 {
     return std::nullopt;
 }

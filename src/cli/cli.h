@@ -33,7 +33,8 @@ public:
     void error(const QString& text) override;
     void warning(const QString& text) override;
     bool confirm(const QString& text) override;
-    std::optional<QString> textInput(const QString& caption, const QString& prompt) override;
+    std::optional<QString> textInput(const QString& caption, const QString& prompt,
+                                     const QString& current) override;
 };
 
 // Parses a command's arguments (`arguments` starts with "vyxpages-cli COMMAND");
@@ -62,7 +63,11 @@ QString shownName(const QString& argument);
 // Reads and checks a page file; prints why it cannot be used.
 bool loadIntact(const QString& path, QByteArray& data);
 
+// Prints the layout findings of a page file's stream as warnings on standard error.
+void warnAboutLayout(const QString& path, QByteArrayView stream);
+
 int runInfo(const QStringList& arguments);
+int runCheck(const QStringList& arguments);
 int runDump(const QStringList& arguments);
 int runBuild(const QStringList& arguments);
 int runExport(const QStringList& arguments);

@@ -324,6 +324,10 @@ int runUpload(const QStringList& arguments)
     }
     if (parser.isSet(set) && !loadSetPages(parser.value(set), pages))
         return Failed;
+    // What the instrument will show otherwise than the preview: said, not refused.
+    // A set's pages are named by their paths, files as they were given.
+    for (int i = 0; i < pages.size(); ++i)
+        warnAboutLayout(i < files.size() ? files[i] : pages[i].path, pages[i].stream);
     // The last versions file fetched (by the designer or by "versions") names
     // the newest firmware; without one no notice is possible.
     const std::optional<QString> documents = GetMyDocuments();

@@ -19,6 +19,10 @@ struct Command
 const Command Commands[] = {
     {"info", "info FILE.dat                  check the digest and list the items",
      vyx::cli::runInfo},
+    {"check",
+     "check FILE.dat... [--json]     report overlaps, off-page items, missing glyphs\n"
+     "                                 and clipped digits",
+     vyx::cli::runCheck},
     {"dump", "dump FILE.dat                  write the page as JSON to standard output",
      vyx::cli::runDump},
     {"build", "build PAGE.json -o FILE.dat    encode a JSON page into a page file",
@@ -65,7 +69,8 @@ QString usage()
         "export -o.\n"
         "Exit status: 0 success; 1 the operation failed: an input that cannot be read or is not "
         "a\nvalid page, an output that cannot be written, no instrument; 2 bad usage: the "
-        "command line\nis wrong, nothing was read or written.");
+        "command line\nis wrong, nothing was read or written. check: 1 when it has findings, 2 "
+        "when a file\ncannot be read.");
     return text;
 }
 

@@ -7,6 +7,7 @@
 #include "editor/moveitem.h"
 #include "editor/propertypanel.h"
 #include "model/definitions.h"
+#include "model/itemnames.h"
 #include "model/items.h"
 #include "model/messages.h"
 #include "render/selection.h"
@@ -96,11 +97,16 @@ void PageEditor::buildMenus()
     front->setObjectName(QStringLiteral("MenuItem2"));
     QAction* back = m_itemMenu->addAction(QStringLiteral("Send to back"));
     back->setObjectName(QStringLiteral("MenuItem3"));
+    m_itemMenu->addSeparator();
+    QAction* copy = m_itemMenu->addAction(QStringLiteral("Copy"));
+    copy->setObjectName(QStringLiteral("copyAction"));
+    copy->setShortcut(QKeySequence::Copy);
     connect(remove, &QAction::triggered, this, &PageEditor::MenuItem1Click);
     connect(front, &QAction::triggered, this, &PageEditor::MenuItem2Click);
     connect(back, &QAction::triggered, this, &PageEditor::MenuItem3Click);
-    connect(m_itemMenu.get(), &QMenu::aboutToShow, this, [this, remove, front, back] {
-        for (QAction* action : {remove, front, back})
+    connect(copy, &QAction::triggered, this, &PageEditor::copySelected);
+    connect(m_itemMenu.get(), &QMenu::aboutToShow, this, [this, remove, front, back, copy] {
+        for (QAction* action : {remove, front, back, copy})
             action->setEnabled(SelectedVF() != nullptr);
     });
 
@@ -114,6 +120,10 @@ void PageEditor::buildMenus()
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     m_pageMenu->addAction(m_undoAction);
     m_pageMenu->addAction(m_redoAction);
+    QAction* paste = m_pageMenu->addAction(QStringLiteral("Paste"));
+    paste->setObjectName(QStringLiteral("pasteAction"));
+    paste->setShortcut(QKeySequence::Paste);
+    connect(paste, &QAction::triggered, this, &PageEditor::paste);
 }
 
 void PageEditor::undo()
@@ -143,15 +153,7 @@ PageItem* PageEditor::itemAt(QPoint at) const
 
 QString PageEditor::caption(const PageItem& item) const
 {
-    if (item.isText())
-        return QStringLiteral("Text \u201c%1\u201d").arg(QString::fromUtf8(item.text()));
-    const QString sampleName = item.isGraphic()
-                                   ? QStringLiteral("gra%1%2")
-                                         .arg(item.tag, 2, 10, QLatin1Char('0'))
-                                         .arg(item.hint.left(1))
-                                   : QStringLiteral("img%1").arg(item.tag, 2, 10, QLatin1Char('0'));
-    const std::optional<Sample> sample = m_samples.sampleNamed(sampleName);
-    return sample && !sample->caption.isEmpty() ? sample->caption : item.name();
+    return itemCaption(item);
 }
 
 QString PageEditor::title(const PageItem& item) const

@@ -67,7 +67,15 @@ public:
     void VyxPageDragDrop(const TControlDragObject& source, QPoint at);
     void EndDrag();
     void GenericOnDblClick(const Sample& sample);
+    // A double-click on a placed free text asks for its words again, with the
+    // placing rules; one undo step, the same name. False when `item` is no text.
+    bool editText(PageItem& item);
     const TControlDragObject* dragObject() const { return FDragObject.get(); }
+
+    // Ctrl+C puts the selected item on the clipboard; Ctrl+V places a copy on
+    // this page at the same place, with the placing rules, as one undo step.
+    void copySelected();
+    void paste();
 
     // A view's drag events: the dragged sample as its data names it.
     bool dragMove(const QMimeData* data, QPoint at);
@@ -136,7 +144,23 @@ private:
     void placeGraphic(const Sample& sample, std::optional<QPoint> dropCorner, int number);
     void placeNumeric(const Sample& sample, std::optional<QPoint> dropCorner, int number);
     void placeText(const Sample& sample, std::optional<QPoint> dropCorner, int number);
-    void place(NewItem item, int number);
+    void place(NewItem item, int number, const QString& verb = QStringLiteral("Place"));
+    // The first free field and text numbers; false, with the limit's message,
+    // when either kind is full.
+    bool freeNumbers(int& field, int& text);
+    // A free text's digits other than its words.
+    struct TextStyle
+    {
+        int size;
+        int colour;
+        int reserved3;
+        int reserved6;
+    };
+    // Asks for a free text's words (starting from `current`) and checks them;
+    // the item drawn from them at `corner`, pulled inside the page at the right
+    // and bottom. Nothing when cancelled, empty or refused (with its message).
+    std::optional<NewItem> askText(const TextStyle& style, QPoint corner, const QString& tooWide,
+                                   const QString& current);
     // The one-per-instrument refusal, showing which item has the instrument.
     void refuseSecond(int instrumentId);
     std::optional<TControlDragObject> sourceOf(const QMimeData* data) const;

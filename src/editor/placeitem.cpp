@@ -3,8 +3,8 @@
 
 namespace vyx {
 
-PlaceItem::PlaceItem(PageEditor& editor, const PageItem& placed)
-    : EditCommand(editor, placed, QStringLiteral("Place"))
+PlaceItem::PlaceItem(PageEditor& editor, const PageItem& placed, const QString& verb)
+    : EditCommand(editor, placed, verb)
 {
 }
 

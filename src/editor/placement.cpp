@@ -2,6 +2,8 @@
 // Placing palette samples on the page: by drag and drop or by double-click.
 #include "editor/pageeditor.h"
 
+#include "editor/edittext.h"
+#include "editor/itemcopy.h"
 #include "editor/placeitem.h"
 #include "editor/propertypanel.h"
 #include "model/definitions.h"
@@ -9,6 +11,8 @@
 #include "model/messages.h"
 #include "render/itemfactory.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMimeData>
 
 namespace vyx {
@@ -128,18 +132,10 @@ void PageEditor::GenericOnDblClick(const Sample& sample)
 
 void PageEditor::placeSample(const Sample& sample, std::optional<QPoint> dropCorner)
 {
-    // Both limits first, whatever the sample: a page full of texts refuses
-    // instruments too.
-    const int n = m_page.VFFindFirstEmpty();
-    const int nn = m_page.VTFindFirstEmpty();
-    if (n == 0) {
-        m_messages.error(FIELD_LIMIT_REACHED);
+    int n = 0;
+    int nn = 0;
+    if (!freeNumbers(n, nn))
         return;
-    }
-    if (nn == 0) {
-        m_messages.error(TEXT_LIMIT_REACHED);
-        return;
-    }
     const QString& name = sample.name;
     if (sample.isText())
         placeText(sample, dropCorner, nn);
@@ -147,6 +143,56 @@ void PageEditor::placeSample(const Sample& sample, std::optional<QPoint> dropCor
         placeGraphic(sample, dropCorner, n);
     else if (name.startsWith(QLatin1String("img")))
         placeNumeric(sample, dropCorner, n);
+}
+
+bool PageEditor::freeNumbers(int& field, int& text)
+{
+    // Both limits first, whatever the item: a page full of texts refuses
+    // instruments too.
+    field = m_page.VFFindFirstEmpty();
+    text = m_page.VTFindFirstEmpty();
+    if (field == 0) {
+        m_messages.error(FIELD_LIMIT_REACHED);
+        return false;
+    }
+    if (text == 0) {
+        m_messages.error(TEXT_LIMIT_REACHED);
+        return false;
+    }
+    return true;
+}
+
+void PageEditor::copySelected()
+{
+    PageItem* selected = SelectedVF();
+    if (!selected)
+        return;
+    QString error;
+    if (QMimeData* copy = encodeItemCopy(*selected, &error))
+        QGuiApplication::clipboard()->setMimeData(copy);
+    else
+        m_messages.error(error);
+}
+
+void PageEditor::paste()
+{
+    if (m_pressed)
+        return;
+    QString error;
+    std::optional<NewItem> made = decodeItemCopy(QGuiApplication::clipboard()->mimeData(), &error);
+    if (!made) {
+        m_messages.error(error);
+        return;
+    }
+    int n = 0;
+    int nn = 0;
+    if (!freeNumbers(n, nn))
+        return;
+    if (made->kind == ItemKind::Field && !m_page.IsFirst(int(made->tag))) {
+        refuseSecond(int(made->tag));
+        return;
+    }
+    place(std::move(*made), made->kind == ItemKind::Text ? nn : n, QStringLiteral("Paste"));
 }
 
 void PageEditor::placeGraphic(const Sample& sample, std::optional<QPoint> dropCorner, int number)
@@ -185,39 +231,68 @@ void PageEditor::placeNumeric(const Sample& sample, std::optional<QPoint> dropCo
 
 void PageEditor::placeText(const Sample& sample, std::optional<QPoint> dropCorner, int number)
 {
-    const std::optional<QString> answer = m_messages.textInput(FREE_TEXT_CAPTION, FREE_TEXT_PROMPT);
+    const QString name = sample.name;
+    std::optional<NewItem> made =
+        askText({digitAt(name, 3), digitAt(name, 4), 0, 0}, dropCorner.value_or(QPoint(0, 0)),
+                dropCorner ? TEXT_TOO_WIDE_ON_DROP : TEXT_TOO_WIDE_ON_DOUBLE_CLICK, QString());
+    if (made)
+        place(std::move(*made), number);
+}
+
+std::optional<NewItem> PageEditor::askText(const TextStyle& style, QPoint corner,
+                                           const QString& tooWide, const QString& current)
+{
+    const std::optional<QString> answer =
+        m_messages.textInput(FREE_TEXT_CAPTION, FREE_TEXT_PROMPT, current);
     if (!answer || answer->isEmpty())
-        return;
+        return std::nullopt;
     QByteArray text;
     if (freeTextBytes(*answer, text) != TextRefusal::None) {
         m_messages.error(TEXT_NOT_STORABLE);
-        return;
+        return std::nullopt;
     }
-    const QString name = sample.name;
     NewItem made =
-        makeTextItem(digitAt(name, 3), digitAt(name, 4), text, dropCorner.value_or(QPoint(0, 0)));
+        makeTextItem(style.size, style.colour, text, corner, style.reserved3, style.reserved6);
     switch (freeTextRefusal(text, made)) {
     case TextRefusal::None:
         break;
     case TextRefusal::TooLong:
         m_messages.error(TEXT_TOO_LONG);
-        return;
+        return std::nullopt;
     case TextRefusal::TooWide:
-        m_messages.error(dropCorner ? TEXT_TOO_WIDE_ON_DROP : TEXT_TOO_WIDE_ON_DOUBLE_CLICK);
-        return;
+        m_messages.error(tooWide);
+        return std::nullopt;
     case TextRefusal::ShowsNothing:
         m_messages.error(TEXT_SHOWS_NOTHING);
-        return;
+        return std::nullopt;
     case TextRefusal::Empty:
     case TextRefusal::NotStorable:
-        return;
+        return std::nullopt;
     }
     const QSize size = made.picture.size();
     if (made.pos.x() + size.width() > MAXX)
         made.pos.rx() = MAXX - size.width();
     if (made.pos.y() + size.height() > MAXY)
         made.pos.ry() = MAXY - size.height();
-    place(std::move(made), number);
+    return made;
+}
+
+bool PageEditor::editText(PageItem& item)
+{
+    if (!item.isText() || item.hint.size() < 6)
+        return false;
+    Highlight(&item);
+    const auto digit = [&item](int index) { return item.hint.at(index) - '0'; };
+    const std::optional<NewItem> made =
+        askText({digit(0), digit(1), digit(2), digit(5)}, item.pos(), TEXT_TOO_WIDE_ON_DOUBLE_CLICK,
+                QString::fromUtf8(item.text()));
+    // Cancelled, refused or the same words: nothing to record.
+    if (!made || made->hint == item.hint)
+        return true;
+    m_page.undoStack().push(
+        new EditText(*this, item, {item.hint, item.pos()}, {made->hint, made->pos}));
+    m_page.setModified(true);
+    return true;
 }
 
 void PageEditor::refuseSecond(int instrumentId)
@@ -231,12 +306,12 @@ void PageEditor::refuseSecond(int instrumentId)
     }
 }
 
-void PageEditor::place(NewItem item, int number)
+void PageEditor::place(NewItem item, int number, const QString& verb)
 {
     PageItem* placed = m_page.addItem(std::move(item), number);
     if (!placed)
         return;
-    m_page.undoStack().push(new PlaceItem(*this, *placed));
+    m_page.undoStack().push(new PlaceItem(*this, *placed, verb));
     Highlight(placed);
     m_page.setModified(true);
 }

@@ -20,8 +20,9 @@ public:
     virtual void warning(const QString& text) = 0;
     // Title "Confirmation", Yes and No, No the default. True means Yes.
     virtual bool confirm(const QString& text) = 0;
-    // Empty optional when cancelled.
-    virtual std::optional<QString> textInput(const QString& caption, const QString& prompt) = 0;
+    // Empty optional when cancelled; the box starts with `current`.
+    virtual std::optional<QString> textInput(const QString& caption, const QString& prompt,
+                                             const QString& current = QString()) = 0;
 };
 
 // For work whose messages nobody sees: says nothing and declines every question.
@@ -32,7 +33,10 @@ public:
     void error(const QString&) override {}
     void warning(const QString&) override {}
     bool confirm(const QString&) override { return false; }
-    std::optional<QString> textInput(const QString&, const QString&) override { return {}; }
+    std::optional<QString> textInput(const QString&, const QString&, const QString&) override
+    {
+        return {};
+    }
 };
 
 // How a caught error is shown: kind, fixed phrase, the error's own text.

@@ -9,6 +9,8 @@
 #include <QHash>
 #include <QPainter>
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace vyx {
 
@@ -197,24 +199,38 @@ bool allDigits(QStringView text)
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
 }
 
+// The id and option of a graphic instrument's picture, "gra" + id + option.
+std::optional<std::pair<int, int>> graphicOfName(const QString& name)
+{
+    if (name.size() != 6 || !name.startsWith(QLatin1String("gra")) ||
+        !allDigits(QStringView(name).mid(3)))
+        return std::nullopt;
+    return std::pair(name.mid(3, 2).toInt(), name.mid(5, 1).toInt());
+}
+
+// The catalog row of a numeric field's picture, "img" + id; none for a graphic id.
+const TInstruments* numericOfName(const QString& name)
+{
+    if (name.size() != 5 || !name.startsWith(QLatin1String("img")) ||
+        !allDigits(QStringView(name).mid(3)))
+        return nullptr;
+    const int id = name.mid(3, 2).toInt();
+    const int row = findInstrument(id);
+    if (row < 0 || InstrumentIsGraphic(quint8(id)))
+        return nullptr;
+    return &INSTRUMENTS[std::size_t(row)];
+}
+
 QImage makePalettePicture(const QString& name)
 {
-    if (!allDigits(QStringView(name).mid(3)))
-        return {};
-    if (name.size() == 6 && name.startsWith(QLatin1String("gra"))) {
-        const int id = name.mid(3, 2).toInt();
-        const int option = name.mid(5, 1).toInt();
-        const QSize size = graphicPictureSize(id, option);
-        return size.isEmpty() ? QImage() : drawGraphicPicture(id, option, size);
+    if (const auto graphic = graphicOfName(name)) {
+        const QSize size = graphicPictureSize(graphic->first, graphic->second);
+        return size.isEmpty() ? QImage()
+                              : drawGraphicPicture(graphic->first, graphic->second, size);
     }
-    if (name.size() == 5 && name.startsWith(QLatin1String("img"))) {
-        const int id = name.mid(3, 2).toInt();
-        const int row = findInstrument(id);
-        if (row < 0 || InstrumentIsGraphic(quint8(id)))
-            return {};
-        const TInstruments& r = INSTRUMENTS[std::size_t(row)];
+    if (const TInstruments* r = numericOfName(name)) {
         QImage picture;
-        Draw(picture, r.ID, r.FON, r.WID, r.REV, r.BOR, r.LBL);
+        Draw(picture, r->ID, r->FON, r->WID, r->REV, r->BOR, r->LBL);
         return picture;
     }
     return {};
@@ -237,10 +253,21 @@ QSize graphicPictureSize(int id, int option)
     return {};
 }
 
+QSize palettePictureSize(const QString& name)
+{
+    if (const auto graphic = graphicOfName(name))
+        return graphicPictureSize(graphic->first, graphic->second);
+    if (const TInstruments* r = numericOfName(name)) {
+        const FieldGeometry field = CalcDimensions(r->ID, r->FON, r->WID, r->BOR, r->LBL);
+        return {field.W, field.H};
+    }
+    return {};
+}
+
 QImage palettePicture(const QString& name)
 {
-    // The designer asks for every picture at start-up and again for each placed
-    // graphic; drawing each once keeps both quick.
+    // The palette asks for a section's pictures when it is first opened and
+    // again for each placed graphic; drawing each once keeps both quick.
     static QHash<QString, QImage> cache;
     const auto found = cache.constFind(name);
     if (found != cache.constEnd())

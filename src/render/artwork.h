@@ -25,6 +25,8 @@ inline constexpr QRect GLYPH_GLIDE(89, 296, 18, 9);
 const QImage& glyphSheet();
 // Size of a graphic instrument's palette picture; empty for an unknown pair.
 QSize graphicPictureSize(int id, int option);
+// The size of palettePicture(name), known without drawing it; empty if unknown.
+QSize palettePictureSize(const QString& name);
 // The palette picture named "gra" + id + option or "img" + id; null if unknown.
 // Pictures are made once and shared.
 QImage palettePicture(const QString& name);

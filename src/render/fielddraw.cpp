@@ -6,6 +6,7 @@
 #include "render/decor.h"
 #include "render/pagefonts.h"
 
+#include <QHash>
 #include <QPainter>
 
 namespace vyx {
@@ -221,6 +222,35 @@ void DrawNums(QImage& BMP, int STR, int REV, int FON, int WID, int XNUM, int YNU
         return;
     }
     drawPageText(painter, cell, {XNUM, YNUM}, QString(digits, QLatin1Char('0')));
+}
+
+int clippedDigitEdges(int STR, int FNT, int WDT, int REV, int BOR, int LBL)
+{
+    // Few combinations occur; each is drawn once.
+    static QHash<QList<int>, int> known;
+    const QList<int> key{STR, FNT, WDT, REV, BOR, LBL};
+    if (const auto found = known.constFind(key); found != known.cend())
+        return *found;
+
+    // A margin wider than the largest digit cell catches whatever leaves the picture.
+    constexpr int Margin = 100;
+    const FieldGeometry g = CalcDimensions(STR, FNT, WDT, BOR, LBL);
+    const QRgb ground = REV == 1 ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
+    QImage canvas(g.W + 2 * Margin, g.H + 2 * Margin, QImage::Format_RGB32);
+    canvas.fill(ground);
+    DrawNums(canvas, STR, REV, FNT, WDT, g.XNUM + Margin, g.YNUM + Margin);
+    int edges = 0;
+    for (int y = 0; y < canvas.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
+        for (int x = 0; x < canvas.width(); ++x) {
+            if (line[x] == ground)
+                continue;
+            edges |= (y < Margin ? ClippedTop : 0) | (y >= Margin + g.H ? ClippedBottom : 0) |
+                     (x < Margin ? ClippedLeft : 0) | (x >= Margin + g.W ? ClippedRight : 0);
+        }
+    }
+    known.insert(key, edges);
+    return edges;
 }
 
 void DrawLab(QImage& BMP, int STR, int REV, int LBL, int X, int Y)

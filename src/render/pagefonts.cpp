@@ -3,7 +3,10 @@
 
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QHash>
+#include <QMutex>
 #include <QPainter>
+#include <QRawFont>
 #include <QStringList>
 #include <cmath>
 
@@ -32,17 +35,28 @@ QString pageFamily()
 
 QString fontFileFamily(const QString& fileName)
 {
+    // The window and the page share the bold face: it is read and registered
+    // once. The window's artwork is drawn on a worker thread.
+    static QMutex mutex;
+    const QMutexLocker lock(&mutex);
+    static QHash<QString, QString> registered;
+    if (const auto found = registered.constFind(fileName); found != registered.constEnd())
+        return *found;
     const QString folders[] = {
         QStringLiteral("/usr/share/fonts/truetype/liberation2/"),
         QStringLiteral("/usr/share/fonts/truetype/liberation/"),
     };
+    QString family = QStringLiteral("Arial");
     for (const QString& folder : folders) {
         const int id = QFontDatabase::addApplicationFont(folder + fileName);
         const QStringList families = QFontDatabase::applicationFontFamilies(id);
-        if (id >= 0 && !families.isEmpty())
-            return families.first();
+        if (id >= 0 && !families.isEmpty()) {
+            family = families.first();
+            break;
+        }
     }
-    return QStringLiteral("Arial");
+    registered.insert(fileName, family);
+    return family;
 }
 
 QFont pageFont(int cellHeight)
@@ -71,6 +85,14 @@ void drawPageText(QPainter& painter, int cellHeight, QPoint topLeft, const QStri
 int pageTextWidth(int cellHeight, const QString& text)
 {
     return QFontMetrics(pageFont(cellHeight)).horizontalAdvance(text);
+}
+
+bool pageFontHasGlyph(char32_t character)
+{
+    // The raw font is the page font's own file, without the toolkit's fallbacks;
+    // every cell height uses the same file.
+    static const QRawFont font = QRawFont::fromFont(pageFont(DEFAULT_CELL_HEIGHT));
+    return font.supportsCharacter(uint(character));
 }
 
 } // namespace vyx

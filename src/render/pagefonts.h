@@ -15,6 +15,7 @@ constexpr int DEFAULT_CELL_HEIGHT = 18;
 
 // Registers a Liberation Sans file (metric-compatible with Arial) from the
 // system's font folders and returns its family; "Arial" when it is missing.
+// Each file is registered once.
 QString fontFileFamily(const QString& fileName);
 
 // "Arial" bold at a character cell height in pixels, with hard pixels: Liberation
@@ -28,5 +29,9 @@ int baselineOf(int cellHeight);
 void drawPageText(QPainter& painter, int cellHeight, QPoint topLeft, const QString& text);
 // Width of `text` as drawPageText draws it, measured with the same font.
 int pageTextWidth(int cellHeight, const QString& text);
+// True when the page font itself has a glyph for the character. The toolkit
+// draws a missing one from another font, so the preview shows what the
+// instrument, which has the page font only, cannot.
+bool pageFontHasGlyph(char32_t character);
 
 } // namespace vyx

@@ -22,6 +22,9 @@ namespace {
 const QString ApplicationSection = QStringLiteral("Application");
 const QString MagnifierSection = QStringLiteral("Magnifier");
 const QString PagesSection = QStringLiteral("Pages");
+}
+
+const QString ItemsSection = QStringLiteral("Items");
 const QString PortsSection = QStringLiteral("Ports");
 const QString ComPortKey = QStringLiteral("ComPort");
 const QString VersionsHostKey = QStringLiteral("VersionsHost");
@@ -243,6 +246,16 @@ QString Settings::pagesSetFile() const
 void Settings::setPagesSetFile(const QString& path)
 {
     write(PagesSection, QStringLiteral("SetFile"), path);
+}
+
+QByteArray Settings::itemsWindowGeometry() const
+{
+    return QByteArray::fromHex(value(ItemsSection, GeometryKey).toLatin1());
+}
+
+void Settings::setItemsWindowGeometry(const QByteArray& geometry)
+{
+    write(ItemsSection, GeometryKey, QString::fromLatin1(geometry.toHex()));
 }
 
 int Settings::magnifierZoom() const

@@ -52,6 +52,9 @@ public:
     void setMagnifierZoom(int zoom);
     bool magnifierGrid() const;
     void setMagnifierGrid(bool grid);
+    // [Items] the items window's geometry as last left (empty when never saved).
+    QByteArray itemsWindowGeometry() const;
+    void setItemsWindowGeometry(const QByteArray& geometry);
 
     // [Pages] the Pages window as last left: geometry, empty when never saved;
     // SetFile, the page set last opened or saved, opened again at start.

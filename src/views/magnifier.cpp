@@ -4,12 +4,12 @@
 #include "editor/pageeditor.h"
 #include "model/page.h"
 #include "views/pagecanvas.h"
+#include "views/toolwindow.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHideEvent>
 #include <QLabel>
-#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
@@ -24,7 +24,6 @@ namespace vyx {
 namespace {
 
 const QSize DefaultSize(560, 720);
-constexpr int GapToMainWindow = 8;
 
 QToolButton* zoomButton(const QString& text, const QString& tip, QWidget* parent)
 {
@@ -167,24 +166,8 @@ void Magnifier::showZoom()
 
 void Magnifier::toggle(const QWidget* mainWindow)
 {
-    if (isVisible()) {
-        hide();
-        return;
-    }
-    if (!restoreGeometry(m_settings.magnifierGeometry())) {
-        resize(DefaultSize);
-        QPoint at(mainWindow->frameGeometry().right() + GapToMainWindow,
-                  mainWindow->frameGeometry().top());
-        if (const QScreen* screen = mainWindow->screen()) {
-            const QRect room = screen->availableGeometry();
-            at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() - width())));
-            at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() - height())));
-        }
-        move(at);
-    }
-    show();
-    raise();
-    activateWindow();
+    toggleToolWindow(*this, m_settings.magnifierGeometry(), DefaultSize, mainWindow,
+                     ToolSide::Right);
 }
 
 bool Magnifier::eventFilter(QObject* watched, QEvent* event)

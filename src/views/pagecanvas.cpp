@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "views/pagecanvas.h"
 
+#include "editor/layoutwatch.h"
 #include "editor/pageeditor.h"
 #include "editor/sample.h"
 #include "model/page.h"
@@ -97,6 +98,16 @@ void PageCanvas::setEditor(PageEditor* editor)
     setFocusPolicy(editor ? Qt::StrongFocus : Qt::NoFocus);
 }
 
+void PageCanvas::setLayoutWatch(const LayoutWatch* watch)
+{
+    if (m_layoutWatch)
+        disconnect(m_layoutWatch, nullptr, this, nullptr);
+    m_layoutWatch = watch;
+    if (watch)
+        connect(watch, &LayoutWatch::changed, this, qOverload<>(&QWidget::update));
+    update();
+}
+
 void PageCanvas::setZoom(int zoom)
 {
     m_zoom = qMax(1, zoom);
@@ -157,8 +168,29 @@ void PageCanvas::paintEvent(QPaintEvent* event)
         blocks.setDevicePixelRatio(screenPixels);
         painter.drawImage(QRect(at, pixels.size() * m_zoom), blocks);
     }
+    if (m_layoutWatch)
+        drawOverlaps(painter);
     if (m_editor)
         drawSelection(painter);
+}
+
+QRect PageCanvas::outlineOf(const PageItem& item) const
+{
+    const QRect box(QPoint(m_frame, m_frame) + item.pos() * m_zoom, item.picture.size() * m_zoom);
+    return box.adjusted(-1, -1, 0, 0);
+}
+
+void PageCanvas::drawOverlaps(QPainter& painter) const
+{
+    painter.save();
+    painter.setClipRect(QRect(m_frame, m_frame, MAXX * m_zoom, MAXY * m_zoom));
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor::fromRgb(OVERLAP_COLOUR), 1));
+    for (const QString& name : m_layoutWatch->overlapping()) {
+        if (const PageItem* item = m_page.find(name))
+            painter.drawRect(outlineOf(*item));
+    }
+    painter.restore();
 }
 
 void PageCanvas::drawSelection(QPainter& painter) const
@@ -171,7 +203,7 @@ void PageCanvas::drawSelection(QPainter& painter) const
     painter.setClipRect(QRect(m_frame, m_frame, MAXX * m_zoom, MAXY * m_zoom));
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(QColor::fromRgb(SELECTION_COLOUR), 1));
-    painter.drawRect(box.adjusted(-1, -1, 0, 0));
+    painter.drawRect(outlineOf(*selected));
     if (!resizableRow(*selected))
         return;
     const QRect grip(box.bottomRight() - QPoint(GRIP - 1, GRIP - 1), QSize(GRIP, GRIP));
@@ -211,6 +243,19 @@ void PageCanvas::mouseReleaseEvent(QMouseEvent* event)
         m_holding = false;
     m_editor->VyxPageMouseUp(toPage(event->position()), event->button());
     showCursorAt(event->position());
+}
+
+void PageCanvas::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The second click on a free text edits its words; anywhere else it is a
+    // press like the first.
+    if (m_editor && event->button() == Qt::LeftButton) {
+        if (PageItem* item = m_editor->itemAt(toPage(event->position()))) {
+            if (m_editor->editText(*item))
+                return;
+        }
+    }
+    mousePressEvent(event);
 }
 
 void PageCanvas::leaveEvent(QEvent* event)

@@ -10,7 +10,9 @@ class QPainter;
 
 namespace vyx {
 
+class LayoutWatch;
 class Page;
+struct PageItem;
 class PageEditor;
 
 // A view of the page: the device's 240 x 320 screen, each device pixel a block
@@ -28,10 +30,15 @@ public:
     // assist a grip in the corner that resizes them.
     static constexpr QRgb SELECTION_COLOUR = 0xff1e64dc;
     static constexpr int GRIP = 7;
+    // Items that overlap another one are outlined the same way in this colour,
+    // under the selection's outline.
+    static constexpr QRgb OVERLAP_COLOUR = 0xffff8c00;
 
     PageCanvas(Page& page, QWidget* parent, int frame = FRAME);
 
     void setEditor(PageEditor* editor);
+    // The findings whose overlapping items the overlay outlines; none without.
+    void setLayoutWatch(const LayoutWatch* watch);
     int zoom() const { return m_zoom; }
     void setZoom(int zoom);
     // A faint line between device pixels, from GRID_MIN_ZOOM up.
@@ -49,6 +56,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -61,6 +69,8 @@ protected:
 private:
     void recompose();
     void drawSelection(QPainter& painter) const;
+    void drawOverlaps(QPainter& painter) const;
+    QRect outlineOf(const PageItem& item) const;
     void showCursorAt(QPointF widgetPoint);
     // The left button went down here and has not come up: a move or resize
     // this view must end if it loses the pointer.
@@ -68,6 +78,7 @@ private:
 
     Page& m_page;
     PageEditor* m_editor = nullptr;
+    const LayoutWatch* m_layoutWatch = nullptr;
     int m_frame;
     int m_zoom = 1;
     bool m_grid = false;

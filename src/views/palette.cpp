@@ -2,6 +2,7 @@
 #include "views/palette.h"
 
 #include "editor/pageeditor.h"
+#include "model/itemnames.h"
 #include "model/page.h"
 #include "render/artwork.h"
 #include "render/pagefonts.h"
@@ -19,10 +20,10 @@ namespace vyx {
 
 namespace {
 
-// One caption over one or two pictures (the two options of a status icon).
+// One or two pictures (the two options of a status icon) under the first one's
+// instrument caption.
 struct Entry
 {
-    const char* caption;
     std::vector<const char*> names;
 };
 
@@ -39,85 +40,85 @@ const std::vector<Section>& paletteSections()
     // clang-format off
     static const std::vector<Section> sections = {
         {"Time", 360, 2,
-         {{"Real time clock", {"img43"}},
-          {"Count down", {"img46"}},
-          {"Chrono", {"img44"}},
-          {"Est. time to wp", {"img47"}},
-          {"Est. time to start", {"img45"}},
-          {"Est. time to goal", {"img48"}},
-          {"Start open time", {"img49"}},
-          {"Arrival time wp", {"img50"}},
-          {"Arrival time goal", {"img51"}}}},
+         {{{"img43"}},
+          {{"img46"}},
+          {{"img44"}},
+          {{"img47"}},
+          {{"img45"}},
+          {{"img48"}},
+          {{"img49"}},
+          {{"img50"}},
+          {{"img51"}}}},
         {"AHRS", 237, 2,
-         {{"Yaw", {"img55"}},
-          {"Pitch", {"img54"}},
-          {"Roll", {"img53"}},
-          {"G-Meter", {"gra050"}},
-          {"G-Meter", {"img52"}}}},
+         {{{"img55"}},
+          {{"img54"}},
+          {{"img53"}},
+          {{"gra050"}},
+          {{"img52"}}}},
         {"Free text", 120, 3,
-         {{"", {"txt000"}},
-          {"", {"txt100"}},
-          {"", {"txt200"}},
-          {"", {"txt030"}},
-          {"", {"txt130"}},
-          {"", {"txt230"}}}},
+         {{{"txt000"}},
+          {{"txt100"}},
+          {{"txt200"}},
+          {{"txt030"}},
+          {{"txt130"}},
+          {{"txt230"}}}},
         {"Altimeters", 495, 2,
-         {{"Graphic altimeter", {"gra010"}},
-          {"Altimeter 1", {"img26"}},
-          {"Altimeter 2", {"img27"}},
-          {"Altimeter 3", {"img28"}},
-          {"Altimeter GPS", {"img29"}},
-          {"Alt. ovr. ground", {"img57"}},
-          {"Vert. CTR dist.", {"img59"}},
-          {"Alt ovr. cur. WP", {"img30"}},
-          {"Alt. over Goal", {"img31"}},
-          {"Altimeter QNE", {"img62"}},
-          {"Alt. Flight Level", {"img63"}}}},
+         {{{"gra010"}},
+          {{"img26"}},
+          {{"img27"}},
+          {{"img28"}},
+          {{"img29"}},
+          {{"img57"}},
+          {{"img59"}},
+          {{"img30"}},
+          {{"img31"}},
+          {{"img62"}},
+          {{"img63"}}}},
         {"Distance", 236, 2,
-         {{"Near. to cur. wp", {"img32"}},
-          {"CTR", {"img58"}},
-          {"To current wp", {"img33"}},
-          {"To Goal", {"img34"}},
-          {"To last ther.", {"img35"}},
-          {"Cross track err.", {"img61"}}}},
+         {{{"img32"}},
+          {{"img58"}},
+          {{"img33"}},
+          {{"img34"}},
+          {{"img35"}},
+          {{"img61"}}}},
         {"Efficiency", 283, 2,
-         {{"Instant efficiency", {"img36"}},
-          {"Req. Eff. to WP", {"img37"}},
-          {"Req. Eff. to Goal", {"img38"}},
-          {"HSI", {"gra060"}}}},
+         {{{"img36"}},
+          {{"img37"}},
+          {{"img38"}},
+          {{"gra060"}}}},
         {"Variometer", 241, 2,
-         {{"Variometer", {"gra000"}},
-          {"Variometer", {"img23"}},
-          {"Vario integ.", {"img24"}},
-          {"Vario netto", {"img25"}}}},
+         {{{"gra000"}},
+          {{"img23"}},
+          {{"img24"}},
+          {{"img25"}}}},
         {"Speed", 246, 2,
-         {{"Speed", {"gra020"}},
-          {"Air speed", {"img20"}},
-          {"Ground speed", {"img21"}},
-          {"Speed to start", {"img22"}}}},
+         {{{"gra020"}},
+          {{"img20"}},
+          {{"img21"}},
+          {{"img22"}}}},
         {"Navigation", 232, 2,
-         {{"GPS Tracking", {"img39"}},
-          {"Bear. last ther.", {"img42"}},
-          {"Bear. wp cent.", {"img40"}},
-          {"Mag. heading", {"img56"}},
-          {"Bear. wp opt.", {"img41"}},
-          {"Follow Me", {"gra090"}}}},
+         {{{"img39"}},
+          {{"img42"}},
+          {{"img40"}},
+          {{"img56"}},
+          {{"img41"}},
+          {{"gra090"}}}},
         {"Graphical navigation", 469, 1,
-         {{"Plotter", {"gra070"}},
-          {"Wide Compass", {"gra030"}},
-          {"Compass", {"gra040"}},
-          {"Narrow Compass", {"gra031"}}}},
+         {{{"gra070"}},
+          {{"gra030"}},
+          {{"gra040"}},
+          {{"gra031"}}}},
         {"Status, info and map", 460, 3,
-         {{"Battery", {"gra100", "gra101"}},
-          {"GPS", {"gra110", "gra111"}},
-          {"Recorder", {"gra120", "gra121"}},
-          {"Volume", {"gra130"}},
-          {"Bluetooth", {"gra140"}},
-          {"Wind", {"img08"}},
-          {"Pressure in MB", {"img19"}},
-          {"Wp info", {"gra180"}},
-          {"Thermal assist", {"gra600"}},
-          {"Map", {"gra150"}}}},
+         {{{"gra100", "gra101"}},
+          {{"gra110", "gra111"}},
+          {{"gra120", "gra121"}},
+          {{"gra130"}},
+          {{"gra140"}},
+          {{"img08"}},
+          {{"img19"}},
+          {{"gra180"}},
+          {{"gra600"}},
+          {{"gra150"}}}},
     };
     // clang-format on
     return sections;
@@ -190,9 +191,20 @@ PaletteSample::PaletteSample(const QString& name, QWidget* parent) : QLabel(pare
     m_tag = name.mid(3, 2).toInt();
     if (name.startsWith(QLatin1String("gra")))
         m_hint = name.mid(5, 1);
-    m_picture = palettePicture(name);
-    setPixmap(QPixmap::fromImage(m_picture));
-    setFixedSize(m_picture.size());
+    setFixedSize(palettePictureSize(name));
+}
+
+QImage PaletteSample::picture() const
+{
+    return isText() ? QImage() : palettePicture(name());
+}
+
+void PaletteSample::showPicture()
+{
+    if (m_pictureShown || isText())
+        return;
+    m_pictureShown = true;
+    setPixmap(QPixmap::fromImage(picture()));
 }
 
 void PaletteSample::mousePressEvent(QMouseEvent* event)
@@ -251,14 +263,15 @@ Palette::Palette(QWidget* parent) : QScrollArea(parent)
         auto* rollOut = new RollOut(QString::fromLatin1(section.caption), section.expandedHeight);
         MasonryLayout layout(section.columns);
         for (const Entry& entry : section.entries) {
+            const QString captionText = instrumentCaption(QString::fromLatin1(entry.names.front()));
             QLabel* caption = nullptr;
-            if (*entry.caption)
-                caption = new QLabel(QString::fromLatin1(entry.caption), rollOut->body());
+            if (!captionText.isEmpty())
+                caption = new QLabel(captionText, rollOut->body());
             std::vector<PaletteSample*> pictures;
             QSize size(0, 0);
             for (const char* name : entry.names) {
                 auto* sample = new PaletteSample(QString::fromLatin1(name), rollOut->body());
-                sample->setCaption(QString::fromLatin1(entry.caption));
+                sample->setCaption(captionText);
                 size.rwidth() += (pictures.empty() ? 0 : PictureGap) + sample->width();
                 size.rheight() = qMax(size.height(), sample->height());
                 pictures.push_back(sample);
@@ -281,6 +294,11 @@ Palette::Palette(QWidget* parent) : QScrollArea(parent)
         column->addWidget(rollOut);
         m_sections.push_back(rollOut);
         connect(rollOut, &RollOut::opened, this, [this, rollOut] { showSection(rollOut); });
+        // Before the opening animation paints its first step.
+        connect(rollOut, &RollOut::expandedChanged, this, [rollOut](bool expanded) {
+            if (expanded)
+                showPictures(rollOut);
+        });
     }
     column->addStretch(1);
     setWidget(content);
@@ -288,7 +306,7 @@ Palette::Palette(QWidget* parent) : QScrollArea(parent)
 
 Sample PaletteSample::identity() const
 {
-    return {name(), m_tag, m_hint, m_picture, size(), m_caption};
+    return {name(), m_tag, m_hint, picture(), size(), m_caption};
 }
 
 void PaletteSample::setDimmed(bool dimmed)
@@ -339,6 +357,9 @@ void dragSample(PaletteSample& sample, QPoint hotSpot, PageEditor& editor)
     // The drag is the toolkit's; it ends before exec() returns.
     auto* drag = new QDrag(&sample);
     drag->setMimeData(encodeSampleDrag({sample.name(), hotSpot}));
+    // Samples are pressed in an open section, where their pictures are drawn;
+    // the drag image must not be blank when the drag is asked for otherwise.
+    sample.showPicture();
     drag->setPixmap(sample.grab());
     drag->setHotSpot(hotSpot);
     drag->exec(Qt::CopyAction);
@@ -367,6 +388,12 @@ void Palette::showSection(RollOut* section)
         bar->setValue(top);
     else if (bottom > bar->value() + visibleHeight)
         bar->setValue(qMin(top, bottom - visibleHeight));
+}
+
+void Palette::showPictures(RollOut* section)
+{
+    for (PaletteSample* sample : section->body()->findChildren<PaletteSample*>())
+        sample->showPicture();
 }
 
 void Palette::addSample(PaletteSample* sample)

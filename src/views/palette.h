@@ -23,7 +23,8 @@ class RollOut;
 // instrument ("gra" + id + option, Tag = id, Hint = option) or a free-text label
 // ("txt" + size + colour + "0", caption "Abcd", Tag = -1). Its object name is
 // the sample's name. Pressing and moving asks for a drag, held at the point
-// pressed; a double-click is reported.
+// pressed; a double-click is reported. A picture sample has its picture's size
+// from the start; the picture itself is put on when its section first opens.
 class PaletteSample : public QLabel
 {
     Q_OBJECT
@@ -34,7 +35,10 @@ public:
     qint64 tag() const { return m_tag; }
     QString hint() const { return m_hint; }
     // The picture a placed item starts from; null for a free-text sample.
-    QImage picture() const { return m_picture; }
+    QImage picture() const;
+    // Puts the picture on the sample, drawing it if no one has yet.
+    void showPicture();
+    bool pictureShown() const { return m_pictureShown; }
     bool isText() const { return m_tag < 0; }
     // The palette's caption over the sample ("Variometer").
     QString caption() const { return m_caption; }
@@ -59,14 +63,16 @@ protected:
 private:
     qint64 m_tag = -1;
     QString m_hint;
-    QImage m_picture;
     QString m_caption;
+    bool m_pictureShown = false;
     bool m_dimmed = false;
     std::optional<QPoint> m_pressedAt;
 };
 
 // The palette pane: the eleven collapsible sections stacked from the top, all
-// collapsed at start, in a box that scrolls vertically only.
+// collapsed at start, in a box that scrolls vertically only. A section's
+// pictures are drawn when it is first opened: nothing of them is seen before,
+// and drawing all of them would hold up the window's first appearance.
 class Palette : public QScrollArea, public SampleSource
 {
     Q_OBJECT
@@ -87,6 +93,7 @@ signals:
 
 private:
     void addSample(PaletteSample* sample);
+    static void showPictures(RollOut* section);
     // Scrolls an opened section into view: whole, or from its header when it is
     // taller than the pane.
     void showSection(RollOut* section);

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/brandart.h"
 #include "model/definitions.h"
 #include "render/itemfactory.h"
 #include "shell/appinfo.h"
@@ -27,6 +28,7 @@ private slots:
     void startWithoutDocumentsFolder();
     void startWithFolderBlockedByFile();
     void windowAtStart();
+    void artworkDrawnBesideTheWindowIsTheSame();
     void pageSlotMenu();
     void portMenuChoiceIsStored();
     void close_data();
@@ -165,6 +167,17 @@ void TestMainWindow::windowAtStart()
     for (const char* name : {"lbnewfirmware", "ProgressBar1", "lbabort"})
         QVERIFY2(!f.control<QWidget>(QLatin1String(name))->isVisibleTo(&w), name);
     QVERIFY(f.control<QPlainTextEdit>(QStringLiteral("Memo1"))->isReadOnly());
+}
+
+void TestMainWindow::artworkDrawnBesideTheWindowIsTheSame()
+{
+    WindowFixture f;
+    QVERIFY(f.start());
+    // The window draws them on a worker thread; here they are drawn on this one.
+    QCOMPARE(f.control<QLabel>(QStringLiteral("Image1"))->pixmap().toImage(),
+             QPixmap::fromImage(decorativeStrip()).toImage());
+    QCOMPARE(f.control<QLabel>(QStringLiteral("Image2"))->pixmap().toImage(),
+             QPixmap::fromImage(productLogo()).toImage());
 }
 
 void TestMainWindow::pageSlotMenu()

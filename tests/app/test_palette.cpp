@@ -4,6 +4,7 @@
 #include "views/rollout.h"
 #include "windowfixture.h"
 
+#include <QApplication>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -24,6 +25,8 @@ private slots:
     void everyCatalogRowHasOneSample();
     void samplesFitTheirOpenSection();
     void doubleClickIsReported();
+    void picturesDrawnOnFirstOpeningLookTheSame_data();
+    void picturesDrawnOnFirstOpeningLookTheSame();
     void dragDataRoundTrip();
 };
 
@@ -227,6 +230,64 @@ void TestPalette::doubleClickIsReported()
 
     QCOMPARE(spy.size(), 1);
     QCOMPARE(spy.first().first().value<PaletteSample*>(), sample);
+}
+
+void TestPalette::picturesDrawnOnFirstOpeningLookTheSame_data()
+{
+    QTest::addColumn<int>("index");
+    // The sections' captions name the rows.
+    Palette palette;
+    for (std::size_t i = 0; i < palette.sections().size(); ++i)
+        QTest::newRow(qPrintable(palette.sections()[i]->caption())) << int(i);
+}
+
+void TestPalette::picturesDrawnOnFirstOpeningLookTheSame()
+{
+    QFETCH(int, index);
+    // One palette has every picture drawn at once, the other as the window has
+    // it; one sample of the section is dimmed in both.
+    Palette atOnce;
+    Palette onOpening;
+    for (PaletteSample* sample : atOnce.samples())
+        sample->showPicture();
+    RollOut* drawn = atOnce.sections()[std::size_t(index)];
+    RollOut* opened = onOpening.sections()[std::size_t(index)];
+    const QList<PaletteSample*> samples = opened->body()->findChildren<PaletteSample*>();
+    QVERIFY(!samples.isEmpty());
+    for (Palette* palette : {&atOnce, &onOpening}) {
+        palette->resize(260, 471);
+        palette->sample(samples.first()->name())->setDimmed(true);
+        palette->show();
+        QVERIFY(QTest::qWaitForWindowExposed(palette));
+    }
+    // A focused header draws its focus frame: only one window can have it.
+    const auto unfocus = [] {
+        if (QWidget* focused = QApplication::focusWidget())
+            focused->clearFocus();
+    };
+    unfocus();
+    // Closed, nothing is drawn and nothing looks or sits otherwise.
+    for (const PaletteSample* sample : samples)
+        QVERIFY2(sample->isText() || !sample->pictureShown(), qPrintable(sample->name()));
+    QCOMPARE(opened->geometry(), drawn->geometry());
+    QCOMPARE(onOpening.widget()->size(), atOnce.widget()->size());
+    QCOMPARE(opened->grab().toImage(), drawn->grab().toImage());
+
+    drawn->setExpanded(true);
+    opened->setExpanded(true);
+    for (const PaletteSample* sample : samples)
+        QVERIFY2(sample->isText() || sample->pictureShown(), qPrintable(sample->name()));
+    QTRY_COMPARE(drawn->height(), drawn->expandedHeight());
+    QTRY_COMPARE(opened->height(), opened->expandedHeight());
+    QCOMPARE(opened->geometry(), drawn->geometry());
+    unfocus();
+    for (PaletteSample* sample : samples) {
+        PaletteSample* twin = atOnce.sample(sample->name());
+        QCOMPARE(sample->geometry(), twin->geometry());
+        QCOMPARE(sample->picture(), twin->picture());
+        QCOMPARE(sample->grab().toImage(), twin->grab().toImage());
+    }
+    QCOMPARE(opened->grab().toImage(), drawn->grab().toImage());
 }
 
 void TestPalette::dragDataRoundTrip()

@@ -390,7 +390,7 @@ void TestItemCommands::rightClickActsOnWhatItHits()
     QStringList entries;
     for (QAction* action : menu->actions())
         entries << (action->isSeparator() ? QStringLiteral("-") : action->text());
-    QCOMPARE(entries, QStringList({"Delete", "-", "Bring to front", "Send to back"}));
+    QCOMPARE(entries, QStringList({"Delete", "-", "Bring to front", "Send to back", "-", "Copy"}));
 
     // No, the default, keeps it.
     f.messages.confirmAnswers = {false, true};

@@ -80,6 +80,22 @@ QImage exportedPage(const Page& page)
     return QImage(path).copy(0, 0, MAXX, MAXY).convertToFormat(QImage::Format_RGB32);
 }
 
+// `view` with the overlap warnings' outline pixels put back as `page` has them;
+// `outlined` counts them.
+QImage withoutOverlapOutlines(QImage view, const QImage& page, int& outlined)
+{
+    view = view.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < qMin(view.height(), page.height()); ++y) {
+        for (int x = 0; x < qMin(view.width(), page.width()); ++x) {
+            if (view.pixel(x, y) == PageCanvas::OVERLAP_COLOUR) {
+                view.setPixel(x, y, page.pixel(x, y));
+                ++outlined;
+            }
+        }
+    }
+    return view;
+}
+
 } // namespace
 
 void TestMagnifier::moveIsTheSameAsOnThePage_data()
@@ -223,16 +239,22 @@ void TestMagnifier::showsTheExportedPagePixelForPixel()
     f.useView(nullptr);
     f.dragMouse(QPoint(15, 125), QPoint(15, 135));
 
-    // Without a selection the views add nothing to the page's own picture.
+    // Without a selection the views add nothing to the page's own picture but
+    // the outlines of the text and the map, which overlap.
     f.editor().Highlight(nullptr);
     const QImage page = exportedPage(f.page());
     QVERIFY(!page.isNull());
+    int outlined = 0;
     const QImage magnified =
-        magnifier->canvas()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        withoutOverlapOutlines(magnifier->canvas()->grab().toImage(), scaled(page, 4), outlined);
     QCOMPARE(magnified, scaled(page, 4));
-    const QImage onPage =
-        f.canvas()->grab().toImage().copy(PageCanvas::FRAME, PageCanvas::FRAME, MAXX, MAXY);
-    QCOMPARE(onPage.convertToFormat(QImage::Format_RGB32), page);
+    QVERIFY(outlined > 0);
+    outlined = 0;
+    const QImage onPage = withoutOverlapOutlines(
+        f.canvas()->grab().toImage().copy(PageCanvas::FRAME, PageCanvas::FRAME, MAXX, MAXY), page,
+        outlined);
+    QCOMPARE(onPage, page);
+    QVERIFY(outlined > 0);
 }
 
 void TestMagnifier::selectionOverlayInBothViews()

@@ -26,6 +26,8 @@ private slots:
     void freeText_data();
     void freeText();
     void freeTextDroppedAtTheCornerIsPulledBack();
+    void editPlacedText_data();
+    void editPlacedText();
 };
 
 namespace {
@@ -410,6 +412,85 @@ void TestPlacement::placedInstrumentsDimTheirSamples()
     f.page().undoStack().undo();
     QVERIFY(!f.sample(QStringLiteral("gra100"))->dimmed());
     QVERIFY(!f.sample(QStringLiteral("gra101"))->dimmed());
+}
+
+void TestPlacement::editPlacedText_data()
+{
+    QTest::addColumn<std::optional<QString>>("input");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QByteArray>("hint"); // empty: nothing recorded
+
+    QTest::newRow("new words") << std::optional<QString>(QStringLiteral("WORLD")) << QString()
+                               << QByteArray("230050WORLD");
+    // Wider than the page allows at its place: pulled back at the right edge.
+    QTest::newRow("wider") << std::optional<QString>(QStringLiteral("MMMMMMMMM")) << QString()
+                           << QByteArray("230090MMMMMMMMM");
+    QTest::newRow("cancelled") << std::optional<QString>() << QString() << QByteArray();
+    QTest::newRow("unchanged") << std::optional<QString>(QStringLiteral("HELLO")) << QString()
+                               << QByteArray();
+    QTest::newRow("emptied") << std::optional<QString>(QString()) << QString() << QByteArray();
+    QTest::newRow("21 characters")
+        << std::optional<QString>(QStringLiteral("ABCDEFGHIJKLMNOPQRSTU")) << TEXT_TOO_LONG
+        << QByteArray();
+    QTest::newRow("241 pixels wide")
+        << std::optional<QString>(QString::fromLatin1(textOfWidth(241, 2)))
+        << TEXT_TOO_WIDE_ON_DOUBLE_CLICK << QByteArray();
+    QTest::newRow("zero-width only")
+        << std::optional<QString>(QStringLiteral("\u200B")) << TEXT_SHOWS_NOTHING << QByteArray();
+    QTest::newRow("half of a surrogate pair")
+        << std::optional<QString>(QStringLiteral("A") + QChar(0xD800)) << TEXT_NOT_STORABLE
+        << QByteArray();
+}
+
+void TestPlacement::editPlacedText()
+{
+    QFETCH(std::optional<QString>, input);
+    QFETCH(QString, message);
+    QFETCH(QByteArray, hint);
+    EditorFixture f;
+    QVERIFY(f.start());
+    f.messages.inputAnswers = {QStringLiteral("Hi")};
+    QVERIFY(f.placeAt(QStringLiteral("img23"), QPoint(0, 0)));
+    f.messages.inputAnswers = {QStringLiteral("HELLO")};
+    PageItem* text = f.placeAt(QStringLiteral("txt230"), QPoint(100, 200));
+    QVERIFY(text);
+    const QPoint placedAt = text->pos();
+    const QImage placedPicture = text->picture;
+    // Another item selected: the double-click selects the text it edits.
+    f.click(f.visiblePoint(*f.page().items().front()));
+    const int steps = f.page().undoStack().count();
+    f.messages.clear();
+    f.messages.inputAnswers = {input};
+
+    QTest::mouseDClick(f.canvas(), Qt::LeftButton, {}, f.canvas()->fromPage(text->pos()));
+
+    QCOMPARE(f.messages.texts(RecordingMessages::TextInput),
+             QStringList(FREE_TEXT_CAPTION + '|' + FREE_TEXT_PROMPT + "|HELLO"));
+    QCOMPARE(f.messages.texts(RecordingMessages::Error),
+             message.isEmpty() ? QStringList() : QStringList(message));
+    QCOMPARE(f.page().selected(), text);
+    QCOMPARE(f.page().find(QStringLiteral("VT01")), text);
+    QCOMPARE(f.page().items().size(), std::size_t(2));
+    if (hint.isEmpty()) {
+        QCOMPARE(f.page().undoStack().count(), steps);
+        QCOMPARE(text->hint, QByteArray("230050HELLO"));
+        QCOMPARE(text->pos(), placedAt);
+        return;
+    }
+    QCOMPARE(f.page().undoStack().count(), steps + 1);
+    QCOMPARE(f.page().undoStack().undoText(), QStringLiteral("Edit Text \u201cHELLO\u201d"));
+    QCOMPARE(text->hint, hint);
+    QVERIFY(text->picture != placedPicture);
+    QCOMPARE(text->top, placedAt.y());
+    QCOMPARE(text->left, qMin(placedAt.x(), 240 - text->width()));
+
+    f.editor().undo();
+    QCOMPARE(f.page().find(QStringLiteral("VT01")), text);
+    QCOMPARE(text->hint, QByteArray("230050HELLO"));
+    QCOMPARE(text->pos(), placedAt);
+    QCOMPARE(text->picture, placedPicture);
+    f.editor().redo();
+    QCOMPARE(text->hint, hint);
 }
 
 QTEST_MAIN(TestPlacement)

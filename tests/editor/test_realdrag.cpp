@@ -5,6 +5,7 @@
 
 #include <QMenu>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QStandardPaths>
 
 using namespace vyx;
@@ -15,6 +16,7 @@ class TestRealDrag : public QObject
     Q_OBJECT
 private slots:
     void sampleDraggedOntoThePage();
+    void escapeCancelsAPaletteDrag();
     void rightClickLeavesNoButtonHeld();
     void rightClickDuringAMoveEndsIt();
 };
@@ -88,6 +90,46 @@ void TestRealDrag::sampleDraggedOntoThePage()
     QCOMPARE(f.page().selected(), item);
     QVERIFY(f.window->Modified());
     QVERIFY(!f.editor().dragObject());
+}
+
+void TestRealDrag::escapeCancelsAPaletteDrag()
+{
+    if (!realPointerAvailable())
+        QSKIP("needs a real X server (run under xvfb-run) and xdotool");
+    EditorFixture f;
+    QVERIFY(f.start());
+    PaletteSample* sample = f.sample(QStringLiteral("img23"));
+    for (RollOut* section : f.window->samplePalette()->sections()) {
+        if (section->isAncestorOf(sample))
+            section->setExpanded(true);
+    }
+    QTRY_VERIFY(sample->isVisible() && sample->visibleRegion().boundingRect() == sample->rect());
+    f.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+
+    const QPoint from = sample->mapToGlobal(QPoint(6, 5));
+    const QPoint to = f.canvas()->mapToGlobal(EditorFixture::onCanvas(QPoint(80, 120)));
+    QStringList script = QStringList{"mousemove"} + xy(from) +
+                         QStringList{"sleep", "0.3", "mousedown", "1", "sleep", "0.2"};
+    for (int step = 1; step <= 10; ++step)
+        script += QStringList{"mousemove"} + xy(from + (to - from) * step / 10) +
+                  QStringList{"sleep", "0.1"};
+    // Over the page, where a release would drop it, Escape calls it off.
+    script += QStringList{"mousemove"} + xy(to) +
+              QStringList{"sleep", "0.3", "key", "Escape", "sleep", "0.3", "mouseup", "1"};
+    QSignalSpy started(f.window->samplePalette(), &Palette::sampleDragStarted);
+    QProcess hand;
+    hand.start(QStandardPaths::findExecutable(QStringLiteral("xdotool")), script);
+    QVERIFY(hand.waitForStarted());
+    QTRY_COMPARE_WITH_TIMEOUT(hand.state(), QProcess::NotRunning, 15000);
+    QCOMPARE(hand.exitCode(), 0);
+    QCOMPARE(started.count(), 1);
+
+    QTRY_VERIFY(!f.editor().dragObject());
+    QVERIFY(f.page().items().empty());
+    QCOMPARE(f.page().undoStack().count(), 0);
+    QVERIFY(!f.window->Modified());
+    QVERIFY(f.messages.entries.isEmpty());
 }
 
 void TestRealDrag::rightClickLeavesNoButtonHeld()

@@ -9,6 +9,7 @@
 #include "shell/settings.h"
 #include "simulator.h"
 #include "support/cliprocess.h"
+#include "support/layoutcases.h"
 #include "support/testenv.h"
 
 #include <QDir>
@@ -39,6 +40,7 @@ private slots:
     void cleanup();
     void uploadWritesTheSlotsBlock();
     void uploadToADevicePath();
+    void uploadWarnsOfTheLayoutAndWrites();
     void uploadComparesWithTheVersionsCopy_data();
     void uploadComparesWithTheVersionsCopy();
     void refusedUpload_data();
@@ -133,6 +135,22 @@ void TestLinkCli::uploadToADevicePath()
     QCOMPARE(run.outLines().first(),
              QStringLiteral("Selected com port: ") + instrument.devicePath());
     QCOMPARE(instrument.block(1, 199), m_stream);
+}
+
+void TestLinkCli::uploadWarnsOfTheLayoutAndWrites()
+{
+    Page page;
+    test::layoutCase(QStringLiteral("field over the thermal assist, order changes")).build(page);
+    const QByteArray stream = EncodePageFile(page);
+    const QString path = m_home->path() + QStringLiteral("/overlap.dat");
+    test::writeFileBytes(path, stream);
+    Simulator instrument;
+    const CliRun run = runCli({"upload", path, "--slot", "2", "--port", instrument.devicePath()});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.errLines(), QStringList{"vyxpages-cli upload: warning: " + path +
+                                         ": VF02 Thermal assist overlaps VF01 Altimeter 1"});
+    QCOMPARE(run.outLines().last(), QStringLiteral("Page upload finished."));
+    QCOMPARE(instrument.block(1, 202), stream);
 }
 
 void TestLinkCli::uploadComparesWithTheVersionsCopy_data()

@@ -24,9 +24,13 @@ bool RecordingMessages::confirm(const QString& text)
     return confirmAnswers.isEmpty() ? false : confirmAnswers.takeFirst();
 }
 
-std::optional<QString> RecordingMessages::textInput(const QString& caption, const QString& prompt)
+std::optional<QString> RecordingMessages::textInput(const QString& caption, const QString& prompt,
+                                                    const QString& current)
 {
-    entries.append({TextInput, caption + QLatin1Char('|') + prompt});
+    QString asked = caption + QLatin1Char('|') + prompt;
+    if (!current.isEmpty())
+        asked += QLatin1Char('|') + current;
+    entries.append({TextInput, asked});
     return inputAnswers.isEmpty() ? std::nullopt : inputAnswers.takeFirst();
 }
 

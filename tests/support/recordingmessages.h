@@ -24,7 +24,9 @@ public:
     void error(const QString& text) override;
     void warning(const QString& text) override;
     bool confirm(const QString& text) override;
-    std::optional<QString> textInput(const QString& caption, const QString& prompt) override;
+    // Recorded as "caption|prompt", with "|current" when the box starts with a text.
+    std::optional<QString> textInput(const QString& caption, const QString& prompt,
+                                     const QString& current) override;
 
     QList<bool> confirmAnswers;
     QList<std::optional<QString>> inputAnswers;

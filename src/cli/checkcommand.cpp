@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// check: what the instrument will show otherwise than the preview does.
+#include "cli/cli.h"
+#include "model/page.h"
+#include "render/layoutchecks.h"
+#include "render/pageloader.h"
+#include "shell/argumentnames.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace vyx::cli {
+
+namespace {
+
+// The page as the designer opens it: the stack it shows after loading.
+std::vector<LayoutFinding> findingsOf(QByteArrayView stream)
+{
+    Page page;
+    StderrMessages messages;
+    DecodePageFile(stream, page, messages);
+    return checkLayout(page);
+}
+
+} // namespace
+
+void warnAboutLayout(const QString& path, QByteArrayView stream)
+{
+    for (const LayoutFinding& finding : findingsOf(stream))
+        printError(
+            QStringLiteral("warning: %1: %2").arg(shownName(path), printableText(finding.text)));
+}
+
+int runCheck(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Checks page files for what the instrument shows otherwise than the preview: items "
+        "that overlap (and whether they stack the other way round once the page is opened "
+        "again), items off the 240 x 320 page, free texts with characters the page font cannot "
+        "draw, numeric fields whose digits are clipped. Prints one line per finding. Exit "
+        "status: 0 every file is clean, 1 a finding, 2 bad usage or a file that cannot be "
+        "read."));
+    parser.addPositionalArgument(QStringLiteral("FILE.dat"), QStringLiteral("page file"),
+                                 QStringLiteral("FILE.dat [FILE.dat ...]"));
+    const QCommandLineOption json(QStringLiteral("json"),
+                                  QStringLiteral("print the findings as JSON: an array with an "
+                                                 "object for every file read"));
+    parser.addOption(json);
+    if (!parseCommand(parser, arguments, -1))
+        return parser.isSet(QStringLiteral("help")) ? Success : BadUsage;
+    const QStringList files = parser.positionalArguments();
+    if (files.isEmpty()) {
+        printError(QStringLiteral("check needs one FILE.dat or more. See \"vyxpages-cli check "
+                                  "--help\"."));
+        return BadUsage;
+    }
+
+    bool unreadable = false;
+    bool found = false;
+    QJsonArray report;
+    for (const QString& path : files) {
+        QByteArray data;
+        if (!loadIntact(path, data)) {
+            unreadable = true;
+            continue;
+        }
+        const std::vector<LayoutFinding> findings = findingsOf(data);
+        found = found || !findings.empty();
+        if (parser.isSet(json)) {
+            report.append(
+                QJsonObject{{QStringLiteral("file"), shownName(path)},
+                            {QStringLiteral("findings"), layoutFindingsToJson(findings)}});
+            continue;
+        }
+        for (const LayoutFinding& finding : findings) {
+            if (!printLine(
+                    QStringLiteral("%1: %2").arg(shownName(path), printableText(finding.text))))
+                return Failed;
+        }
+    }
+    if (parser.isSet(json))
+        writeOutput(QJsonDocument(report).toJson(QJsonDocument::Indented));
+    return unreadable ? BadUsage : found ? Failed : Success;
+}
+
+} // namespace vyx::cli

@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "editor/itemcopy.h"
+
+#include "model/messages.h"
+#include "model/pagefile.h"
+#include "model/pagejson.h"
+#include "render/itemfactory.h"
+#include "render/pagebuilder.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QMimeData>
+
+namespace vyx {
+
+const QString ITEM_MIME_TYPE = QStringLiteral("application/x-vyxpages-item+json");
+const QString NOTHING_TO_PASTE = QStringLiteral("The clipboard holds no page item to paste.");
+const QString PASTE_REFUSED = QStringLiteral("The item on the clipboard cannot be pasted: %1.");
+
+QMimeData* encodeItemCopy(const PageItem& item, QString* error)
+{
+    Page alone;
+    alone.addItem(NewItem{item.kind, item.tag, item.hint, unmarkedPicture(item), item.pos()});
+    if (const QString fault = encodingFault(alone); !fault.isEmpty()) {
+        *error = fault;
+        return nullptr;
+    }
+    SilentMessages unheard;
+    const QJsonObject json = pageRecordsToJson(readPageRecords(EncodePageFile(alone), unheard));
+    auto* data = new QMimeData;
+    data->setData(ITEM_MIME_TYPE, QJsonDocument(json).toJson(QJsonDocument::Compact));
+    return data;
+}
+
+std::optional<NewItem> decodeItemCopy(const QMimeData* data, QString* error)
+{
+    if (!data || !data->hasFormat(ITEM_MIME_TYPE)) {
+        *error = NOTHING_TO_PASTE;
+        return std::nullopt;
+    }
+    QJsonParseError parsing;
+    const QJsonDocument document = QJsonDocument::fromJson(data->data(ITEM_MIME_TYPE), &parsing);
+    if (parsing.error != QJsonParseError::NoError || !document.isObject()) {
+        *error = PASTE_REFUSED.arg(QStringLiteral("it is not a page record"));
+        return std::nullopt;
+    }
+    const QJsonObject json = document.object();
+    if (json.value("fields").toArray().size() + json.value("texts").toArray().size() != 1) {
+        *error = PASTE_REFUSED.arg(QStringLiteral("it is not one item"));
+        return std::nullopt;
+    }
+    Page alone;
+    QString problem;
+    if (!buildPageFromJson(json, alone, &problem)) {
+        *error = PASTE_REFUSED.arg(problem);
+        return std::nullopt;
+    }
+    const PageItem& item = *alone.items().front();
+    return NewItem{item.kind, item.tag, item.hint, item.picture, item.pos()};
+}
+
+} // namespace vyx

@@ -1,0 +1,183 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "views/itemswindow.h"
+
+#include "editor/pageeditor.h"
+#include "model/page.h"
+#include "views/toolwindow.h"
+
+#include <QHeaderView>
+#include <QHideEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QSignalBlocker>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace vyx {
+
+namespace {
+
+const QSize DefaultSize(360, 420);
+
+enum Column
+{
+    NameColumn,
+    XColumn,
+    YColumn,
+    WidthColumn,
+    HeightColumn
+};
+
+// Rows find their item by kind and number, which outlive undo and redo.
+constexpr int KindRole = Qt::UserRole;
+constexpr int NumberRole = Qt::UserRole + 1;
+
+} // namespace
+
+ItemsWindow::ItemsWindow(Page& page, PageEditor& editor, Settings settings, QWidget* parent)
+    : QWidget(parent, Qt::Tool), m_page(page), m_editor(editor), m_settings(std::move(settings))
+{
+    setObjectName(QStringLiteral("itemsWindow"));
+    setWindowTitle(tr("Items"));
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    auto* order = new QLabel(tr("Top of the stack first"), this);
+    order->setObjectName(QStringLiteral("stackOrder"));
+    m_list = new QTreeWidget(this);
+    m_list->setObjectName(QStringLiteral("itemsList"));
+    m_list->setRootIsDecorated(false);
+    m_list->setUniformRowHeights(true);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_list->setHeaderLabels({tr("Item"), tr("X"), tr("Y"), tr("Width"), tr("Height")});
+    m_list->header()->setStretchLastSection(false);
+    m_list->header()->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
+    for (int column : {XColumn, YColumn, WidthColumn, HeightColumn})
+        m_list->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(4, 4, 4, 4);
+    column->addWidget(order);
+    column->addWidget(m_list, 1);
+
+    connect(m_list, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem* row) { pick(row); });
+    connect(m_list, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* row) { pick(row); });
+    connect(m_list, &QTreeWidget::customContextMenuRequested, this, [this](QPoint at) {
+        QTreeWidgetItem* row = m_list->itemAt(at);
+        if (!row)
+            return;
+        pick(row);
+        m_editor.PopupMenu1()->popup(m_list->viewport()->mapToGlobal(at));
+    });
+
+    // The page's own signals, only while the list is shown; showing refills it.
+    connect(&m_page, &Page::itemAdded, this, [this] { refill(); });
+    connect(&m_page, &Page::stackingChanged, this, [this] { refill(); });
+    connect(&m_page, &Page::itemAboutToBeRemoved, this, [this](PageItem* item) { refill(item); });
+    connect(&m_page, &Page::itemChanged, this, &ItemsWindow::showChange);
+    connect(&m_page, &Page::selectionChanged, this, &ItemsWindow::showSelection);
+}
+
+void ItemsWindow::toggle(const QWidget* mainWindow)
+{
+    toggleToolWindow(*this, m_settings.itemsWindowGeometry(), DefaultSize, mainWindow,
+                     ToolSide::Left);
+}
+
+void ItemsWindow::showEvent(QShowEvent* event)
+{
+    refill();
+    QWidget::showEvent(event);
+}
+
+void ItemsWindow::hideEvent(QHideEvent* event)
+{
+    // Remembered when the window goes, not at every move.
+    if (!event->spontaneous())
+        m_settings.setItemsWindowGeometry(saveGeometry());
+    QWidget::hideEvent(event);
+}
+
+void ItemsWindow::refill(const PageItem* leaving)
+{
+    if (!isVisible())
+        return;
+    const QSignalBlocker quiet(m_list);
+    m_list->clear();
+    const auto& items = m_page.items();
+    QList<QTreeWidgetItem*> rows;
+    for (auto it = items.rbegin(); it != items.rend(); ++it) {
+        if (it->get() == leaving)
+            continue;
+        auto* row = new QTreeWidgetItem;
+        row->setData(NameColumn, KindRole, int((*it)->kind));
+        row->setData(NameColumn, NumberRole, (*it)->number);
+        fillRow(*row, **it);
+        rows.append(row);
+    }
+    m_list->addTopLevelItems(rows);
+    showSelection();
+}
+
+void ItemsWindow::fillRow(QTreeWidgetItem& row, const PageItem& item) const
+{
+    row.setText(NameColumn,
+                QStringLiteral("%1 \u00b7 %2").arg(item.name(), m_editor.caption(item)));
+    row.setText(XColumn, QString::number(item.left));
+    row.setText(YColumn, QString::number(item.top));
+    row.setText(WidthColumn, QString::number(item.width()));
+    row.setText(HeightColumn, QString::number(item.height()));
+    for (int column : {XColumn, YColumn, WidthColumn, HeightColumn})
+        row.setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+}
+
+void ItemsWindow::showChange(PageItem* item)
+{
+    if (!isVisible())
+        return;
+    if (QTreeWidgetItem* row = rowOf(item))
+        fillRow(*row, *item);
+}
+
+void ItemsWindow::showSelection()
+{
+    if (!isVisible())
+        return;
+    const QSignalBlocker quiet(m_list);
+    QTreeWidgetItem* row = rowOf(m_page.selected());
+    m_list->setCurrentItem(row);
+    if (row)
+        m_list->scrollToItem(row);
+    else
+        m_list->clearSelection();
+}
+
+QTreeWidgetItem* ItemsWindow::rowOf(const PageItem* item) const
+{
+    if (!item)
+        return nullptr;
+    for (int i = 0; i < m_list->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* row = m_list->topLevelItem(i);
+        if (itemOf(row) == item)
+            return row;
+    }
+    return nullptr;
+}
+
+PageItem* ItemsWindow::itemOf(const QTreeWidgetItem* row) const
+{
+    if (!row)
+        return nullptr;
+    return m_page.find(ItemKind(row->data(NameColumn, KindRole).toInt()),
+                       row->data(NameColumn, NumberRole).toInt());
+}
+
+void ItemsWindow::pick(QTreeWidgetItem* row)
+{
+    PageItem* item = itemOf(row);
+    if (item && item != m_page.selected())
+        m_editor.Highlight(item);
+}
+
+} // namespace vyx

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "views/layoutwarnings.h"
+
+#include "editor/layoutwatch.h"
+#include "editor/pageeditor.h"
+#include "shell/argumentnames.h"
+
+#include <QMenu>
+
+namespace vyx {
+
+LayoutWarningsButton::LayoutWarningsButton(const LayoutWatch& watch, PageEditor& editor,
+                                           QWidget* parent)
+    : QToolButton(parent), m_watch(watch), m_editor(editor)
+{
+    setObjectName(QStringLiteral("layoutWarnings"));
+    setAutoRaise(true);
+    setPopupMode(QToolButton::InstantPopup);
+    setToolButtonStyle(Qt::ToolButtonTextOnly);
+    setStyleSheet(QStringLiteral("QToolButton { color: #b05a00; padding: 0px; } "
+                                 "QToolButton::menu-indicator { image: none; }"));
+    setToolTip(QStringLiteral("What the instrument will show otherwise than this preview. "
+                              "Click to list them; choosing one selects its item."));
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("layoutWarningsMenu"));
+    setMenu(menu);
+    connect(menu, &QMenu::aboutToShow, this, &LayoutWarningsButton::listFindings);
+    connect(&watch, &LayoutWatch::changed, this, &LayoutWarningsButton::showCount);
+    showCount();
+}
+
+void LayoutWarningsButton::showCount()
+{
+    const std::size_t count = m_watch.findings().size();
+    setText(count == 1 ? QStringLiteral("1 layout warning")
+                       : QStringLiteral("%1 layout warnings").arg(count));
+    adjustSize();
+    setVisible(count > 0);
+}
+
+void LayoutWarningsButton::listFindings()
+{
+    menu()->clear();
+    for (const LayoutFinding& finding : m_watch.findings()) {
+        // A free text's control bytes show as \x1b, as on the command line; an
+        // "&" in it is a letter, not a shortcut mark.
+        QString label = printableText(finding.text);
+        QAction* entry = menu()->addAction(label.replace(QLatin1Char('&'), QStringLiteral("&&")));
+        const QString first = finding.items.value(0);
+        connect(entry, &QAction::triggered, this, [this, first] {
+            if (PageItem* item = m_editor.page().find(first))
+                m_editor.Highlight(item);
+        });
+    }
+}
+
+} // namespace vyx

@@ -1,0 +1,122 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/messages.h"
+#include "model/page.h"
+#include "model/pagefile.h"
+#include "render/layoutchecks.h"
+#include "render/pageloader.h"
+#include "support/layoutcases.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QTest>
+
+using namespace vyx;
+using vyx::test::LayoutCase;
+using vyx::test::layoutCase;
+using vyx::test::layoutCases;
+
+Q_DECLARE_METATYPE(const LayoutCase*)
+
+namespace {
+
+const QString SwappingCase = QStringLiteral("field over the thermal assist, order changes");
+
+QStringList textsOf(const std::vector<LayoutFinding>& findings)
+{
+    QStringList texts;
+    for (const LayoutFinding& finding : findings)
+        texts << finding.text;
+    return texts;
+}
+
+void addCaseRows()
+{
+    QTest::addColumn<const LayoutCase*>("layoutCase");
+    for (const LayoutCase& c : layoutCases())
+        QTest::newRow(c.name) << &c;
+}
+
+} // namespace
+
+class TestLayoutChecks : public QObject
+{
+    Q_OBJECT
+private slots:
+    void findings_data() { addCaseRows(); }
+    void findings();
+    void findingsAfterReopening_data() { addCaseRows(); }
+    void findingsAfterReopening();
+    void overlapNamesUpperItemFirst();
+    void checkingLeavesThePageAlone();
+    void jsonForm();
+};
+
+void TestLayoutChecks::findings()
+{
+    QFETCH(const LayoutCase*, layoutCase);
+    Page page;
+    layoutCase->build(page);
+    QCOMPARE(textsOf(checkLayout(page)), layoutCase->findings);
+}
+
+void TestLayoutChecks::findingsAfterReopening()
+{
+    QFETCH(const LayoutCase*, layoutCase);
+    Page page;
+    layoutCase->build(page);
+    QVERIFY(encodingFault(page).isEmpty());
+    Page reopened;
+    SilentMessages quiet;
+    DecodePageFile(EncodePageFile(page), reopened, quiet);
+    QCOMPARE(reopened.items().size(), page.items().size());
+    QCOMPARE(textsOf(checkLayout(reopened)), layoutCase->afterReopening());
+}
+
+void TestLayoutChecks::overlapNamesUpperItemFirst()
+{
+    Page page;
+    layoutCase(SwappingCase).build(page);
+    const std::vector<LayoutFinding> findings = checkLayout(page);
+    QCOMPARE(findings.size(), std::size_t(1));
+    QCOMPARE(findings[0].check, LayoutCheck::Overlap);
+    QCOMPARE(findings[0].items, QStringList({"VF02", "VF01"}));
+    QVERIFY(findings[0].reopenSwapsOrder);
+}
+
+void TestLayoutChecks::checkingLeavesThePageAlone()
+{
+    Page page;
+    layoutCase(SwappingCase).build(page);
+    page.setModified(false);
+    const QImage before = page.items().front()->picture;
+    PageItem* selected = page.selected();
+    checkLayout(page);
+    QVERIFY(!page.isModified());
+    QCOMPARE(page.selected(), selected);
+    QCOMPARE(page.items().front()->picture, before);
+}
+
+void TestLayoutChecks::jsonForm()
+{
+    Page page;
+    layoutCase(SwappingCase).build(page);
+    page.items().back()->top = MAXY - 10;
+    const QJsonArray json = layoutFindingsToJson(checkLayout(page));
+    QCOMPARE(json.size(), 1); // moved apart: only off the page now
+    const QJsonObject offPage = json.at(0).toObject();
+    QCOMPARE(offPage.value("check").toString(), QStringLiteral("off-page"));
+    QCOMPARE(offPage.value("items").toArray(), QJsonArray({"VF02"}));
+    QCOMPARE(offPage.value("text").toString(),
+             QStringLiteral("VF02 Altimeter 1 is partly off the page"));
+    QVERIFY(!offPage.contains("reopenSwapsOrder"));
+
+    Page overlapping;
+    layoutCase(SwappingCase).build(overlapping);
+    const QJsonObject overlap = layoutFindingsToJson(checkLayout(overlapping)).at(0).toObject();
+    QCOMPARE(overlap.value("check").toString(), QStringLiteral("overlap"));
+    QCOMPARE(overlap.value("items").toArray(), QJsonArray({"VF02", "VF01"}));
+    QCOMPARE(overlap.value("reopenSwapsOrder").toBool(), true);
+}
+
+QTEST_MAIN(TestLayoutChecks)
+#include "test_layoutchecks.moc"
