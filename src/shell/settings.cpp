@@ -22,8 +22,6 @@ namespace {
 const QString ApplicationSection = QStringLiteral("Application");
 const QString MagnifierSection = QStringLiteral("Magnifier");
 const QString PagesSection = QStringLiteral("Pages");
-}
-
 const QString ItemsSection = QStringLiteral("Items");
 const QString PortsSection = QStringLiteral("Ports");
 const QString ComPortKey = QStringLiteral("ComPort");
