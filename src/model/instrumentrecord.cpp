@@ -16,9 +16,11 @@ namespace {
 
 constexpr qint64 MaxRecordFileBytes = 1024 * 1024;
 
+// To the millisecond: two instruments connected within one second must still
+// tell which came last.
 QString timeText(const QDateTime& time)
 {
-    return time.toUTC().toString(Qt::ISODate);
+    return time.toUTC().toString(Qt::ISODateWithMs);
 }
 
 QDateTime timeFrom(const QJsonValue& value)
