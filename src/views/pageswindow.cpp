@@ -5,6 +5,7 @@
 #include "model/definitions.h"
 #include "model/messages.h"
 #include "shell/instrumentrecords.h"
+#include "views/toolwindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -22,10 +23,9 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <algorithm>
+#include <utility>
 
 namespace vyx {
 
@@ -36,7 +36,6 @@ constexpr int PictureWidth = 120; // the 240 x 320 page at half size
 constexpr int PictureHeight = 160;
 constexpr int TilePadding = 6;
 constexpr int TextLine = 15;
-constexpr int GapToMainWindow = 8;
 const QString SetFilter = QStringLiteral("Page set (*.vyxset)");
 const QString SetDiscardQuestion =
     QStringLiteral("The page set has unsaved changes. Discard them?");
@@ -282,24 +281,7 @@ QString PagesWindow::folder() const
 
 void PagesWindow::toggle(const QWidget* mainWindow)
 {
-    if (isVisible()) {
-        hide();
-        return;
-    }
-    if (!restoreGeometry(m_settings.pagesGeometry())) {
-        adjustSize();
-        QPoint at(mainWindow->frameGeometry().left(),
-                  mainWindow->frameGeometry().bottom() + GapToMainWindow);
-        if (const QScreen* screen = mainWindow->screen()) {
-            const QRect room = screen->availableGeometry();
-            at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() - width())));
-            at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() - height())));
-        }
-        move(at);
-    }
-    show();
-    raise();
-    activateWindow();
+    toggleToolWindow(*this, m_settings.pagesGeometry(), sizeHint(), mainWindow, ToolSide::Below);
 }
 
 void PagesWindow::hideEvent(QHideEvent* event)
@@ -536,7 +518,7 @@ void PagesWindow::showTile(int slot)
         if (m_document.fileName() == page.path) {
             if (m_document.isModified())
                 fileLine += QLatin1Char('*');
-            stateLine = QStringLiteral("open in the designer\n") + stateLine;
+            stateLine = QStringLiteral("in the designer\n") + stateLine;
         }
     }
     if (!m_progress[slot].isEmpty())

@@ -23,9 +23,11 @@ void toggleToolWindow(QWidget& window, const QByteArray& geometry, QSize default
     if (!window.restoreGeometry(geometry)) {
         window.resize(defaultSize);
         const QRect main = mainWindow->frameGeometry();
-        QPoint at(side == ToolSide::Right ? main.right() + GapToMainWindow
-                                          : main.left() - GapToMainWindow - window.width(),
-                  main.top());
+        QPoint at(main.left() - GapToMainWindow - window.width(), main.top());
+        if (side == ToolSide::Right)
+            at.setX(main.right() + GapToMainWindow);
+        else if (side == ToolSide::Below)
+            at = QPoint(main.left(), main.bottom() + GapToMainWindow);
         if (const QScreen* screen = mainWindow->screen()) {
             const QRect room = screen->availableGeometry();
             // No room on the left: the right side, rather than over the window.

@@ -12,7 +12,8 @@ namespace vyx {
 enum class ToolSide
 {
     Left,
-    Right
+    Right,
+    Below
 };
 
 // Hides a shown tool window; otherwise shows it where it was last left

@@ -93,7 +93,7 @@ void TestPagesWindow::tilesShowTheSlots_data()
     QTest::newRow("missing file") << 1 << QStringLiteral("gone.dat|missing file");
     QTest::newRow("empty slot") << 2 << QStringLiteral("|empty slot");
     QTest::newRow("not a page") << 3 << QStringLiteral("notes.dat|not a page file");
-    QTest::newRow("open, modified") << 11 << QStringLiteral("map.dat*|open in the designer\npage");
+    QTest::newRow("open, modified") << 11 << QStringLiteral("map.dat*|in the designer\npage");
 }
 
 void TestPagesWindow::tilesShowTheSlots()
@@ -220,7 +220,7 @@ void TestPagesWindow::doubleClickOpensThroughTheQuestion()
     QCOMPARE(f.messages.texts(test::RecordingMessages::Confirmation).size(), edited ? 1 : 0);
     QCOMPARE(f.window->document()->fileName() == pages->pageSet().pages[0], opened);
     if (opened)
-        QCOMPARE(tileText(pages, 0), QStringLiteral("thermal.dat|open in the designer\npage"));
+        QCOMPARE(tileText(pages, 0), QStringLiteral("thermal.dat|in the designer\npage"));
 }
 
 void TestPagesWindow::savingThePageRefreshesItsTile()
