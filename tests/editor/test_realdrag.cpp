@@ -42,6 +42,29 @@ bool realPointerAvailable()
            !QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty();
 }
 
+// The palette sample, its section opened and the sample wholly on screen.
+PaletteSample* shownSample(EditorFixture& f, const QString& name)
+{
+    PaletteSample* sample = f.sample(name);
+    for (RollOut* section : f.window->samplePalette()->sections()) {
+        if (section->isAncestorOf(sample))
+            section->setExpanded(true);
+    }
+    return sample;
+}
+
+// A press on `from` and small steps with pauses to `to`, as a hand moves: the
+// drag starts after the press has travelled a few pixels, then crosses over.
+QStringList pressAndGlide(QPoint from, QPoint to)
+{
+    QStringList script = QStringList{"mousemove"} + xy(from) +
+                         QStringList{"sleep", "0.3", "mousedown", "1", "sleep", "0.2"};
+    for (int step = 1; step <= 10; ++step)
+        script += QStringList{"mousemove"} + xy(from + (to - from) * step / 10) +
+                  QStringList{"sleep", "0.1"};
+    return script + QStringList{"mousemove"} + xy(to) + QStringList{"sleep", "0.3"};
+}
+
 } // namespace
 
 void TestRealDrag::sampleDraggedOntoThePage()
@@ -54,11 +77,7 @@ void TestRealDrag::sampleDraggedOntoThePage()
 
     EditorFixture f;
     QVERIFY(f.start());
-    PaletteSample* sample = f.sample(QStringLiteral("img23"));
-    for (RollOut* section : f.window->samplePalette()->sections()) {
-        if (section->isAncestorOf(sample))
-            section->setExpanded(true);
-    }
+    PaletteSample* sample = shownSample(f, QStringLiteral("img23"));
     QTRY_VERIFY(sample->isVisible() && sample->visibleRegion().boundingRect() == sample->rect());
     QTest::qWait(200);
 
@@ -66,17 +85,7 @@ void TestRealDrag::sampleDraggedOntoThePage()
     const QPoint target(80, 120);
     const QPoint from = sample->mapToGlobal(hotSpot);
     const QPoint to = f.canvas()->mapToGlobal(EditorFixture::onCanvas(target));
-    const auto xy = [](QPoint p) {
-        return QStringList{QString::number(p.x()), QString::number(p.y())};
-    };
-    // Small steps with pauses, as a hand moves: the drag starts after the
-    // press has travelled a few pixels, then crosses to the page.
-    QStringList script = QStringList{"mousemove"} + xy(from) +
-                         QStringList{"sleep", "0.3", "mousedown", "1", "sleep", "0.2"};
-    for (int step = 1; step <= 10; ++step)
-        script += QStringList{"mousemove"} + xy(from + (to - from) * step / 10) +
-                  QStringList{"sleep", "0.1"};
-    script += QStringList{"mousemove"} + xy(to) + QStringList{"sleep", "0.3", "mouseup", "1"};
+    const QStringList script = pressAndGlide(from, to) + QStringList{"mouseup", "1"};
     QProcess hand;
     hand.start(xdotool, script);
     QVERIFY(hand.waitForStarted());
@@ -98,25 +107,16 @@ void TestRealDrag::escapeCancelsAPaletteDrag()
         QSKIP("needs a real X server (run under xvfb-run) and xdotool");
     EditorFixture f;
     QVERIFY(f.start());
-    PaletteSample* sample = f.sample(QStringLiteral("img23"));
-    for (RollOut* section : f.window->samplePalette()->sections()) {
-        if (section->isAncestorOf(sample))
-            section->setExpanded(true);
-    }
+    PaletteSample* sample = shownSample(f, QStringLiteral("img23"));
     QTRY_VERIFY(sample->isVisible() && sample->visibleRegion().boundingRect() == sample->rect());
     f.window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
 
     const QPoint from = sample->mapToGlobal(QPoint(6, 5));
     const QPoint to = f.canvas()->mapToGlobal(EditorFixture::onCanvas(QPoint(80, 120)));
-    QStringList script = QStringList{"mousemove"} + xy(from) +
-                         QStringList{"sleep", "0.3", "mousedown", "1", "sleep", "0.2"};
-    for (int step = 1; step <= 10; ++step)
-        script += QStringList{"mousemove"} + xy(from + (to - from) * step / 10) +
-                  QStringList{"sleep", "0.1"};
     // Over the page, where a release would drop it, Escape calls it off.
-    script += QStringList{"mousemove"} + xy(to) +
-              QStringList{"sleep", "0.3", "key", "Escape", "sleep", "0.3", "mouseup", "1"};
+    const QStringList script =
+        pressAndGlide(from, to) + QStringList{"key", "Escape", "sleep", "0.3", "mouseup", "1"};
     QSignalSpy started(f.window->samplePalette(), &Palette::sampleDragStarted);
     QProcess hand;
     hand.start(QStandardPaths::findExecutable(QStringLiteral("xdotool")), script);
