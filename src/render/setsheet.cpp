@@ -2,6 +2,7 @@
 #include "render/setsheet.h"
 
 #include "model/definitions.h"
+#include "model/page.h"
 #include "model/pagefile.h"
 #include "render/pageloader.h"
 
@@ -12,8 +13,6 @@ namespace vyx {
 
 namespace {
 
-constexpr int ScreenWidth = 240;
-constexpr int ScreenHeight = 320;
 constexpr int Margin = 12;
 constexpr int CaptionHeight = 22;
 constexpr int TitleHeight = 30;
@@ -69,8 +68,8 @@ QString slotPageProblem(SlotPage::Kind kind)
 
 QImage setSheet(const PageSet& set)
 {
-    const int cellWidth = ScreenWidth + 2 * Margin;
-    const int cellHeight = CaptionHeight + ScreenHeight + 2 * Margin;
+    const int cellWidth = MAXX + 2 * Margin;
+    const int cellHeight = CaptionHeight + MAXY + 2 * Margin;
     QImage sheet(Columns * cellWidth, TitleHeight + Rows * cellHeight, QImage::Format_RGB32);
     sheet.fill(Qt::white);
     QPainter painter(&sheet);
@@ -80,8 +79,8 @@ QImage setSheet(const PageSet& set)
                      Qt::AlignLeft | Qt::AlignVCenter, set.name);
     for (int slot = 0; slot < SET_SLOTS; ++slot) {
         const QPoint cell((slot % Columns) * cellWidth, TitleHeight + (slot / Columns) * cellHeight);
-        const QRect caption(cell.x() + Margin, cell.y() + Margin, ScreenWidth, CaptionHeight);
-        const QRect screen(cell.x() + Margin, caption.bottom() + 1, ScreenWidth, ScreenHeight);
+        const QRect caption(cell.x() + Margin, cell.y() + Margin, MAXX, CaptionHeight);
+        const QRect screen(cell.x() + Margin, caption.bottom() + 1, MAXX, MAXY);
         painter.setFont(sheetFont(12, true));
         painter.setPen(Qt::black);
         painter.drawText(caption, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
