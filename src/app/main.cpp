@@ -68,7 +68,7 @@ int main(int argc, char* argv[])
     vyx::markStartup("waiting for the window icon");
     vyx::traceFirstPaint(SMain);
     SMain.show();
-    vyx::markStartup("show: folders, versions check started");
+    vyx::markStartup("show: the window on the screen, folders");
 
     // Open while the window lives, so that a name the toolkit cannot spell is
     // read through the process's own link to the file.

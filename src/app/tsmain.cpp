@@ -185,7 +185,16 @@ void TSMain::FormShow()
     m_document->setPageFolder(PgDir);
     for (const QString& failure : createFolders(folders))
         m_messages.error(failure);
-    checkVersions(folders.versionsFile);
+    m_versionsCheckDue = folders.versionsFile;
+}
+
+void TSMain::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    // Queued, so that the first picture reaches the screen before the check
+    // opens its connection.
+    if (!m_versionsCheckDue.isEmpty() && !m_versionCheck)
+        QMetaObject::invokeMethod(this, &TSMain::checkVersions, Qt::QueuedConnection);
 }
 
 void TSMain::closeEvent(QCloseEvent* event)
@@ -200,11 +209,12 @@ bool TSMain::FormClose()
 {
     if (!StClose)
         return false;
-    if (!m_document->mayDiscard(CLOSE_CONFIRMATION) || !m_pages->maySetGo())
+    if (!m_document->mayDiscard(CLOSE_CONFIRMATION) || (m_pages && !m_pages->maySetGo()))
         return false;
-    m_magnifier->close();
-    m_pages->close();
-    m_itemsWindow->close();
+    for (QWidget* window : std::initializer_list<QWidget*>{m_magnifier, m_pages, m_itemsWindow}) {
+        if (window)
+            window->close();
+    }
     ClearPage();
     return true;
 }
@@ -236,9 +246,13 @@ void TSMain::setConnectionActive(bool active)
     for (PanelButton* button : {pncom, pnpage, pnupdate})
         button->setEnabled(!active);
     // The magnifier and the items window edit too; what is being sent must not change.
-    m_magnifier->setEnabled(!active);
-    m_pages->setUploadEnabled(!active);
-    m_itemsWindow->setEnabled(!active);
+    m_connectionActive = active;
+    if (m_magnifier)
+        m_magnifier->setEnabled(!active);
+    if (m_pages)
+        m_pages->setUploadEnabled(!active);
+    if (m_itemsWindow)
+        m_itemsWindow->setEnabled(!active);
 }
 
 void TSMain::log(const QString& line)
@@ -493,6 +507,8 @@ bool TSMain::eventFilter(QObject* watched, QEvent* event)
 void TSMain::showHelp()
 {
     if (!m_help) {
+        // The magnifier's zoom keys are in the list too.
+        magnifier();
         m_help = new HelpWindow(
             keysOf({this, m_editor->pageMenu(), m_editor->PopupMenu1()}), this);
         connect(m_help, &HelpWindow::aboutRequested, this, &TSMain::showAbout);
@@ -513,8 +529,11 @@ void TSMain::setFirmware(const QString& firmware)
     m_link->setFirmware(firmware);
 }
 
-void TSMain::checkVersions(const QString& versionsFile)
+void TSMain::checkVersions()
 {
+    if (m_versionsCheckDue.isEmpty() || m_versionCheck)
+        return;
+    const QString versionsFile = std::exchange(m_versionsCheckDue, QString());
     // An upload started while the download runs compares with the last known firmware.
     setFirmware(readVersionsFile(versionsFile).VyxFirmware);
     m_versionCheck = new VersionCheck(Ini.versionsHost(), versionsFile, this);
@@ -525,7 +544,7 @@ void TSMain::checkVersions(const QString& versionsFile)
 
 bool TSMain::versionsCheckRunning() const
 {
-    return m_versionCheck && m_versionCheck->isRunning();
+    return !m_versionsCheckDue.isEmpty() || (m_versionCheck && m_versionCheck->isRunning());
 }
 
 void TSMain::showVersionsProgress(const QString& caption)
@@ -566,14 +585,20 @@ void TSMain::statusChanged(const QString& text)
 
 void TSMain::slotProgress(int slotNumber, int bytes, int total)
 {
+    // Only the set's window shows a slot's progress; one not made has nothing to show.
     onGuiThread([this, slotNumber, bytes, total] {
-        m_pages->showSlotProgress(slotNumber, bytes, total);
+        if (m_pages)
+            m_pages->showSlotProgress(slotNumber, bytes, total);
     });
 }
 
 void TSMain::recordChanged(const InstrumentRecord& record)
 {
-    onGuiThread([this, record] { m_pages->showRecord(record); });
+    // A Pages window made later reads the record from its file.
+    onGuiThread([this, record] {
+        if (m_pages)
+            m_pages->showRecord(record);
+    });
 }
 
 void TSMain::progressChanged(int position)

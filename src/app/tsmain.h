@@ -27,6 +27,7 @@ namespace vyx {
 class Document;
 class FileDialogs;
 class HelpWindow;
+class LayoutWatch;
 class ItemsWindow;
 class Magnifier;
 class Messages;
@@ -74,9 +75,11 @@ public:
     bool canChangeTab() const { return CanChange; }
     Palette* samplePalette() const { return m_palette; }
     PageEditor* editor() const { return m_editor; }
-    Magnifier* magnifier() const { return m_magnifier; }
-    PagesWindow* pagesWindow() const { return m_pages; }
-    ItemsWindow* itemsWindow() const { return m_itemsWindow; }
+    // The tool windows are made when first opened or asked for: a start that
+    // needs none of them does not pay for them.
+    Magnifier* magnifier();
+    PagesWindow* pagesWindow();
+    ItemsWindow* itemsWindow();
     // Made when first asked for.
     HelpWindow* helpWindow() const { return m_help; }
 
@@ -114,6 +117,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -163,8 +167,8 @@ private:
     void slotProgress(int slotNumber, int bytes, int total) override;
     void recordChanged(const InstrumentRecord& record) override;
 
-    // The versions file: checked at start without holding up the window.
-    void checkVersions(const QString& versionsFile);
+    // The versions file: checked at start, once the window is on screen.
+    void checkVersions();
     void showVersionsProgress(const QString& caption);
     void versionsCheckEnded(bool downloaded, const QStringList& logLines, const QString& firmware);
 
@@ -174,7 +178,7 @@ private:
     void buildUploaderTab();
     void buildEditor();
     void buildRecentFilesMenu();
-    void buildPagesWindow(QMenu* pageMenu);
+    void addToolWindowActions(QMenu* pageMenu);
     // The overlap outlines of both views and the count of findings under the page.
     void buildLayoutWarnings();
     void buildShortcuts();
@@ -194,6 +198,8 @@ private:
     std::unique_ptr<DeviceLink> m_link;
     QThread* m_uploadThread = nullptr;
     VersionCheck* m_versionCheck = nullptr;
+    // Set when shown; the check starts after the first paint.
+    QString m_versionsCheckDue;
     QString HomeDir;
     QString PgDir;
     bool StClose = true;
@@ -210,11 +216,13 @@ private:
     Palette* m_palette = nullptr;
     std::unique_ptr<PropertyControls> m_panel;
     PageEditor* m_editor = nullptr;
+    LayoutWatch* m_layoutWatch = nullptr;
     Magnifier* m_magnifier = nullptr;
     PagesWindow* m_pages = nullptr;
     InstrumentRecords m_records;
     ItemsWindow* m_itemsWindow = nullptr;
     HelpWindow* m_help = nullptr;
+    bool m_connectionActive = false;
 
     // "Page designer" tab.
     PageCanvas* VyxPage = nullptr;

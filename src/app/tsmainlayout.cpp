@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCheckBox>
+#include <QFrame>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
@@ -50,6 +51,15 @@ QLabel* label(const QString& name, const QString& caption, QWidget* parent, QPoi
     control->move(at);
     control->adjustSize();
     return control;
+}
+
+// A colour through the palette rather than a style sheet: the first style sheet
+// costs the start a style of its own.
+void setTextColour(QWidget* widget, const QColor& colour)
+{
+    QPalette colours = widget->palette();
+    colours.setColor(QPalette::WindowText, colour);
+    widget->setPalette(colours);
 }
 
 QWidget* whitePane(QWidget* parent, const QRect& geometry)
@@ -117,7 +127,7 @@ void TSMain::buildWindow()
     QFont bold = lbnewfirmware->font();
     bold.setBold(true);
     lbnewfirmware->setFont(bold);
-    lbnewfirmware->setStyleSheet(QStringLiteral("color: white"));
+    setTextColour(lbnewfirmware, Qt::white);
     lbnewfirmware->adjustSize();
     lbnewfirmware->hide();
 
@@ -126,7 +136,7 @@ void TSMain::buildWindow()
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->setGeometry(0, 0, 446, 48);
     lbversion = label(QStringLiteral("lbversion"), QStringLiteral("Ver.:"), header, {200, 32});
-    lbversion->setStyleSheet(QStringLiteral("color: #606060"));
+    setTextColour(lbversion, QColor(0x60, 0x60, 0x60));
     lbversion->setToolTip(QStringLiteral("About VyxPages"));
     lbversion->setCursor(Qt::PointingHandCursor);
     lbversion->installEventFilter(this);
@@ -145,7 +155,7 @@ void TSMain::buildWindow()
 
     buildDesignerTab();
     buildUploaderTab();
-    markStartup("tabs and their controls");
+    markStartup("tabs and their controls, with the first use of the window font");
 
     QWidget* palettePane = whitePane(this, {637, 1, 260, 471});
     m_palette = new Palette(palettePane);
@@ -154,7 +164,7 @@ void TSMain::buildWindow()
 
     buildEditor();
     buildShortcuts();
-    markStartup("editor, magnifier and keys");
+    markStartup("editor and keys");
 
     const auto [strip, logo] = artwork.get();
     Image1->setPixmap(QPixmap::fromImage(strip));
@@ -202,7 +212,7 @@ void TSMain::buildDesignerTab()
     notice->setWordWrap(true);
     notice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     notice->setFont(windowFont(9));
-    notice->setStyleSheet(QStringLiteral("color: #505050"));
+    setTextColour(notice, QColor(0x50, 0x50, 0x50));
 }
 
 void TSMain::buildPropertyPanel()
@@ -283,10 +293,11 @@ void TSMain::buildPropertyPanel()
 void TSMain::buildUploaderTab()
 {
     // What Start sends, as the designer shows it, beside where it goes.
-    auto* frame = new QLabel(tabcon);
+    auto* frame = new QFrame(tabcon);
     frame->setObjectName(QStringLiteral("imguploadframe"));
     frame->setGeometry(8, 8, MAXX + 2, MAXY + 2);
-    frame->setStyleSheet(QStringLiteral("border: 1px solid #808080"));
+    frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+    setTextColour(frame, QColor(0x80, 0x80, 0x80));
     imgupload = new QLabel(frame);
     imgupload->setObjectName(QStringLiteral("imgupload"));
     imgupload->setGeometry(1, 1, MAXX, MAXY);
@@ -337,7 +348,10 @@ void TSMain::buildUploaderTab()
     lbabort = label(QStringLiteral("lbabort"), QStringLiteral("Abort"), tabcon, {400, 368});
     lbabort->setToolTip(QStringLiteral("Click here to abort current operation"));
     lbabort->setCursor(Qt::PointingHandCursor);
-    lbabort->setStyleSheet(QStringLiteral("color: #c00000; text-decoration: underline"));
+    setTextColour(lbabort, QColor(0xc0, 0x00, 0x00));
+    QFont underlined = lbabort->font();
+    underlined.setUnderline(true);
+    lbabort->setFont(underlined);
     lbabort->hide();
     lbabort->installEventFilter(this);
 }
@@ -360,26 +374,10 @@ void TSMain::buildEditor()
                 onDesignerTab([this, sample, hotSpot] { dragSample(*sample, hotSpot, *m_editor); });
             });
 
-    m_magnifier = new Magnifier(m_page, *m_editor, Ini, this);
     buildLayoutWarnings();
     QMenu* pageMenu = m_editor->pageMenu();
     pageMenu->addSeparator();
-    QAction* magnifier = pageMenu->addAction(QStringLiteral("Magnifier"));
-    magnifier->setObjectName(QStringLiteral("magnifierAction"));
-    magnifier->setCheckable(true);
-    magnifier->setShortcut(MAGNIFIER_KEYS);
-    connect(pageMenu, &QMenu::aboutToShow, magnifier,
-            [this, magnifier] { magnifier->setChecked(m_magnifier->isVisible()); });
-    connect(magnifier, &QAction::triggered, this, [this] { m_magnifier->toggle(this); });
-    buildPagesWindow(pageMenu);
-    m_itemsWindow = new ItemsWindow(m_page, *m_editor, Ini, this);
-    QAction* items = pageMenu->addAction(QStringLiteral("Items"));
-    items->setObjectName(QStringLiteral("itemsAction"));
-    items->setCheckable(true);
-    items->setShortcut(ITEMS_KEYS);
-    connect(pageMenu, &QMenu::aboutToShow, items,
-            [this, items] { items->setChecked(m_itemsWindow->isVisible()); });
-    connect(items, &QAction::triggered, this, [this] { m_itemsWindow->toggle(this); });
+    addToolWindowActions(pageMenu);
     QAction* help = pageMenu->addAction(QStringLiteral("Help"));
     help->setObjectName(QStringLiteral("helpAction"));
     help->setShortcut(QKeySequence::HelpContents);
@@ -387,26 +385,65 @@ void TSMain::buildEditor()
     buildRecentFilesMenu();
 }
 
-void TSMain::buildPagesWindow(QMenu* pageMenu)
+void TSMain::addToolWindowActions(QMenu* pageMenu)
 {
-    m_pages = new PagesWindow(*m_document, m_messages, Ini, this);
-    connect(m_pages, &PagesWindow::openRequested, this, &TSMain::openWithoutDialog);
-    connect(m_pages, &PagesWindow::uploadRequested, this, &TSMain::uploadSet);
-    QAction* pages = pageMenu->addAction(QStringLiteral("Pages"));
-    pages->setObjectName(QStringLiteral("pagesAction"));
-    pages->setCheckable(true);
-    pages->setShortcut(PAGES_KEYS);
-    connect(pageMenu, &QMenu::aboutToShow, pages,
-            [this, pages] { pages->setChecked(m_pages->isVisible()); });
-    connect(pages, &QAction::triggered, this, [this] { m_pages->toggle(this); });
+    // Checked while the window is shown; a window never made is not shown.
+    const auto toolAction = [this, pageMenu](const QString& caption, const QString& name,
+                                             const QKeySequence& keys, auto window, auto toggle) {
+        QAction* action = pageMenu->addAction(caption);
+        action->setObjectName(name);
+        action->setCheckable(true);
+        action->setShortcut(keys);
+        connect(pageMenu, &QMenu::aboutToShow, action,
+                [this, action, window] { action->setChecked(window() && window()->isVisible()); });
+        connect(action, &QAction::triggered, this, toggle);
+    };
+    toolAction(
+        QStringLiteral("Magnifier"), QStringLiteral("magnifierAction"), MAGNIFIER_KEYS,
+        [this] { return m_magnifier; }, [this] { magnifier()->toggle(this); });
+    toolAction(
+        QStringLiteral("Pages"), QStringLiteral("pagesAction"), PAGES_KEYS,
+        [this] { return m_pages; }, [this] { pagesWindow()->toggle(this); });
+    toolAction(
+        QStringLiteral("Items"), QStringLiteral("itemsAction"), ITEMS_KEYS,
+        [this] { return m_itemsWindow; }, [this] { itemsWindow()->toggle(this); });
+}
+
+Magnifier* TSMain::magnifier()
+{
+    if (!m_magnifier) {
+        m_magnifier = new Magnifier(m_page, *m_editor, Ini, this);
+        m_magnifier->canvas()->setLayoutWatch(m_layoutWatch);
+        m_magnifier->setEnabled(!m_connectionActive);
+    }
+    return m_magnifier;
+}
+
+PagesWindow* TSMain::pagesWindow()
+{
+    if (!m_pages) {
+        m_pages = new PagesWindow(*m_document, m_messages, Ini, this);
+        connect(m_pages, &PagesWindow::openRequested, this, &TSMain::openWithoutDialog);
+        connect(m_pages, &PagesWindow::uploadRequested, this, &TSMain::uploadSet);
+        m_pages->setUploadEnabled(!m_connectionActive);
+    }
+    return m_pages;
+}
+
+ItemsWindow* TSMain::itemsWindow()
+{
+    if (!m_itemsWindow) {
+        m_itemsWindow = new ItemsWindow(m_page, *m_editor, Ini, this);
+        m_itemsWindow->setEnabled(!m_connectionActive);
+    }
+    return m_itemsWindow;
 }
 
 void TSMain::buildLayoutWarnings()
 {
-    auto* watch = new LayoutWatch(m_page, this);
-    VyxPage->setLayoutWatch(watch);
-    m_magnifier->canvas()->setLayoutWatch(watch);
-    auto* warnings = new LayoutWarningsButton(*watch, *m_editor, tabpage);
+    m_layoutWatch = new LayoutWatch(m_page, this);
+    VyxPage->setLayoutWatch(m_layoutWatch);
+    auto* warnings = new LayoutWarningsButton(*m_layoutWatch, *m_editor, tabpage);
     warnings->setFont(windowFont(9));
     // Beside the cursor position, under the page.
     warnings->move(178, 326);
@@ -454,12 +491,13 @@ void TSMain::buildShortcuts()
              QStringLiteral("Paste the copied item at the place it was copied from"),
              [this] { m_editor->paste(); });
     shortcut(MAGNIFIER_KEYS, QStringLiteral("Show or hide the magnifier"),
-             [this] { m_magnifier->toggle(this); });
-    shortcut(PAGES_KEYS, QStringLiteral("Show or hide the Pages window: the page set and what the "
-                                        "instrument holds"),
-             [this] { m_pages->toggle(this); });
+             [this] { magnifier()->toggle(this); });
+    shortcut(PAGES_KEYS,
+             QStringLiteral("Show or hide the Pages window: the page set and what the "
+                            "instrument holds"),
+             [this] { pagesWindow()->toggle(this); });
     shortcut(ITEMS_KEYS, QStringLiteral("Show or hide the items window: every item, top first"),
-             [this] { m_itemsWindow->toggle(this); });
+             [this] { itemsWindow()->toggle(this); });
     // Help works on either tab.
     auto* help = new QShortcut(QKeySequence::HelpContents, this);
     help->setWhatsThis(QStringLiteral("Open this help"));

@@ -17,8 +17,6 @@ LayoutWarningsButton::LayoutWarningsButton(const LayoutWatch& watch, PageEditor&
     setAutoRaise(true);
     setPopupMode(QToolButton::InstantPopup);
     setToolButtonStyle(Qt::ToolButtonTextOnly);
-    setStyleSheet(QStringLiteral("QToolButton { color: #b05a00; padding: 0px; } "
-                                 "QToolButton::menu-indicator { image: none; }"));
     setToolTip(QStringLiteral("What the instrument will show otherwise than this preview. "
                               "Click to list them; choosing one selects its item."));
     auto* menu = new QMenu(this);
@@ -32,6 +30,11 @@ LayoutWarningsButton::LayoutWarningsButton(const LayoutWatch& watch, PageEditor&
 void LayoutWarningsButton::showCount()
 {
     const std::size_t count = m_watch.findings().size();
+    // Styled when first shown: a style sheet made at start would slow every
+    // start, with or without a warning.
+    if (count > 0 && styleSheet().isEmpty())
+        setStyleSheet(QStringLiteral("QToolButton { color: #b05a00; padding: 0px; } "
+                                     "QToolButton::menu-indicator { image: none; }"));
     setText(count == 1 ? QStringLiteral("1 layout warning")
                        : QStringLiteral("%1 layout warnings").arg(count));
     adjustSize();

@@ -3,6 +3,9 @@
 #include "model/definitions.h"
 #include "render/itemfactory.h"
 #include "shell/appinfo.h"
+#include "views/itemswindow.h"
+#include "views/magnifier.h"
+#include "views/pageswindow.h"
 #include "windowfixture.h"
 
 #include <QAction>
@@ -34,6 +37,8 @@ private slots:
     void close_data();
     void close();
     void tabSwitchGuardedDuringConnection();
+    void toolWindowMadeWhenFirstOpened_data();
+    void toolWindowMadeWhenFirstOpened();
     void openAndSaveShortcutsOnDesignerTabOnly();
 };
 
@@ -288,6 +293,51 @@ void TestMainWindow::tabSwitchGuardedDuringConnection()
     clickTab(0);
     QCOMPARE(tabs->currentIndex(), 0);
     QCOMPARE(f.messages.entries.size(), 0);
+}
+
+void TestMainWindow::toolWindowMadeWhenFirstOpened_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("key");
+    // The control that a running connection turns off.
+    QTest::addColumn<QString>("locked");
+    QTest::newRow("magnifier") << "magnifier" << int(Qt::Key_M) << "magnifier";
+    QTest::newRow("pages") << "pagesWindow" << int(Qt::Key_P) << "uploadAll";
+    QTest::newRow("items") << "itemsWindow" << int(Qt::Key_I) << "itemsWindow";
+}
+
+void TestMainWindow::toolWindowMadeWhenFirstOpened()
+{
+    QFETCH(QString, name);
+    QFETCH(int, key);
+    QFETCH(QString, locked);
+    WindowFixture f;
+    QVERIFY(f.start());
+    QVERIFY(!f.control<QWidget>(name));
+
+    // Made while a page is being sent, it is locked as the others are.
+    f.window->setConnectionActive(true);
+    const auto made = [&]() -> QWidget* {
+        if (name == QLatin1String("magnifier"))
+            return f.window->magnifier();
+        if (name == QLatin1String("pagesWindow"))
+            return f.window->pagesWindow();
+        return f.window->itemsWindow();
+    };
+    QWidget* window = made();
+    QCOMPARE(f.control<QWidget>(name), window);
+    QVERIFY(!window->isVisible());
+    QVERIFY(!f.control<QWidget>(locked)->isEnabled());
+    f.window->setConnectionActive(false);
+    QVERIFY(f.control<QWidget>(locked)->isEnabled());
+    QCOMPARE(made(), window);
+
+    // Its key shows the one window there is.
+    f.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    QTest::keyClick(f.window.get(), Qt::Key(key), Qt::ControlModifier);
+    QTRY_VERIFY(window->isVisible());
+    QCOMPARE(f.window->findChildren<QWidget*>(name).size(), 1);
 }
 
 void TestMainWindow::openAndSaveShortcutsOnDesignerTabOnly()
