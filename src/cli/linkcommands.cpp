@@ -125,8 +125,9 @@ void abortOnInterrupt(int)
 }
 
 // Ctrl+C counts from the moment the command starts; a closed output pipe is
-// an error value of the next print instead of the end of the process. Both are
-// put back when the command ends.
+// an error value of the next print instead of the end of the process. Ctrl+C
+// is put back when the command ends; SIGPIPE stays ignored, as the command's
+// last error lines and the final flush come after it.
 class UploadSignals
 {
 public:
@@ -135,7 +136,7 @@ public:
         PrintingObserver::Interrupted = false;
         m_interrupt = std::signal(SIGINT, abortOnInterrupt);
 #ifdef SIGPIPE
-        m_pipe = std::signal(SIGPIPE, SIG_IGN);
+        std::signal(SIGPIPE, SIG_IGN);
 #endif
 #ifdef Q_OS_UNIX
         // A Ctrl+C that came while the program started, held back by a mask
@@ -149,14 +150,10 @@ public:
     ~UploadSignals()
     {
         std::signal(SIGINT, m_interrupt);
-#ifdef SIGPIPE
-        std::signal(SIGPIPE, m_pipe);
-#endif
     }
 
 private:
     void (*m_interrupt)(int) = SIG_DFL;
-    void (*m_pipe)(int) = SIG_DFL;
 };
 
 bool validPortName(const QString& name)

@@ -109,9 +109,10 @@ const QString NOT_FOUND = QStringLiteral("Device not found. Please verify the co
 // How the command line's standard output or Ctrl+C is set up before it runs.
 enum class StartState
 {
-    InterruptPending, // Ctrl+C came before the program could take it
-    OutputPipeClosed, // "| head" that has already gone
-    OutputDiskFull    // every print fails
+    InterruptPending,    // Ctrl+C came before the program could take it
+    OutputPipeClosed,    // "| head" that has already gone
+    AllOutputPipeClosed, // "2>&1 | head": the errors go there too
+    OutputDiskFull       // every print fails
 };
 
 // Runs vyxpages-cli in `state`: its exit status (-1 when it crashed or hung)
@@ -125,18 +126,24 @@ CliOutcome runInState(const QStringList& arguments, StartState state)
         process.setStandardOutputFile(QStringLiteral("/dev/full"));
     process.setChildProcessModifier([state] {
         // Runs in the child between fork and exec: both a blocked, pending
-        // SIGINT and a replaced standard output survive the exec.
+        // SIGINT and a replaced standard output survive the exec. A shell
+        // starts a command with SIGPIPE as the system has it, whatever the
+        // test program does with it.
+        ::signal(SIGPIPE, SIG_DFL);
         if (state == StartState::InterruptPending) {
             sigset_t interrupt;
             sigemptyset(&interrupt);
             sigaddset(&interrupt, SIGINT);
             sigprocmask(SIG_BLOCK, &interrupt, nullptr);
             ::raise(SIGINT);
-        } else if (state == StartState::OutputPipeClosed) {
+        } else if (state == StartState::OutputPipeClosed ||
+                   state == StartState::AllOutputPipeClosed) {
             int ends[2];
             if (::pipe(ends) == 0) {
                 ::close(ends[0]);
                 ::dup2(ends[1], STDOUT_FILENO);
+                if (state == StartState::AllOutputPipeClosed)
+                    ::dup2(ends[1], STDERR_FILENO);
             }
         }
     });
@@ -326,6 +333,9 @@ void TestFaultMatrix::commandLineStartState_data()
     const QString printFailed = QStringLiteral(
         "the log could not be printed; the upload stopped after the page being written.");
     QTest::newRow("output pipe closed") << int(StartState::OutputPipeClosed) << printFailed;
+    // Nothing can be said; the exit status still tells, not a signal.
+    QTest::newRow("output and errors into a closed pipe")
+        << int(StartState::AllOutputPipeClosed) << QString();
     QTest::newRow("output on a full disk") << int(StartState::OutputDiskFull) << printFailed;
 }
 
@@ -347,13 +357,13 @@ void TestFaultMatrix::commandLineStartState()
         runInState({"upload", page, "--slot", "1", "--port", "COM1"}, StartState(state));
     // Ctrl+C ends as a shell reports a program it interrupted.
     QCOMPARE(outcome.status, StartState(state) == StartState::InterruptPending ? 130 : 1);
-    QVERIFY(!outcome.lines.isEmpty());
+    QCOMPARE(outcome.lines.isEmpty(), lastError.isEmpty());
     // After the command's own error prefix; a broken output is also named on its own.
     const bool said =
         std::any_of(outcome.lines.cbegin(), outcome.lines.cend(), [&](const QString& line) {
             return line.endsWith(QStringLiteral(": ") + lastError);
         });
-    QVERIFY2(said, qPrintable(outcome.lines.join(QLatin1Char('\n'))));
+    QVERIFY2(said || lastError.isEmpty(), qPrintable(outcome.lines.join(QLatin1Char('\n'))));
     QCOMPARE(instrument.savedBlocks(), QStringList());
 }
 
