@@ -246,11 +246,20 @@ PageRecords readPageRecords(QByteArrayView stream, Messages& messages)
     return records;
 }
 
-LoadResult readPageFile(const QString& path, QByteArray& data)
+LoadResult readPageFile(const QString& path, QByteArray& data, PageSource source)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (source == PageSource::RegularFileOnly) {
+        QString error;
+        if (!openRegularFile(file, &error)) {
+            // A line of its own, as the system's reasons are.
+            if (!error.isEmpty())
+                error[0] = error[0].toUpper();
+            return {LoadStatus::ReadError, error};
+        }
+    } else if (!file.open(QIODevice::ReadOnly)) {
         return {LoadStatus::ReadError, file.errorString()};
+    }
     if (file.size() > MAX_PAGE_FILE_BYTES)
         return {LoadStatus::Corrupted, {}};
     data = file.read(MAX_PAGE_FILE_BYTES + 1);

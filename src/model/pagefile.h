@@ -96,8 +96,17 @@ struct LoadResult
     QString error; // platform message of a read error
 };
 
+// What a reader takes: the command line reads pipes as Unix tools do; the
+// designer, whose thread must never wait for a pipe's writer, regular files only.
+enum class PageSource
+{
+    AnyFile,
+    RegularFileOnly
+};
+
 // Reads a page file into `data`; never reads more than MAX_PAGE_FILE_BYTES.
-LoadResult readPageFile(const QString& path, QByteArray& data);
+LoadResult readPageFile(const QString& path, QByteArray& data,
+                        PageSource source = PageSource::AnyFile);
 
 // Encodes the page into `pageStream` and replaces the file atomically. On
 // failure, an encoding fault included, the old file stays and `error` says why.

@@ -66,7 +66,7 @@ LoadResult openPageFile(const QString& path, Page& page, QByteArray& pageStream,
     // The second line names the file: the dialog that chose it has gone.
     const QString fileLine = QLatin1Char('\n') + QDir::toNativeSeparators(path);
     QByteArray data;
-    LoadResult result = readPageFile(path, data);
+    LoadResult result = readPageFile(path, data, PageSource::RegularFileOnly);
     if (result.status == LoadStatus::ReadError) {
         messages.error(result.error + fileLine);
         return result;

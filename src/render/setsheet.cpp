@@ -40,8 +40,9 @@ SlotPage readSlotPage(const QString& path)
         return slot;
     }
     QByteArray data;
-    if (readPageFile(path, data).status != LoadStatus::Loaded || !isIntactPageFile(data) ||
-        data.size() != PAGE_FILE_BYTES) {
+    // The Pages window reads these on the designer's thread.
+    if (readPageFile(path, data, PageSource::RegularFileOnly).status != LoadStatus::Loaded ||
+        !isIntactPageFile(data) || data.size() != PAGE_FILE_BYTES) {
         slot.kind = SlotPage::Kind::Unreadable;
         return slot;
     }

@@ -18,6 +18,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <sys/stat.h>
 
 using namespace vyx;
 using namespace vyx::test;
@@ -316,24 +317,31 @@ void TestDocument::droppedFileOpensLikeOpen()
 
 void TestDocument::badFileKeepsThePage_data()
 {
-    QTest::addColumn<QByteArray>("content"); // empty: no file at all
+    QTest::addColumn<QString>("kind");       // "file", "none" or "named pipe"
+    QTest::addColumn<QByteArray>("content"); // of the file
     QTest::addColumn<QString>("message");    // FILE stands for the path
-    QTest::newRow("corrupted") << QByteArray("not a page file\n")
+    QTest::newRow("corrupted") << "file" << QByteArray("not a page file\n")
                                << Corrupted + QStringLiteral("\nFILE");
-    QTest::newRow("missing") << QByteArray()
+    QTest::newRow("missing") << "none" << QByteArray()
                              << QStringLiteral("The page file FILE does not exist.");
+    // Nobody writes into it: reading it would hold the window for ever.
+    QTest::newRow("named pipe") << "named pipe" << QByteArray()
+                                << QStringLiteral("It is not a regular file\nFILE");
 }
 
 void TestDocument::badFileKeepsThePage()
 {
+    QFETCH(QString, kind);
     QFETCH(QByteArray, content);
     QFETCH(QString, message);
     WindowFixture f;
     QVERIFY(f.start());
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("bad.dat"));
-    if (!content.isEmpty())
+    if (kind == QLatin1String("file"))
         QVERIFY(writeFile(path, content));
+    else if (kind == QLatin1String("named pipe"))
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     QVERIFY(placeVariometer(f));
 
     // As for a file named on the command line.

@@ -19,6 +19,7 @@
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
+#include <sys/stat.h>
 
 using namespace vyx;
 using vyx::test::Simulator;
@@ -38,7 +39,7 @@ QString writePage(const QString& folder, const QString& name, const char* text)
 }
 
 // Slot 1 thermal.dat, slot 2 a missing file, slot 3 empty, slot 4 not a page,
-// slot 12 map.dat.
+// slot 5 a named pipe nobody writes into, slot 12 map.dat.
 QString writeSet(const QString& folder)
 {
     PageSet set;
@@ -46,6 +47,9 @@ QString writeSet(const QString& folder)
     set.pages[1] = folder + QStringLiteral("/gone.dat");
     set.pages[3] = folder + QStringLiteral("/notes.dat");
     test::writeFileBytes(set.pages[3], "not a page");
+    set.pages[4] = folder + QStringLiteral("/pipe.dat");
+    if (::mkfifo(QFile::encodeName(set.pages[4]).constData(), 0600) != 0)
+        qFatal("no named pipe");
     set.pages[11] = writePage(folder, QStringLiteral("map.dat"), "MAP");
     const QString path = folder + QStringLiteral("/comp.vyxset");
     QString error;
@@ -93,6 +97,8 @@ void TestPagesWindow::tilesShowTheSlots_data()
     QTest::newRow("missing file") << 1 << QStringLiteral("gone.dat|missing file");
     QTest::newRow("empty slot") << 2 << QStringLiteral("|empty slot");
     QTest::newRow("not a page") << 3 << QStringLiteral("notes.dat|not a page file");
+    // Read on the designer's thread: refused at once instead of waiting for a writer.
+    QTest::newRow("named pipe") << 4 << QStringLiteral("pipe.dat|not a page file");
     QTest::newRow("open, modified") << 11 << QStringLiteral("map.dat*|in the designer\npage");
 }
 
@@ -310,8 +316,8 @@ void TestPagesWindow::unsavedPageQuestion()
     QCOMPARE(requested.size(), 0);
     QCOMPARE(f.messages.texts(test::RecordingMessages::Error).size(), 1);
     QVERIFY(f.messages.texts().last().startsWith("Slot 2 cannot be written: missing file ("));
-    pages->emptySlot(1);
-    pages->emptySlot(3);
+    for (const int unsendable : {1, 3, 4})
+        pages->emptySlot(unsendable);
     pages->openSlot(0);
     edit(*f.window, "NEW");
     QStringList asked;
