@@ -4,7 +4,7 @@
 
 VYX_PACKAGES=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-serialport-dev qt6-svg-dev libqt6network6 libqt6serialport6
+    qt6-base-dev qt6-serialport-dev qt6-svg-dev libqt6network6 libqt6serialport6 libfontconfig-dev
     fonts-liberation2
     xvfb xauth xdotool
     python3

@@ -4,6 +4,7 @@
 #include "app/startuptrace.h"
 #include "app/tsmain.h"
 #include "app/userdialogs.h"
+#include "app/windowfont.h"
 #include "shell/appinfo.h"
 #include "shell/argumentnames.h"
 #include "shell/runtimedir.h"
@@ -42,6 +43,8 @@ int main(int argc, char* argv[])
     const bool helpOnly = parser.isSet(help) || parser.isSet(helpAll);
     if (helpOnly)
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    else
+        vyx::prepareFontConfiguration();
 
     QApplication app(argc, argv);
     vyx::markStartup("application and platform");

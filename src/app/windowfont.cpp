@@ -3,6 +3,11 @@
 
 #include "render/pagefonts.h"
 
+#ifdef VYX_HAVE_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#include <thread>
+#endif
+
 namespace vyx {
 
 namespace {
@@ -24,6 +29,14 @@ QFont windowFont(int pixelSize)
     QFont font(windowFamily());
     font.setPixelSize(pixelSize);
     return font;
+}
+
+void prepareFontConfiguration()
+{
+#ifdef VYX_HAVE_FONTCONFIG
+    // Fontconfig's set-up may run on any thread; the toolkit finds it done.
+    std::thread([] { FcInit(); }).detach();
+#endif
 }
 
 } // namespace vyx

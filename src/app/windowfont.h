@@ -9,4 +9,9 @@ namespace vyx {
 // its file, the system's Arial when the file is missing.
 QFont windowFont(int pixelSize = 11);
 
+// Starts reading the system's font configuration on a thread of its own, to be
+// called before the application connects to the display: the window's first
+// text would otherwise wait for it. Does nothing without fontconfig.
+void prepareFontConfiguration();
+
 } // namespace vyx
