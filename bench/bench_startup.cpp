@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Time from starting a process to the first paint of its window: the designer
-// beside a bare Qt Widgets window of the same size, each started fresh in turn
-// so that process start and library loading count, and where the designer's
-// time goes. Runs in a private home; offscreen unless a display is given.
+// beside a bare Qt Widgets window of the same size, and beside the same window
+// showing one line of text (what any window with words pays for its fonts),
+// each started fresh in turn so that process start and library loading count,
+// and where the designer's time goes. Runs in a private home; offscreen unless a
+// display is given.
 //
 //   bench_startup [designer program]
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QLabel>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -27,6 +30,7 @@ constexpr int PairsPerRound = 7;
 constexpr int WindowWidth = 898;
 constexpr int WindowHeight = 473;
 const char* const BareWindowMode = "--bare-window";
+const char* const TextWindowMode = "--bare-window-with-text";
 const char* const FirstPaint = "first paint";
 
 long long monotonicNs()
@@ -43,15 +47,20 @@ void mark(const char* step)
     std::fflush(stdout);
 }
 
-// The child: an empty window of the designer's size, ended after its first
-// paint exactly as the designer is.
-int runBareWindow(int argc, char* argv[])
+// The child: an empty window of the designer's size, or one with a line of text,
+// ended after its first paint exactly as the designer is.
+int runBareWindow(int argc, char* argv[], bool withText)
 {
     mark("process start and libraries");
     QApplication app(argc, argv);
     mark("application and platform");
     QWidget window;
     window.setFixedSize(WindowWidth, WindowHeight);
+    if (withText) {
+        auto* line = new QLabel(QStringLiteral("Velmora VyxPages"), &window);
+        line->move(10, 10);
+        line->adjustSize();
+    }
     struct PaintWatch : QObject
     {
         bool eventFilter(QObject* watched, QEvent* event) override
@@ -159,12 +168,24 @@ void keepVersionsCheckLocal(const QTemporaryDir& home)
         settings.write("[Application]\nVersionsHost=127.0.0.1:9\n");
 }
 
+// One program of the comparison: its starts' totals and steps.
+struct Contender
+{
+    const char* name;
+    QString program;
+    QStringList arguments;
+    std::vector<double> times;
+    StepTimes steps;
+    std::vector<double> round;
+};
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    if (argc > 1 && qstrcmp(argv[1], BareWindowMode) == 0)
-        return runBareWindow(argc, argv);
+    if (argc > 1 &&
+        (qstrcmp(argv[1], BareWindowMode) == 0 || qstrcmp(argv[1], TextWindowMode) == 0))
+        return runBareWindow(argc, argv, qstrcmp(argv[1], TextWindowMode) == 0);
 
     QCoreApplication app(argc, argv);
     const QString designer =
@@ -174,48 +195,56 @@ int main(int argc, char* argv[])
     QTemporaryDir home;
     keepVersionsCheckLocal(home);
 
-    std::vector<double> designerTimes;
-    std::vector<double> bareTimes;
-    StepTimes designerSteps;
-    StepTimes bareSteps;
+    std::vector<Contender> contenders;
+    contenders.push_back({"designer", designer, {}, {}, {}, {}});
+    contenders.push_back({"bare window", self, {QString::fromLatin1(BareWindowMode)}, {}, {}, {}});
+    contenders.push_back(
+        {"bare window with text", self, {QString::fromLatin1(TextWindowMode)}, {}, {}, {}});
+    const std::size_t count = contenders.size();
     std::printf("start to first paint, %d rounds of %d starts each, alternating:\n", Rounds,
                 PairsPerRound);
     for (int round = 0; round < Rounds; ++round) {
-        std::vector<double> designerRound;
-        std::vector<double> bareRound;
-        for (int pair = 0; pair < PairsPerRound; ++pair) {
-            // Who goes first changes every time, so neither always finds the
-            // caches warmed by the other.
-            for (int turn = 0; turn < 2; ++turn) {
-                const bool bare = (turn + pair) % 2 == 1;
-                const Steps steps =
-                    bare ? startOnce(self, {QString::fromLatin1(BareWindowMode)}, home)
-                         : startOnce(designer, {}, home);
+        for (Contender& contender : contenders)
+            contender.round.clear();
+        for (int turn = 0; turn < PairsPerRound; ++turn) {
+            // Who goes first changes every time, so none always finds the
+            // caches warmed by the others.
+            for (std::size_t i = 0; i < count; ++i) {
+                Contender& contender = contenders[(i + std::size_t(turn)) % count];
+                const Steps steps = startOnce(contender.program, contender.arguments, home);
                 if (steps.empty()) {
                     std::fprintf(stderr, "%s did not show its window\n",
-                                 qPrintable(bare ? self : designer));
+                                 qPrintable(contender.program));
                     return 1;
                 }
-                (bare ? bareRound : designerRound).push_back(total(steps));
-                (bare ? bareSteps : designerSteps).add(steps);
+                contender.round.push_back(total(steps));
+                contender.steps.add(steps);
             }
         }
-        const double designerMedian = median(designerRound);
-        const double bareMedian = median(bareRound);
-        std::printf("  round %d: designer median %.1f ms, bare window median %.1f ms, %.2f x\n",
-                    round + 1, designerMedian, bareMedian, designerMedian / bareMedian);
-        designerTimes.insert(designerTimes.end(), designerRound.begin(), designerRound.end());
-        bareTimes.insert(bareTimes.end(), bareRound.begin(), bareRound.end());
+        const double designerMedian = median(contenders[0].round);
+        std::printf("  round %d: designer median %.1f ms", round + 1, designerMedian);
+        for (std::size_t i = 1; i < count; ++i) {
+            const double other = median(contenders[i].round);
+            std::printf(", %s %.1f ms (%.2f x)", contenders[i].name, other, designerMedian / other);
+        }
+        std::printf("\n");
+        for (Contender& contender : contenders)
+            contender.times.insert(contender.times.end(), contender.round.begin(),
+                                   contender.round.end());
     }
-    const double designerMedian = median(designerTimes);
-    const double bareMedian = median(bareTimes);
-    std::printf("all %zu starts each: designer median %.1f ms (min %.1f), bare %d x %d window "
-                "median %.1f ms (min %.1f): %.2f x (aim: at most 1.3 x)\n",
-                designerTimes.size(), designerMedian,
-                *std::min_element(designerTimes.begin(), designerTimes.end()), WindowWidth,
-                WindowHeight, bareMedian, *std::min_element(bareTimes.begin(), bareTimes.end()),
-                designerMedian / bareMedian);
-    designerSteps.print("the designer");
-    bareSteps.print("the bare window");
+    std::printf("all %zu starts each, %d x %d windows:\n", contenders[0].times.size(), WindowWidth,
+                WindowHeight);
+    const double designerMedian = median(contenders[0].times);
+    for (const Contender& contender : contenders) {
+        const double ownMedian = median(contender.times);
+        std::printf("  %-22s median %5.1f ms (min %5.1f)", contender.name, ownMedian,
+                    *std::min_element(contender.times.begin(), contender.times.end()));
+        if (&contender != &contenders[0])
+            std::printf("  designer: %.2f x", designerMedian / ownMedian);
+        std::printf("\n");
+    }
+    std::printf("aim: the designer at most 1.3 x the bare window\n");
+    for (const Contender& contender : contenders)
+        contender.steps.print(contender.name);
     return 0;
 }
