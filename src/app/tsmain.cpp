@@ -20,6 +20,7 @@
 #include "shell/versioncheck.h"
 #include "views/itemswindow.h"
 #include "views/magnifier.h"
+#include "views/pagecanvas.h"
 #include "views/pageswindow.h"
 #include "views/propertycontrols.h"
 #include "views/radiogroup.h"
@@ -168,6 +169,9 @@ void TSMain::showEvent(QShowEvent* event)
 
 void TSMain::FormShow()
 {
+    // The keys start with the page, not with the first control that takes
+    // them, the tabs, where an arrow key would switch to the uploader.
+    VyxPage->setFocus(Qt::OtherFocusReason);
     lbversion->setText(versionCaption());
     lbversion->adjustSize();
     CanChange = true;

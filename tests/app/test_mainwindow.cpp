@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/brandart.h"
+#include "editor/pageeditor.h"
 #include "model/definitions.h"
 #include "render/itemfactory.h"
 #include "shell/appinfo.h"
@@ -9,6 +10,7 @@
 #include "windowfixture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -37,6 +39,7 @@ private slots:
     void close_data();
     void close();
     void tabSwitchGuardedDuringConnection();
+    void keysStartWithThePage();
     void toolWindowMadeWhenFirstOpened_data();
     void toolWindowMadeWhenFirstOpened();
     void openAndSaveShortcutsOnDesignerTabOnly();
@@ -338,6 +341,23 @@ void TestMainWindow::toolWindowMadeWhenFirstOpened()
     QTest::keyClick(f.window.get(), Qt::Key(key), Qt::ControlModifier);
     QTRY_VERIFY(window->isVisible());
     QCOMPARE(f.window->findChildren<QWidget*>(name).size(), 1);
+}
+
+void TestMainWindow::keysStartWithThePage()
+{
+    WindowFixture f;
+    QVERIFY(f.start());
+    f.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    QCOMPARE(QApplication::focusWidget(), f.control<QWidget>(QStringLiteral("VyxPage")));
+
+    // An item selected by code, not by a click on the page, moves by the keys.
+    PageItem* field = f.window->page().addItem(
+        makeNumericItem(23, defaultAttributes(findInstrument(23)), {50, 50}));
+    f.window->editor()->Highlight(field);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(field->pos(), QPoint(51, 50));
+    QCOMPARE(f.control<QTabWidget>(QStringLiteral("PageControl1"))->currentIndex(), 0);
 }
 
 void TestMainWindow::openAndSaveShortcutsOnDesignerTabOnly()
