@@ -153,6 +153,7 @@ private slots:
     void quietWithoutAUsableRuntimeFolder_data();
     void quietWithoutAUsableRuntimeFolder();
     void completionKnowsCommandsAndOptions();
+    void guideNamesEveryCommand();
     void completionOffersPageFiles();
     void completionOffersMappedPortsFirst();
     void failedOutputFails_data();
@@ -329,6 +330,17 @@ void TestCliHabits::completionKnowsCommandsAndOptions()
              (QStringList{"1", "10", "11", "12"}));
     QCOMPARE(complete(completionScript("vyxpages"), "_vyxpages", {"vyxpages", "--v"}),
              QStringList{"--version"});
+}
+
+void TestCliHabits::guideNamesEveryCommand()
+{
+    // The designer's help (and its man page) tells the pilot what the command
+    // line can do; a command added later must not be missing there.
+    QFile guide(QStringLiteral(VYX_GUIDE));
+    QVERIFY(guide.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(guide.readAll());
+    for (const QString& command : listedCommands())
+        QVERIFY2(text.contains(QLatin1Char('`') + command + QLatin1Char('`')), qPrintable(command));
 }
 
 void TestCliHabits::completionOffersPageFiles()
