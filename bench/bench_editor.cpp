@@ -56,7 +56,10 @@ bool measureDrag(Page& page, PageCanvas* view, const std::vector<PageCanvas*>& s
         const QPoint at = grip + QPoint((i % 100) - 50, ((i / 3) % 60) - 30);
         timer.start();
         send(view, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
-        // What the window system would ask for: the part of the view on screen.
+        // What the event loop does before the next move: the work the step
+        // posted (the layout check), then what the window system would ask
+        // for, the part of the view on screen.
+        QCoreApplication::sendPostedEvents();
         for (PageCanvas* canvas : shown)
             canvas->repaint(canvas->visibleRegion());
         steps.push_back(timer.nsecsElapsed() / 1e6);

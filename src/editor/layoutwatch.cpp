@@ -20,7 +20,10 @@ const std::vector<LayoutFinding>& LayoutWatch::findings() const
 
 const QSet<QString>& LayoutWatch::overlapping() const
 {
-    refresh();
+    if (m_overlappingStale) {
+        m_overlappingStale = false;
+        m_overlapping = overlappingItems(m_page);
+    }
     return m_overlapping;
 }
 
@@ -29,6 +32,7 @@ void LayoutWatch::pageChanged()
     // A removal is announced before the item goes, and a load adds item after
     // item: the page is checked once, when the change is complete.
     m_stale = true;
+    m_overlappingStale = true;
     if (m_refreshPosted)
         return;
     m_refreshPosted = true;
@@ -37,6 +41,7 @@ void LayoutWatch::pageChanged()
         [this] {
             m_refreshPosted = false;
             m_stale = true;
+            m_overlappingStale = true;
             refresh();
             emit changed();
         },
@@ -49,11 +54,6 @@ void LayoutWatch::refresh() const
         return;
     m_stale = false;
     m_findings = checkLayout(m_page);
-    m_overlapping.clear();
-    for (const LayoutFinding& finding : m_findings) {
-        if (finding.check == LayoutCheck::Overlap)
-            m_overlapping.unite(QSet<QString>(finding.items.begin(), finding.items.end()));
-    }
 }
 
 } // namespace vyx

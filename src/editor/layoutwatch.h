@@ -22,7 +22,8 @@ public:
     explicit LayoutWatch(Page& page, QObject* parent = nullptr);
 
     const std::vector<LayoutFinding>& findings() const;
-    // Names of the items that overlap another one.
+    // Names of the items that overlap another one; worked out apart from the
+    // findings, as the views ask for them at every step of a drag.
     const QSet<QString>& overlapping() const;
 
 signals:
@@ -36,6 +37,7 @@ private:
     Page& m_page;
     bool m_refreshPosted = false;
     mutable bool m_stale = true;
+    mutable bool m_overlappingStale = true;
     mutable std::vector<LayoutFinding> m_findings;
     mutable QSet<QString> m_overlapping;
 };

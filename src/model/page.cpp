@@ -9,9 +9,12 @@ namespace vyx {
 
 QString itemName(ItemKind kind, int number)
 {
-    return QStringLiteral("%1%2")
-        .arg(kind == ItemKind::Text ? QStringLiteral("VT") : QStringLiteral("VF"))
-        .arg(number, 2, 10, QLatin1Char('0'));
+    // Built by hand: views name every item at every step of a drag.
+    QString name = kind == ItemKind::Text ? QStringLiteral("VT") : QStringLiteral("VF");
+    if (number >= 0 && number < 10)
+        name += QLatin1Char('0');
+    name += QString::number(number);
+    return name;
 }
 
 QString PageItem::name() const
@@ -38,11 +41,17 @@ Page::~Page()
 
 PageItem* Page::find(const QString& name) const
 {
-    for (const auto& item : m_items) {
-        if (item->name() == name)
-            return item.get();
-    }
-    return nullptr;
+    // "VF03", "VT12": the kind and the number, without naming every item.
+    const bool text = name.startsWith(QLatin1String("VT"));
+    if (!text && !name.startsWith(QLatin1String("VF")))
+        return nullptr;
+    bool ok = false;
+    const int number = QStringView(name).mid(2).toInt(&ok);
+    if (!ok)
+        return nullptr;
+    PageItem* item = find(text ? ItemKind::Text : ItemKind::Field, number);
+    // A number written otherwise ("VF3", "VF+3") is not the item's name.
+    return item && item->name() == name ? item : nullptr;
 }
 
 PageItem* Page::find(ItemKind kind, int number) const

@@ -127,6 +127,28 @@ std::vector<LayoutFinding> checkLayout(const Page& page)
     return findings;
 }
 
+QSet<QString> overlappingItems(const Page& page)
+{
+    const auto& items = page.items();
+    std::vector<QRect> rects;
+    rects.reserve(items.size());
+    for (const auto& item : items)
+        rects.push_back(item->rect());
+    std::vector<bool> overlaps(items.size(), false);
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+        for (std::size_t j = i + 1; j < rects.size(); ++j) {
+            if (rects[i].intersects(rects[j]))
+                overlaps[i] = overlaps[j] = true;
+        }
+    }
+    QSet<QString> names;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (overlaps[i])
+            names.insert(items[i]->name());
+    }
+    return names;
+}
+
 QString layoutCheckName(LayoutCheck check)
 {
     switch (check) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -36,6 +37,10 @@ struct LayoutFinding
 // Every finding of the page, items in stacking order from the bottom. Nothing
 // here changes the page.
 std::vector<LayoutFinding> checkLayout(const Page& page);
+
+// The names of the items that overlap another one: the overlaps of
+// checkLayout without their words, cheap enough for every step of a drag.
+QSet<QString> overlappingItems(const Page& page);
 
 // "overlap", "off-page", "missing-glyph", "clipped-digits".
 QString layoutCheckName(LayoutCheck check);

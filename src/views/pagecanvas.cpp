@@ -186,8 +186,9 @@ void PageCanvas::drawOverlaps(QPainter& painter) const
     painter.setClipRect(QRect(m_frame, m_frame, MAXX * m_zoom, MAXY * m_zoom));
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(QColor::fromRgb(OVERLAP_COLOUR), 1));
-    for (const QString& name : m_layoutWatch->overlapping()) {
-        if (const PageItem* item = m_page.find(name))
+    const QSet<QString>& overlapping = m_layoutWatch->overlapping();
+    for (const auto& item : m_page.items()) {
+        if (overlapping.contains(item->name()))
             painter.drawRect(outlineOf(*item));
     }
     painter.restore();

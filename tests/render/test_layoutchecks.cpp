@@ -56,7 +56,15 @@ void TestLayoutChecks::findings()
     QFETCH(const LayoutCase*, layoutCase);
     Page page;
     layoutCase->build(page);
-    QCOMPARE(textsOf(checkLayout(page)), layoutCase->findings);
+    const std::vector<LayoutFinding> found = checkLayout(page);
+    QCOMPARE(textsOf(found), layoutCase->findings);
+    // The views' quick answer names the same items as the overlaps found.
+    QSet<QString> overlapping;
+    for (const LayoutFinding& finding : found) {
+        if (finding.check == LayoutCheck::Overlap)
+            overlapping.unite(QSet<QString>(finding.items.begin(), finding.items.end()));
+    }
+    QCOMPARE(overlappingItems(page), overlapping);
 }
 
 void TestLayoutChecks::findingsAfterReopening()
