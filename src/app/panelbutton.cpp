@@ -19,7 +19,9 @@ const QColor FocusBorder(57, 135, 165);
 PanelButton::PanelButton(const QString& caption, QWidget* parent) : QAbstractButton(parent)
 {
     setText(caption);
-    setFocusPolicy(Qt::StrongFocus);
+    // Reached by Tab; a click leaves the keys with the page, as the property
+    // panel's choices do.
+    setFocusPolicy(Qt::TabFocus);
     setCursor(Qt::PointingHandCursor);
 }
 

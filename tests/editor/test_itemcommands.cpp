@@ -526,6 +526,11 @@ void TestItemCommands::keysStayWithThePage()
     QTest::mouseClick(f.control<QCheckBox>(QStringLiteral("chkreverse")), Qt::LeftButton);
     arrowRight();
     QCOMPARE(field->pos(), QPoint(52, 50));
+    // So does the Save button, once its dialog is cancelled.
+    f.click(QStringLiteral("pnsave"));
+    QCOMPARE(f.dialogs.calls.size(), 1);
+    arrowRight();
+    QCOMPARE(field->pos(), QPoint(53, 50));
 
     // A spin edit keeps the keys while typed in; Enter hands them back.
     f.typeInto("SEXPos", 100);
