@@ -17,12 +17,10 @@
 #include <QToolButton>
 
 using namespace vyx;
+using vyx::test::addLayoutCaseRows;
 using vyx::test::LayoutCase;
 using vyx::test::layoutCase;
-using vyx::test::layoutCases;
 using vyx::test::WindowFixture;
-
-Q_DECLARE_METATYPE(const LayoutCase*)
 
 namespace {
 
@@ -80,9 +78,7 @@ private:
 
 void TestLayoutWarnings::countOfEveryCase_data()
 {
-    QTest::addColumn<const LayoutCase*>("layoutCase");
-    for (const LayoutCase& c : layoutCases())
-        QTest::newRow(c.name) << &c;
+    addLayoutCaseRows();
 }
 
 void TestLayoutWarnings::countOfEveryCase()

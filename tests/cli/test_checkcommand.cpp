@@ -13,14 +13,12 @@
 #include <QTest>
 
 using namespace vyx;
+using vyx::test::addLayoutCaseRows;
 using vyx::test::CliRun;
 using vyx::test::LayoutCase;
 using vyx::test::layoutCase;
-using vyx::test::layoutCases;
 using vyx::test::runCli;
 using vyx::test::writeFileBytes;
-
-Q_DECLARE_METATYPE(const LayoutCase*)
 
 namespace {
 
@@ -70,9 +68,7 @@ private:
 
 void TestCheckCommand::linePerFinding_data()
 {
-    QTest::addColumn<const LayoutCase*>("layoutCase");
-    for (const LayoutCase& c : layoutCases())
-        QTest::newRow(c.name) << &c;
+    addLayoutCaseRows();
 }
 
 void TestCheckCommand::linePerFinding()

@@ -11,11 +11,9 @@
 #include <QTest>
 
 using namespace vyx;
+using vyx::test::addLayoutCaseRows;
 using vyx::test::LayoutCase;
 using vyx::test::layoutCase;
-using vyx::test::layoutCases;
-
-Q_DECLARE_METATYPE(const LayoutCase*)
 
 namespace {
 
@@ -29,22 +27,15 @@ QStringList textsOf(const std::vector<LayoutFinding>& findings)
     return texts;
 }
 
-void addCaseRows()
-{
-    QTest::addColumn<const LayoutCase*>("layoutCase");
-    for (const LayoutCase& c : layoutCases())
-        QTest::newRow(c.name) << &c;
-}
-
 } // namespace
 
 class TestLayoutChecks : public QObject
 {
     Q_OBJECT
 private slots:
-    void findings_data() { addCaseRows(); }
+    void findings_data() { addLayoutCaseRows(); }
     void findings();
-    void findingsAfterReopening_data() { addCaseRows(); }
+    void findingsAfterReopening_data() { addLayoutCaseRows(); }
     void findingsAfterReopening();
     void overlapNamesUpperItemFirst();
     void checkingLeavesThePageAlone();

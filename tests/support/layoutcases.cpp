@@ -6,6 +6,8 @@
 #include "model/page.h"
 #include "render/itemfactory.h"
 
+#include <QTest>
+
 namespace vyx::test {
 
 namespace {
@@ -150,6 +152,13 @@ const LayoutCase& layoutCase(const QString& name)
             return c;
     }
     qFatal("no layout case %s", qPrintable(name));
+}
+
+void addLayoutCaseRows()
+{
+    QTest::addColumn<const LayoutCase*>("layoutCase");
+    for (const LayoutCase& c : layoutCases())
+        QTest::newRow(c.name) << &c;
 }
 
 } // namespace vyx::test

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QMetaType>
 #include <QStringList>
 #include <functional>
 #include <vector>
@@ -29,4 +30,9 @@ const std::vector<LayoutCase>& layoutCases();
 // The case of that name; the test fails on an unknown one.
 const LayoutCase& layoutCase(const QString& name);
 
+// A data-driven test's rows: one per case, in a column "layoutCase".
+void addLayoutCaseRows();
+
 } // namespace vyx::test
+
+Q_DECLARE_METATYPE(const vyx::test::LayoutCase*)
