@@ -137,11 +137,11 @@ bool parseCommand(QCommandLineParser& parser, const QStringList& arguments, int 
     return true;
 }
 
-bool loadIntact(const QString& path, QByteArray& data)
+bool loadIntact(const QString& path, QByteArray& data, PageSource source)
 {
     const ReadableName name(path);
     const LoadResult result = name.error().isEmpty()
-                                  ? readPageFile(name.path(), data)
+                                  ? readPageFile(name.path(), data, source)
                                   : LoadResult{LoadStatus::ReadError, name.error()};
     if (result.status == LoadStatus::ReadError) {
         printError(QStringLiteral("%1: %2").arg(shownName(path), result.error));

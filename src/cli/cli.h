@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/messages.h"
+#include "model/pagefile.h"
 
 #include <QCommandLineParser>
 #include <QStringList>
@@ -60,8 +61,9 @@ void guardStandardStreams();
 
 // A file name from the command line as shown in a message.
 QString shownName(const QString& argument);
-// Reads and checks a page file; prints why it cannot be used.
-bool loadIntact(const QString& path, QByteArray& data);
+// Reads and checks a page file; prints why it cannot be used. `source` says
+// whether a pipe may be read (and waited for).
+bool loadIntact(const QString& path, QByteArray& data, PageSource source = PageSource::AnyFile);
 
 // Prints the layout findings of a page file's stream as warnings on standard error.
 void warnAboutLayout(const QString& path, QByteArrayView stream);

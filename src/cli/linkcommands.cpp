@@ -191,10 +191,11 @@ int parseSlot(const QString& text)
 
 // The checks a page file passes before it may be sent; prints why it may not.
 // Only the 4112-byte page stream goes to the instrument: a longer file with a
-// matching digest would be written past the slot.
+// matching digest would be written past the slot. Regular files only: a pipe,
+// a terminal or a device could hold the upload before it starts, for ever.
 bool loadUploadPage(const QString& path, QByteArray& stream)
 {
-    if (!loadIntact(path, stream))
+    if (!loadIntact(path, stream, PageSource::RegularFileOnly))
         return false;
     if (stream.size() != PAGE_FILE_BYTES) {
         printError(QStringLiteral("%1: %2").arg(shownName(path), PAGE_FILE_CORRUPTED));
@@ -321,6 +322,12 @@ int runUpload(const QStringList& arguments)
     }
     if (parser.isSet(set) && !loadSetPages(parser.value(set), pages))
         return Failed;
+    // A Ctrl+C while the pages were read ends the command before any port opens.
+    if (PrintingObserver::Interrupted) {
+        printError(
+            QStringLiteral("%1 before the upload started; nothing was written.").arg(STATUS_ABORT));
+        return InterruptedStatus;
+    }
     // What the instrument will show otherwise than the preview: said, not refused.
     // A set's pages are named by their paths, files as they were given.
     for (int i = 0; i < pages.size(); ++i)
@@ -380,12 +387,11 @@ void printRecord(const InstrumentRecord& record)
 {
     printLine(printableText(QStringLiteral("Instrument %1, serial number %2, version %3, last "
                                            "connected %4")
-                                .arg(record.model, record.serial, record.version,
+                                .arg(record.model, record.serialText(), record.version,
                                      timeText(record.lastConnected))));
     for (int slot = 0; slot < SET_SLOTS; ++slot) {
-        QString line = QStringLiteral("Slot %1 (%2): ")
-                           .arg(slot + 1)
-                           .arg(QString::fromUtf8(PAGES[slot].NAME));
+        QString line =
+            QStringLiteral("Slot %1 (%2): ").arg(slot + 1).arg(QString::fromUtf8(PAGES[slot].NAME));
         const std::optional<SlotRecord>& held = record.held[slot];
         if (!held) {
             line += slotStateText(SlotState::Unknown);
@@ -428,13 +434,13 @@ int runSlots(const QStringList& arguments)
     QList<InstrumentRecord> shown;
     if (parser.isSet(serial)) {
         const QString number = parser.value(serial);
-        if (!QFileInfo::exists(records.pathOf(number))) {
+        if (!QFileInfo::exists(records.pathOf(number.toUtf8()))) {
             printError(QStringLiteral("no record of an instrument with serial number %1")
                            .arg(printableText(number)));
             return Failed;
         }
         QString error;
-        const InstrumentRecord record = records.load(number, &error);
+        const InstrumentRecord record = records.load(number.toUtf8(), &error);
         if (!error.isEmpty()) {
             printError(printableText(error));
             return Failed;

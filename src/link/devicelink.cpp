@@ -5,8 +5,12 @@
 #include "link/deviceaccess.h"
 #include "link/vlmprot.h"
 #include "model/definitions.h"
+#include "model/pagefile.h"
 #include "shell/instrumentrecords.h"
 
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QLockFile>
 #include <QThread>
 
 namespace vyx {
@@ -28,6 +32,21 @@ const QString NO_PAGE_SELECTED =
     QStringLiteral("You must select the destination page. Please use set page button to select "
                    "the destination page ID");
 
+QString recordFailureLine(const QString& reason)
+{
+    return QStringLiteral("The record of what the instrument holds cannot be written: %1; "
+                          "nothing more was written.")
+        .arg(reason);
+}
+
+QString surplusLine(int slotNumber)
+{
+    return QStringLiteral("The instrument answered more often than it was asked while slot %1 "
+                          "was written: the slot holds a page written in part. Write it again "
+                          "before flying.")
+        .arg(slotNumber);
+}
+
 QString partlyWrittenLine(int slotNumber, int bytes, int total)
 {
     return QStringLiteral("Slot %1 now holds a partly written page (%2 of %3 bytes). Write it "
@@ -45,6 +64,10 @@ const QString NEW_FIRMWARE =
 constexpr quint8 PAGE_BANK = 1;
 // Lets a port that has just opened settle before it is spoken to.
 constexpr unsigned long SEARCH_PAUSE_MS = 250;
+// Another upload that is just ending gives its instrument's record up within
+// this time; one that is still writing is named instead of waited for.
+constexpr int RECORD_LOCK_WAIT_MS = 2000;
+constexpr int RECORD_LOCK_SLICE_MS = 50;
 
 QString text(const QByteArray& deviceText)
 {
@@ -82,6 +105,8 @@ DeviceLink::DeviceLink(const Settings& settings, LinkObserver& observer)
         [this](HookSerialReason reason, qint64 value) { SerOnStatus(reason, value); });
     FillComs();
 }
+
+DeviceLink::~DeviceLink() = default;
 
 void DeviceLink::setFirmware(const QString& firmware)
 {
@@ -359,62 +384,71 @@ DeviceLink::UploadReport DeviceLink::uploadPages(const QList<PageUpload>& pages,
     return writePages(pages, choice);
 }
 
-void DeviceLink::beginRecord()
+DeviceLink::UploadResult DeviceLink::beginRecord()
 {
-    m_recordFailed = false;
     if (!m_records)
-        return;
-    const QString serial = text(m_identity.SN).trimmed();
+        return UploadResult::Finished;
+    const UploadResult locked = lockRecord(m_identity.SN);
+    if (locked != UploadResult::Finished)
+        return locked;
+    // Read under the lock: another upload may have ended just before.
     QString error;
-    m_record = m_records->load(serial, &error);
+    m_record = m_records->load(m_identity.SN, &error);
     if (!error.isEmpty())
         log(error);
     m_record.model = text(m_identity.Model).trimmed();
     m_record.version = text(m_identity.Version).trimmed();
     m_record.lastConnected = QDateTime::currentDateTimeUtc();
-    saveRecord();
+    if (!saveRecord())
+        return UploadResult::RecordFailed;
     m_observer.recordChanged(m_record);
+    return UploadResult::Finished;
 }
 
-void DeviceLink::recordSlot(const PageUpload& page, int acknowledged, bool finished)
+DeviceLink::UploadResult DeviceLink::lockRecord(const QByteArray& serial)
 {
-    if (!m_records)
-        return;
-    const int total = int(page.stream.size());
-    m_record.held[page.slot] = SlotRecord{streamDigest(page.stream),
-                                          QDateTime::currentDateTimeUtc(),
-                                          page.path.isEmpty() ? page.source : page.path,
-                                          finished ? total : acknowledged,
-                                          total};
-    saveRecord();
-    m_observer.recordChanged(m_record);
-}
-
-void DeviceLink::saveRecord()
-{
-    // The safe writer waits for the disk; the next slot's sentences need not.
-    // Saves stay in order: each starts once the one before has ended.
-    finishRecordSave();
-    m_recordSave = std::async(std::launch::async, [records = m_records, record = m_record] {
-        QString error;
-        return records->save(record, &error) ? QString() : error;
-    });
-}
-
-void DeviceLink::finishRecordSave()
-{
-    if (!m_recordSave.valid())
-        return;
-    const QString error = m_recordSave.get();
-    // Said once: the same fault would repeat for every slot.
-    if (!error.isEmpty() && !m_recordFailed) {
-        log(QStringLiteral("The record of what the instrument holds cannot be written: ") + error);
-        m_recordFailed = true;
+    m_recordLock = m_records->lockFor(serial);
+    const QDeadlineTimer deadline(RECORD_LOCK_WAIT_MS);
+    while (!m_recordLock->tryLock(RECORD_LOCK_SLICE_MS)) {
+        if (m_recordLock->error() != QLockFile::LockFailedError) {
+            m_failure =
+                recordFailureLine(QStringLiteral("%1: its lock cannot be made")
+                                      .arg(QDir::toNativeSeparators(m_recordLock->fileName())));
+            return UploadResult::RecordFailed;
+        }
+        if (Abort) {
+            m_failure = QStringLiteral("%1 while waiting for the record of what the instrument "
+                                       "holds.")
+                            .arg(STATUS_ABORT);
+            return UploadResult::Aborted;
+        }
+        if (deadline.hasExpired()) {
+            m_failure =
+                QStringLiteral("Another upload (%1) is writing to the instrument with "
+                               "serial number %2; nothing was written. Start again when "
+                               "it has ended.")
+                    .arg(InstrumentRecords::lockHolder(*m_recordLock), QString::fromUtf8(serial));
+            return UploadResult::RecordFailed;
+        }
     }
+    return UploadResult::Finished;
 }
 
-DeviceLink::UploadReport DeviceLink::writePages(const QList<PageUpload>& pages,
-                                                UploadChoice choice)
+void DeviceLink::endRecord()
+{
+    m_recordLock.reset();
+}
+
+bool DeviceLink::saveRecord()
+{
+    QString error;
+    if (m_records->save(m_record, &error))
+        return true;
+    m_failure = recordFailureLine(error);
+    return false;
+}
+
+DeviceLink::UploadReport DeviceLink::writePages(const QList<PageUpload>& pages, UploadChoice choice)
 {
     const bool several = pages.size() > 1;
     QStringList captions;
@@ -426,9 +460,15 @@ DeviceLink::UploadReport DeviceLink::writePages(const QList<PageUpload>& pages,
         for (const PageUpload& page : pages)
             report.notTouched << page.slot;
         report.failure = m_failure;
+    } else if (const UploadResult begun = beginRecord(); begun != UploadResult::Finished) {
+        log(m_failure);
+        report.result = begun;
+        for (const PageUpload& page : pages)
+            report.notTouched << page.slot;
+        report.failure = m_failure;
     } else {
         report.result = UploadResult::Finished;
-        beginRecord();
+        m_lastWhole = -1;
         for (const PageUpload& page : pages) {
             if (report.result != UploadResult::Finished) {
                 report.notTouched << page.slot;
@@ -443,30 +483,10 @@ DeviceLink::UploadReport DeviceLink::writePages(const QList<PageUpload>& pages,
                 report.skipped << page.slot;
                 continue;
             }
-            int acknowledged = 0;
-            report.result = writePage(page, several, acknowledged);
-            // A sentence sent but never acknowledged may still have reached the
-            // slot, so anything sent counts as a write, if only in part.
-            if (TotalByteWritten > 0)
-                recordSlot(page, acknowledged, report.result == UploadResult::Finished);
-            if (report.result == UploadResult::Finished) {
-                report.written << page.slot;
-                continue;
-            }
-            report.failure = QStringLiteral("%1 while writing slot %2 (%3).")
-                                 .arg(report.result == UploadResult::Aborted ? STATUS_ABORT
-                                                                             : STATUS_WRITE_FAILURE)
-                                 .arg(PAGES[page.slot].ID)
-                                 .arg(caption(page.slot));
-            if (acknowledged == 0) {
-                report.notTouched << page.slot;
-                continue;
-            }
-            report.partial << PartialSlot{page.slot, acknowledged, int(page.stream.size())};
-            log(partlyWrittenLine(PAGES[page.slot].ID, acknowledged, int(page.stream.size())));
+            uploadSlot(page, several, report);
         }
     }
-    finishRecordSave();
+    endRecord();
     if (several)
         log(writtenSummary(report));
     if (report.result != UploadResult::NotConnected)
@@ -474,8 +494,94 @@ DeviceLink::UploadReport DeviceLink::writePages(const QList<PageUpload>& pages,
     return report;
 }
 
+void DeviceLink::uploadSlot(const PageUpload& page, bool announce, UploadReport& report)
+{
+    const int slot = page.slot;
+    const int total = int(page.stream.size());
+    const std::optional<SlotRecord> before = m_record.held[slot];
+    const auto recordHeld = [&](int bytes) {
+        m_record.held[slot] =
+            SlotRecord{streamDigest(page.stream), QDateTime::currentDateTimeUtc(),
+                       page.path.isEmpty() ? page.source : page.path, bytes, total};
+    };
+    const auto stopOnRecordFailure = [&] {
+        log(m_failure);
+        report.result = UploadResult::RecordFailed;
+        report.failure = m_failure;
+    };
+    if (m_records) {
+        // Written ahead: whenever the program stops from here on, the record
+        // says at most that the slot holds the new page in part.
+        recordHeld(0);
+        if (!saveRecord()) {
+            m_record.held[slot] = before;
+            stopOnRecordFailure();
+            report.notTouched << slot;
+            return;
+        }
+        m_observer.recordChanged(m_record);
+    }
+
+    int acknowledged = 0;
+    bool surplus = false;
+    const UploadResult result = writePage(page, announce, acknowledged, surplus);
+    const bool sent = TotalByteWritten > 0;
+    if (result == UploadResult::Finished) {
+        report.written << slot;
+        m_lastWhole = slot;
+        if (m_records) {
+            recordHeld(total);
+            if (!saveRecord())
+                stopOnRecordFailure();
+            m_observer.recordChanged(m_record);
+        }
+        return;
+    }
+    report.result = result;
+    report.failure = QStringLiteral("%1 while writing slot %2 (%3).")
+                         .arg(result == UploadResult::Aborted ? STATUS_ABORT : STATUS_WRITE_FAILURE)
+                         .arg(PAGES[slot].ID)
+                         .arg(caption(slot));
+    if (!sent) {
+        // Nothing went out: the slot holds what it held. An answer that was
+        // waiting before the first sentence belongs to the slot before.
+        if (surplus)
+            doubtSlot(m_lastWhole, report);
+        if (m_records) {
+            m_record.held[slot] = before;
+            saveRecord(); // failing, the record says "in part": more doubt, never less
+            m_observer.recordChanged(m_record);
+        }
+        report.notTouched << slot;
+        return;
+    }
+    // Surplus answers leave no acknowledgement to trust.
+    const int held = surplus ? 0 : acknowledged;
+    if (m_records) {
+        recordHeld(held);
+        saveRecord(); // failing, the record keeps 0 bytes: still "in part"
+        m_observer.recordChanged(m_record);
+    }
+    report.partial << PartialSlot{slot, held, total};
+    log(surplus ? surplusLine(PAGES[slot].ID) : partlyWrittenLine(PAGES[slot].ID, held, total));
+}
+
+void DeviceLink::doubtSlot(int slot, UploadReport& report)
+{
+    if (slot < 0 || !report.written.removeOne(slot))
+        return;
+    const int total = m_record.held[slot] ? m_record.held[slot]->total : PAGE_FILE_BYTES;
+    report.partial << PartialSlot{slot, 0, total};
+    log(surplusLine(PAGES[slot].ID));
+    if (m_records && m_record.held[slot]) {
+        m_record.held[slot]->bytes = 0;
+        saveRecord();
+        m_observer.recordChanged(m_record);
+    }
+}
+
 DeviceLink::UploadResult DeviceLink::writePage(const PageUpload& page, bool announce,
-                                               int& acknowledged)
+                                               int& acknowledged, bool& surplus)
 {
     TotalByteWritten = 0;
     // Taken before the first sentence: later edits of the page cannot change it.
@@ -494,6 +600,7 @@ DeviceLink::UploadResult DeviceLink::writePage(const PageUpload& page, bool anno
         acknowledged = bytes;
         m_observer.slotProgress(slotNumber, bytes, total);
     });
+    surplus = result == PROT_SURPLUS_ANSWER;
     if (result == PROT_ABORTED) {
         log(STATUS_ABORT);
         return UploadResult::Aborted;

@@ -11,7 +11,9 @@
 #include <QString>
 #include <QStringList>
 #include <atomic>
-#include <future>
+#include <memory>
+
+class QLockFile;
 
 namespace vyx {
 
@@ -32,6 +34,11 @@ extern const QString NO_PAGE_SELECTED; // the warning of a Start without a desti
 // "Slot 3 now holds a partly written page (770 of 4112 bytes). Write it again
 // before flying." for a write that ended after `bytes` acknowledged bytes.
 QString partlyWrittenLine(int slotNumber, int bytes, int total);
+// "The instrument answered more often than it was asked while slot 3 was
+// written: …" for a write whose acknowledgements cannot be trusted.
+QString surplusLine(int slotNumber);
+// Why an upload stops before a slot: the record could not be written first.
+QString recordFailureLine(const QString& reason);
 
 // What the uploader tab shows, reported in order from the thread that runs the
 // link. A front end overrides what it displays.
@@ -95,7 +102,10 @@ public:
         NotConnected,
         Finished,
         Aborted,
-        WriteFailed
+        WriteFailed,
+        // The record of what the instrument holds could not be written or
+        // locked; nothing more was written.
+        RecordFailed
     };
 
     // A slot whose write ended early: the instrument holds the first `bytes`.
@@ -121,6 +131,7 @@ public:
 
     // Reads ComPort from `settings` and builds the port menu (FillComs).
     DeviceLink(const Settings& settings, LinkObserver& observer);
+    ~DeviceLink();
 
     // Port menu: "Autosearch", then COM1 … COM100; normalises ComPort.
     void FillComs();
@@ -172,12 +183,18 @@ private:
     int StartConnection(const QStringList& pageCaptions);
     void StopConnection();
     UploadReport writePages(const QList<PageUpload>& pages, UploadChoice choice);
-    void beginRecord();
-    void recordSlot(const PageUpload& page, int acknowledged, bool finished);
-    void saveRecord();
-    // Waits for the record save under way and logs its failure.
-    void finishRecordSave();
-    UploadResult writePage(const PageUpload& page, bool announce, int& acknowledged);
+    // Takes the instrument's record under its lock and notes the connection;
+    // anything but Finished, with m_failure set, when it cannot.
+    UploadResult beginRecord();
+    UploadResult lockRecord(const QByteArray& serial);
+    void endRecord();
+    // Saves m_record; false with m_failure set when it could not be written.
+    bool saveRecord();
+    // One slot: written ahead in the record, written, and recorded as it ended.
+    void uploadSlot(const PageUpload& page, bool announce, UploadReport& report);
+    UploadResult writePage(const PageUpload& page, bool announce, int& acknowledged, bool& surplus);
+    // The slot written just before may have caused an answer found waiting.
+    void doubtSlot(int slot, UploadReport& report);
     void SerOnStatus(HookSerialReason Reason, qint64 Value);
 
     void log(const QString& line) { m_observer.logAppended(line); }
@@ -198,8 +215,9 @@ private:
     DeviceIdentity m_identity;
     const InstrumentRecords* m_records = nullptr;
     InstrumentRecord m_record;
-    bool m_recordFailed = false;
-    std::future<QString> m_recordSave;
+    std::unique_ptr<QLockFile> m_recordLock;
+    // The slot last written whole in this connection, -1 for none.
+    int m_lastWhole = -1;
     // Why the last connection failed, one line.
     QString m_failure;
     bool m_openRefused = false;

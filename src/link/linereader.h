@@ -31,6 +31,8 @@ public:
     // buffer. Overflow: more than MaxLine characters came without CR LF; they
     // and whatever else belongs to that line are dropped.
     State take(QByteArray& line);
+    // Nothing received is left over: no line, and no part of one.
+    bool isEmpty() const { return m_buffer.isEmpty() && !m_dropping; }
     void clear()
     {
         m_buffer.clear();

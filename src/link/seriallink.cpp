@@ -85,7 +85,7 @@ void SerialLink::Config()
 void SerialLink::Purge()
 {
     if (InstanceActive())
-        m_port->clear(QSerialPort::AllDirections);
+        m_port->clear(QSerialPort::Input);
     m_reader.clear();
 }
 
@@ -158,6 +158,22 @@ QByteArray SerialLink::RecvString(int timeoutMs)
             report(HookSerialReason::HR_ReadCount, bytes.size());
             silence.setRemainingTime(timeoutMs);
         }
+    }
+}
+
+bool SerialLink::InputWaiting(int waitMs)
+{
+    if (!m_reader.isEmpty())
+        return true;
+    if (!InstanceActive())
+        return false;
+    const QDeadlineTimer deadline(waitMs);
+    for (;;) {
+        // Bytes still in the driver reach the port's buffer only when it reads.
+        if (m_port->bytesAvailable() > 0 || m_port->waitForReadyRead(sliceOf(deadline)))
+            return true;
+        if (!quietSlice() || deadline.hasExpired() || Abort)
+            return false;
     }
 }
 

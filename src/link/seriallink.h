@@ -21,7 +21,8 @@ enum class HookSerialReason
 };
 
 // The serial port as the protocol sees it: open by device path, configure,
-// purge, flush, send, receive one CR LF line, and a last-error number (0 = none,
+// purge the input, flush, send, receive one CR LF line, tell whether anything
+// came unasked, and a last-error number (0 = none,
 // otherwise a QSerialPort::SerialPortError value). Plain blocking code: use it
 // from one thread, never the GUI thread.
 class SerialLink
@@ -48,7 +49,9 @@ public:
     // refuse DTR and RTS; that is no fault of the connection.
     void Config();
     void setDeadlockTimeout(int ms) { m_deadlockTimeout = ms; }
-    // Discards everything not yet sent or read, received text included.
+    // Discards everything received and not yet read. What was handed over for
+    // sending is never dropped: part of it may already be on its way, and the
+    // instrument would then receive a sentence cut short or none at all.
     void Purge();
     // Waits until the output has left the port, at most DeadlockTimeout, and
     // stops waiting at the operator's Abort.
@@ -60,6 +63,10 @@ public:
     // comes back empty (an unusable reply) without an error. Shortly after the
     // operator's Abort the wait ends with the error PROT_ABORTED.
     QByteArray RecvString(int timeoutMs);
+    // True when anything has arrived that no RecvString has taken yet, waiting
+    // up to `waitMs` for it (0: only what is there now). Stops waiting at the
+    // operator's Abort.
+    bool InputWaiting(int waitMs = 0);
     void CloseSocket();
 
     bool InstanceActive() const { return m_port && m_port->isOpen(); }

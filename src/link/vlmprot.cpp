@@ -93,10 +93,11 @@ int WriteMem(SerialLink& Ser, quint8 Bank, quint8 Block, qint32 Addr, QByteArray
         const QByteArrayView chunk =
             HexString.sliced(done, qMin(ChunkChars, HexString.size() - done));
         const qint32 offset = Addr + qint32(done / 2);
-        // A line that came before this sentence (a repeated or late answer) is
-        // not its acknowledgement. Send errors are not looked at: the
-        // acknowledgement judges the sentence.
-        Ser.Purge();
+        // Every answer so far was taken for its own sentence's: one more means
+        // that some sentence was answered twice, and perhaps another not at all.
+        if (Ser.InputWaiting())
+            return PROT_SURPLUS_ANSWER;
+        // Send errors are not looked at: the acknowledgement judges the sentence.
         Ser.SendString(BuildSentence(memoryWriteBody(Bank, Block, offset, chunk)));
         Ser.Flush();
         const QByteArray line = Ser.RecvString(REPLY_TIMEOUT_MS);
@@ -114,6 +115,10 @@ int WriteMem(SerialLink& Ser, quint8 Bank, quint8 Block, qint32 Addr, QByteArray
         if (acknowledged)
             acknowledged(int((done + chunk.size()) / 2));
     }
+    if (result == 0 && Ser.InputWaiting(SURPLUS_SETTLE_MS))
+        result = PROT_SURPLUS_ANSWER;
+    // A port that failed after the last acknowledgement took the whole write.
+    Ser.SetSynaError(0);
     Ser.Flush();
     return result;
 }

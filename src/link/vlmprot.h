@@ -17,11 +17,20 @@ class SerialLink;
 // port's own error number of a failed send or receive.
 constexpr int PROT_NO_ANSWER = 10099;
 constexpr int PROT_ABORTED = -100;
+// The instrument answered more often than it was asked: answers carry no
+// number, so no acknowledgement of that write can be trusted.
+constexpr int PROT_SURPLUS_ANSWER = 10098;
 
 // Longest silence while a reply line is incomplete.
 constexpr int REPLY_TIMEOUT_MS = 3000;
 // Data bytes per memory-write sentence.
 constexpr int WRITE_CHUNK_BYTES = 110;
+// How long after the last acknowledgement of a write a second answer is still
+// taken for a surplus one. An instrument that answers twice sends the copy right
+// behind the first: an acknowledgement takes under 3 ms on the wire at 115200
+// baud, and a USB serial adapter holds received bytes back for up to 16 ms (the
+// common FTDI latency timer) before passing them on.
+constexpr int SURPLUS_SETTLE_MS = 20;
 
 // Process-wide: set by the operator's Abort, cleared at the start of every
 // connection (which takes in its search), read by WriteMem before each chunk,
@@ -50,12 +59,14 @@ int ParseIdentityReply(QByteArrayView line, DeviceIdentity& identity);
 // discarded; an Abort while the reply is awaited gives PROT_ABORTED.
 int GetId(SerialLink& Ser, DeviceIdentity& identity, quint8& ID);
 // Writes the bytes of HexString from Addr of Block in Bank, one acknowledged
-// sentence of up to 110 bytes at a time; the first failure ends the write. What
-// arrived before a sentence is discarded, so every acknowledgement counted came
-// after its own sentence. An Abort ends the write with PROT_ABORTED, at once
-// between sentences and shortly after while an acknowledgement is awaited.
-// `acknowledged` hears the bytes acknowledged so far after every acknowledgement:
-// what the instrument holds when the write ends early.
+// sentence of up to 110 bytes at a time; the first failure ends the write. The
+// protocol allows exactly one answer per sentence: an answer already waiting
+// before a sentence is sent, or arriving within SURPLUS_SETTLE_MS after the last
+// acknowledgement, ends the write with PROT_SURPLUS_ANSWER. An Abort ends the
+// write with PROT_ABORTED, at once between sentences and shortly after while an
+// acknowledgement is awaited. `acknowledged` hears the bytes acknowledged so far
+// after every acknowledgement: what the instrument holds when the write ends
+// early, unless it ended on a surplus answer.
 int WriteMem(SerialLink& Ser, quint8 Bank, quint8 Block, qint32 Addr, QByteArrayView HexString,
              const std::function<void(int bytes)>& acknowledged = {});
 

@@ -104,7 +104,10 @@ bool readInstrumentRecord(const QString& path, InstrumentRecord& record, QString
         return fail(QStringLiteral("not a JSON object."));
     const QJsonObject object = document.object();
     InstrumentRecord read;
-    read.serial = object.value(QStringLiteral("serial")).toString();
+    // A serial number that is not UTF-8 is kept as hex beside its shown form.
+    const QString serialHex = object.value(QStringLiteral("serialHex")).toString();
+    read.serial = serialHex.isEmpty() ? object.value(QStringLiteral("serial")).toString().toUtf8()
+                                      : QByteArray::fromHex(serialHex.toLatin1());
     read.model = object.value(QStringLiteral("model")).toString();
     read.version = object.value(QStringLiteral("version")).toString();
     read.lastConnected = timeFrom(object.value(QStringLiteral("lastConnected")));
@@ -124,11 +127,13 @@ bool writeInstrumentRecord(const QString& path, const InstrumentRecord& record, 
     QJsonArray slotList;
     for (const std::optional<SlotRecord>& slot : record.held)
         slotList.append(slot ? QJsonValue(slotObject(*slot)) : QJsonValue());
-    const QJsonObject object{{QStringLiteral("serial"), record.serial},
-                             {QStringLiteral("model"), record.model},
-                             {QStringLiteral("version"), record.version},
-                             {QStringLiteral("lastConnected"), timeText(record.lastConnected)},
-                             {QStringLiteral("slots"), slotList}};
+    QJsonObject object{{QStringLiteral("serial"), record.serialText()},
+                       {QStringLiteral("model"), record.model},
+                       {QStringLiteral("version"), record.version},
+                       {QStringLiteral("lastConnected"), timeText(record.lastConnected)},
+                       {QStringLiteral("slots"), slotList}};
+    if (!record.serial.isValidUtf8())
+        object.insert(QStringLiteral("serialHex"), QString::fromLatin1(record.serial.toHex()));
     return replaceFile(path, QJsonDocument(object).toJson(QJsonDocument::Indented), error,
                        TargetName::OwnedByProgram);
 }

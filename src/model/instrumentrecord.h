@@ -3,6 +3,7 @@
 
 #include "model/pageset.h"
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QDateTime>
 #include <QString>
@@ -28,7 +29,9 @@ struct SlotRecord
 // What one instrument holds, as far as this program wrote it.
 struct InstrumentRecord
 {
-    QString serial;
+    QByteArray serial; // as the instrument sent it, every byte
+    // The serial number as shown; bytes that are not UTF-8 shown as such.
+    QString serialText() const { return QString::fromUtf8(serial); }
     QString model;
     QString version;
     QDateTime lastConnected; // UTC

@@ -71,6 +71,10 @@ bool readPageSet(const QString& path, PageSet& set, QString* error)
             continue;
         if (!entry.isString() || entry.toString().isEmpty())
             return fail(QStringLiteral("slot %1 must be null or a page file name.").arg(i + 1));
+        // The system reads a name only up to a NUL: it would be another file.
+        if (entry.toString().contains(QChar(0)))
+            return fail(
+                QStringLiteral("the file name of slot %1 holds a NUL character.").arg(i + 1));
         read.pages[i] = QDir::cleanPath(folder.absoluteFilePath(entry.toString()));
     }
     set = read;

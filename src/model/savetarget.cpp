@@ -59,6 +59,22 @@ bool syncToDisk(QSaveFile& file, QString* error)
     return true;
 }
 
+// The rename that replaced the file is durable only once its folder is on
+// disk too; until then a power cut may bring the old file back.
+void syncFolder(const QString& path)
+{
+#ifdef Q_OS_UNIX
+    const int folder = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(),
+                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return;
+    ::fsync(folder);
+    ::close(folder);
+#else
+    Q_UNUSED(path);
+#endif
+}
+
 } // namespace
 
 bool commitWhole(QSaveFile& file, QString* error)
@@ -72,8 +88,10 @@ bool commitWhole(QSaveFile& file, QString* error)
         file.flush();
         reason = file.errorString();
     } else if (syncToDisk(file, &reason)) {
-        if (file.commit())
+        if (file.commit()) {
+            syncFolder(file.fileName());
             return true;
+        }
         reason = file.errorString();
     }
     fail(error, reason);
@@ -112,9 +130,16 @@ bool replaceFile(const QString& path, QByteArrayView bytes, QString* error, Targ
 bool openRegularFile(QFile& file, QString* error)
 {
     const QString notRegular = QStringLiteral("it is not a regular file");
+    // The system would read the name only up to the NUL: another file.
+    if (file.fileName().contains(QChar(0))) {
+        fail(error, QStringLiteral("its name holds a NUL character"));
+        return false;
+    }
 #ifdef Q_OS_UNIX
     // Opened without blocking and examined through the same descriptor, so the
-    // name cannot turn into a pipe between the test and the open.
+    // name cannot turn into a pipe between the test and the open. It stays
+    // non-blocking: a "regular" file of the kernel's (/proc/kmsg) would
+    // otherwise wait in read() for what it has to say.
     const int fd =
         ::open(QFile::encodeName(file.fileName()).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
@@ -127,7 +152,6 @@ bool openRegularFile(QFile& file, QString* error)
         fail(error, notRegular);
         return false;
     }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         fail(error, file.errorString());

@@ -45,7 +45,8 @@ bool commitWhole(QSaveFile& file, QString* error);
 
 // Opens `file` for reading when it is a regular file once symbolic links are
 // followed. A named pipe is refused without waiting for a writer, which a plain
-// open would do for ever.
+// open would do for ever; a read never waits either. A name with a NUL
+// character is refused.
 bool openRegularFile(QFile& file, QString* error);
 
 } // namespace vyx

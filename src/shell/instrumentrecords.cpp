@@ -3,10 +3,19 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QStandardPaths>
 #include <algorithm>
 
 namespace vyx {
+
+namespace {
+
+// A lock is given up only by its process; one whose process has died is taken
+// over at once, however young it is.
+constexpr int NeverStale = 0;
+
+} // namespace
 
 QString InstrumentRecords::defaultFolder()
 {
@@ -16,10 +25,10 @@ QString InstrumentRecords::defaultFolder()
 
 InstrumentRecords::InstrumentRecords(QString folder) : m_folder(std::move(folder)) {}
 
-QString InstrumentRecords::pathOf(const QString& serial) const
+QString InstrumentRecords::pathOf(const QByteArray& serial) const
 {
     QString name;
-    for (const char c : serial.toUtf8()) {
+    for (const char c : serial) {
         const bool plain = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') ||
                            (c >= 'a' && c <= 'z') || c == '-' || c == '_';
         name += plain ? QString(QLatin1Char(c))
@@ -28,7 +37,7 @@ QString InstrumentRecords::pathOf(const QString& serial) const
     return m_folder + QLatin1Char('/') + name + QStringLiteral(".json");
 }
 
-InstrumentRecord InstrumentRecords::load(const QString& serial, QString* error) const
+InstrumentRecord InstrumentRecords::load(const QByteArray& serial, QString* error) const
 {
     InstrumentRecord record;
     record.serial = serial;
@@ -38,15 +47,27 @@ InstrumentRecord InstrumentRecords::load(const QString& serial, QString* error) 
     return record;
 }
 
+bool InstrumentRecords::makeFolder(QString* error) const
+{
+    if (QDir().mkpath(m_folder))
+        return true;
+    if (error)
+        *error =
+            QStringLiteral("%1: the folder cannot be made").arg(QDir::toNativeSeparators(m_folder));
+    return false;
+}
+
 bool InstrumentRecords::save(const InstrumentRecord& record, QString* error) const
 {
-    if (!QDir().mkpath(m_folder)) {
-        if (error)
-            *error = QStringLiteral("The folder %1 cannot be made.")
-                         .arg(QDir::toNativeSeparators(m_folder));
+    if (!makeFolder(error))
         return false;
-    }
-    return writeInstrumentRecord(pathOf(record.serial), record, error);
+    const QString path = pathOf(record.serial);
+    QString reason;
+    if (writeInstrumentRecord(path, record, &reason))
+        return true;
+    if (error)
+        *error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), reason);
+    return false;
 }
 
 QList<InstrumentRecord> InstrumentRecords::all() const
@@ -70,6 +91,27 @@ std::optional<InstrumentRecord> InstrumentRecords::lastConnected() const
     if (records.isEmpty())
         return std::nullopt;
     return records.first();
+}
+
+std::unique_ptr<QLockFile> InstrumentRecords::lockFor(const QByteArray& serial) const
+{
+    makeFolder(nullptr);
+    auto lock = std::make_unique<QLockFile>(pathOf(serial) + QStringLiteral(".lock"));
+    lock->setStaleLockTime(NeverStale);
+    return lock;
+}
+
+QString InstrumentRecords::lockHolder(const QLockFile& lock)
+{
+    qint64 pid = 0;
+    QString host;
+    QString program;
+    if (!lock.getLockInfo(&pid, &host, &program))
+        return QStringLiteral("another process");
+    return QStringLiteral("%1, process %2 on %3")
+        .arg(program.isEmpty() ? QStringLiteral("a program") : program)
+        .arg(pid)
+        .arg(host.isEmpty() ? QStringLiteral("this computer") : host);
 }
 
 } // namespace vyx

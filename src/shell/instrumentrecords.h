@@ -3,9 +3,13 @@
 
 #include "model/instrumentrecord.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
+#include <memory>
 #include <optional>
+
+class QLockFile;
 
 namespace vyx {
 
@@ -19,19 +23,30 @@ public:
     explicit InstrumentRecords(QString folder = defaultFolder());
 
     QString folder() const { return m_folder; }
-    // The file of one serial number; characters a file name cannot hold are
-    // escaped, so no serial number can point outside the folder.
-    QString pathOf(const QString& serial) const;
+    // The file of one serial number. Every byte but letters, digits, "-" and
+    // "_" is escaped, so no serial number can point outside the folder and two
+    // serial numbers never share a file.
+    QString pathOf(const QByteArray& serial) const;
 
     // The record of `serial`; an empty record for that serial number when there
     // is none yet. A record that cannot be read is reported in `error`.
-    InstrumentRecord load(const QString& serial, QString* error = nullptr) const;
+    InstrumentRecord load(const QByteArray& serial, QString* error = nullptr) const;
+    // False with "<file>: <reason>" in `error` when the record could not be
+    // written whole; the file on disk is then the one before.
     bool save(const InstrumentRecord& record, QString* error) const;
     // Every readable record, the most recently connected first.
     QList<InstrumentRecord> all() const;
     std::optional<InstrumentRecord> lastConnected() const;
 
+    // The lock that one upload at a time holds on a record, not yet taken. The
+    // records folder is made for it.
+    std::unique_ptr<QLockFile> lockFor(const QByteArray& serial) const;
+    // "vyxpages-cli, process 4711 on glider" for a lock another process holds.
+    static QString lockHolder(const QLockFile& lock);
+
 private:
+    bool makeFolder(QString* error) const;
+
     QString m_folder;
 };
 

@@ -67,7 +67,8 @@ QSize SlotTile::sizeHint() const
     return {PictureWidth + 2 * TilePadding, PictureHeight + 2 * TilePadding + 6 * TextLine};
 }
 
-void SlotTile::setContent(const QImage& halfPicture, const QString& fileLine, const QString& stateLine)
+void SlotTile::setContent(const QImage& halfPicture, const QString& fileLine,
+                          const QString& stateLine)
 {
     m_picture = halfPicture;
     m_fileLine = fileLine;
@@ -177,8 +178,7 @@ void SlotTile::dropEvent(QDropEvent* event)
     m_window.swapSlots(from, m_slot);
 }
 
-PagesWindow::PagesWindow(Document& document, Messages& messages, Settings settings,
-                         QWidget* parent)
+PagesWindow::PagesWindow(Document& document, Messages& messages, Settings settings, QWidget* parent)
     : QWidget(parent, Qt::Tool), m_document(document), m_messages(messages),
       m_settings(std::move(settings))
 {
@@ -201,10 +201,10 @@ PagesWindow::PagesWindow(Document& document, Messages& messages, Settings settin
     m_dialogs.unsavedPage = [this](const QString& question) {
         QMessageBox box(QMessageBox::Question, QStringLiteral("Upload"), question,
                         QMessageBox::NoButton, this);
-        QPushButton* shown = box.addButton(QStringLiteral("Upload as shown"),
-                                           QMessageBox::AcceptRole);
-        QPushButton* saved = box.addButton(QStringLiteral("Upload as saved"),
-                                           QMessageBox::AcceptRole);
+        QPushButton* shown =
+            box.addButton(QStringLiteral("Upload as shown"), QMessageBox::AcceptRole);
+        QPushButton* saved =
+            box.addButton(QStringLiteral("Upload as saved"), QMessageBox::AcceptRole);
         box.addButton(QMessageBox::Cancel);
         box.setDefaultButton(QMessageBox::Cancel);
         box.exec();
@@ -221,7 +221,8 @@ PagesWindow::PagesWindow(Document& document, Messages& messages, Settings settin
         return pushButton;
     };
     auto* bar = new QHBoxLayout;
-    bar->addWidget(button(QStringLiteral("New set"), QStringLiteral("newSet"), [this] { newSet(); }));
+    bar->addWidget(
+        button(QStringLiteral("New set"), QStringLiteral("newSet"), [this] { newSet(); }));
     bar->addWidget(button(QStringLiteral("Open set..."), QStringLiteral("openSet"), [this] {
         if (!maySetGo())
             return;
@@ -426,9 +427,10 @@ void PagesWindow::upload(UploadChoice choice)
             continue;
         const QString name = QFileInfo(page.path).fileName();
         if (page.kind != SlotPage::Kind::Page) {
-            m_messages.error(QStringLiteral("Slot %1 cannot be written: %2 (%3).")
-                                 .arg(slot + 1)
-                                 .arg(slotPageProblem(page.kind), QDir::toNativeSeparators(page.path)));
+            m_messages.error(
+                QStringLiteral("Slot %1 cannot be written: %2 (%3).")
+                    .arg(slot + 1)
+                    .arg(slotPageProblem(page.kind), QDir::toNativeSeparators(page.path)));
             return;
         }
         PageUpload upload{slot, page.stream, name, page.path};
@@ -470,7 +472,7 @@ void PagesWindow::showRecord(const InstrumentRecord& record)
     m_instrument->setText(record.serial.isEmpty()
                               ? QStringLiteral("No instrument connected yet.")
                               : QStringLiteral("Instrument: %1, serial number %2")
-                                    .arg(record.model, record.serial));
+                                    .arg(record.model, record.serialText()));
     for (int slot = 0; slot < SET_SLOTS; ++slot)
         showTile(slot);
 }
@@ -480,9 +482,8 @@ void PagesWindow::showSlotProgress(int slotNumber, int bytes, int total)
     const int slot = slotNumber - 1;
     if (slot < 0 || slot >= SET_SLOTS)
         return;
-    m_progress[slot] = bytes < total
-                           ? QStringLiteral("writing %1 of %2 bytes").arg(bytes).arg(total)
-                           : QString();
+    m_progress[slot] =
+        bytes < total ? QStringLiteral("writing %1 of %2 bytes").arg(bytes).arg(total) : QString();
     showTile(slot);
 }
 
@@ -497,8 +498,8 @@ void PagesWindow::refresh()
 
 void PagesWindow::showTitle()
 {
-    const QString name = m_setFile.isEmpty() ? QStringLiteral("New set")
-                                             : QFileInfo(m_setFile).fileName();
+    const QString name =
+        m_setFile.isEmpty() ? QStringLiteral("New set") : QFileInfo(m_setFile).fileName();
     setWindowTitle(QStringLiteral("Pages: ") + name + QStringLiteral("[*]"));
     setWindowModified(m_setModified);
 }
@@ -525,8 +526,8 @@ void PagesWindow::showTile(int slot)
         stateLine = m_progress[slot];
     const QImage half = page.picture.isNull()
                             ? QImage()
-                            : page.picture.scaled(PictureWidth, PictureHeight, Qt::IgnoreAspectRatio,
-                                                  Qt::FastTransformation);
+                            : page.picture.scaled(PictureWidth, PictureHeight,
+                                                  Qt::IgnoreAspectRatio, Qt::FastTransformation);
     m_tiles[slot]->setContent(half, fileLine, stateLine);
 }
 

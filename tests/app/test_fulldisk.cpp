@@ -3,12 +3,13 @@
 // file stays byte for byte, the failure is reported with its reason, and the
 // designer keeps the page modified. Mounting needs root; elsewhere the test is
 // skipped and the file-size-limit cases of test_savetarget still hold.
+#include "editor/document.h"
 #include "model/definitions.h"
 #include "model/pagefile.h"
 #include "render/itemfactory.h"
 #include "shell/versioncheck.h"
 #include "support/cliprocess.h"
-#include "editor/document.h"
+#include "support/smalldisk.h"
 #include "windowfixture.h"
 
 #include <QAction>
@@ -39,53 +40,6 @@ bool writeFile(const QString& path, const QByteArray& bytes)
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
 }
-
-// A 64 KiB tmpfs mounted for the life of the object.
-class SmallDisk
-{
-public:
-    SmallDisk()
-    {
-        if (::geteuid() != 0) {
-            m_problem = QStringLiteral("mounting a small tmpfs needs root");
-            return;
-        }
-        const int status =
-            QProcess::execute(QStringLiteral("mount"),
-                              {"-t", "tmpfs", "-o", "size=64k,mode=0755", "tmpfs", m_dir.path()});
-        if (status != 0)
-            m_problem = QStringLiteral("mount -t tmpfs failed here (no mount permission)");
-        else
-            m_mounted = true;
-    }
-    ~SmallDisk()
-    {
-        if (m_mounted)
-            QProcess::execute(QStringLiteral("umount"), {m_dir.path()});
-    }
-    QString problem() const { return m_problem; }
-    QString path() const { return m_dir.path(); }
-    QString filePath(const QString& name) const { return m_dir.filePath(name); }
-
-    // Takes every block that is left.
-    bool fill() const
-    {
-        QFile filler(filePath(QStringLiteral("filler")));
-        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-            return false;
-        const QByteArray block(4096, 'f');
-        while (filler.write(block) == block.size()) {
-        }
-        return filler.error() != QFileDevice::NoError && filler.size() > 0;
-    }
-    // Only the old file and the filler: no half-written file left behind.
-    QStringList files() const { return QDir(path()).entryList(QDir::Files); }
-
-private:
-    QTemporaryDir m_dir;
-    bool m_mounted = false;
-    QString m_problem;
-};
 
 void fillPage(Page& page)
 {

@@ -113,7 +113,7 @@ void TestPagesWindow::tilesShowTheSlots()
     f.window->loadPageFile(f.home.path() + QStringLiteral("/map.dat"));
     edit(*f.window, "EDIT");
     QCOMPARE(tileText(pages, slot), text);
-    QCOMPARE(pages->record().serial, QString()); // no instrument yet
+    QCOMPARE(pages->record().serial, QByteArray()); // no instrument yet
     QCOMPARE(f.control<QLabel>(QStringLiteral("instrumentLabel"))->text(),
              QStringLiteral("No instrument connected yet."));
 }
@@ -128,7 +128,8 @@ void TestPagesWindow::keyAndMenuShowTheWindow()
     QTRY_VERIFY(pages->isVisible());
     QTest::keyClick(f.window.get(), Qt::Key_P, Qt::ControlModifier);
     QTRY_VERIFY(!pages->isVisible());
-    QAction* action = f.window->editor()->pageMenu()->findChild<QAction*>(QStringLiteral("pagesAction"));
+    QAction* action =
+        f.window->editor()->pageMenu()->findChild<QAction*>(QStringLiteral("pagesAction"));
     QVERIFY(action);
     action->trigger();
     QVERIFY(pages->isVisible());

@@ -8,10 +8,13 @@
 #include "shell/settings.h"
 #include "support/testenv.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QSettings>
+#include <algorithm>
+#include <csignal>
 
 namespace vyx::test {
 
@@ -33,6 +36,7 @@ Simulator::Simulator(const QStringList& arguments)
 
 Simulator::~Simulator()
 {
+    resume();
     m_process.kill();
     m_process.waitForFinished(5000);
 }
@@ -45,6 +49,33 @@ QStringList Simulator::reports()
     while (m_process.canReadLine())
         m_reports << QString::fromLocal8Bit(m_process.readLine()).trimmed();
     return m_reports;
+}
+
+bool Simulator::waitForReports(const QString& prefix, int count, int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    for (;;) {
+        while (m_process.canReadLine())
+            m_reports << QString::fromLocal8Bit(m_process.readLine()).trimmed();
+        const auto matching =
+            std::count_if(m_reports.cbegin(), m_reports.cend(),
+                          [&](const QString& line) { return line.startsWith(prefix); });
+        if (matching >= count)
+            return true;
+        if (deadline.hasExpired())
+            return false;
+        m_process.waitForReadyRead(int(qMin<qint64>(deadline.remainingTime(), 1000)));
+    }
+}
+
+void Simulator::pause()
+{
+    ::kill(pid_t(m_process.processId()), SIGSTOP);
+}
+
+void Simulator::resume()
+{
+    ::kill(pid_t(m_process.processId()), SIGCONT);
 }
 
 QByteArray Simulator::block(int bank, int block) const

@@ -3,6 +3,7 @@
 
 #include <QMap>
 #include <QProcess>
+#include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -19,6 +20,13 @@ public:
     QString devicePath() const { return m_devicePath; }
     // The lines the simulator printed about what it received, so far.
     QStringList reports();
+    // Waits until `count` report lines start with `prefix`; false when they do
+    // not come within `timeoutMs`.
+    bool waitForReports(const QString& prefix, int count, int timeoutMs = 60000);
+    // Stops and continues the simulator's process: what is sent to it meanwhile
+    // waits in the pseudo-terminal, unread and unanswered.
+    void pause();
+    void resume();
     // What memory writes left in a block, as the simulator saved it.
     QByteArray block(int bank, int block) const;
     // The bank-block files the simulator saved, by name.

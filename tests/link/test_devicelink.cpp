@@ -462,15 +462,16 @@ void TestDeviceLink::failureAtTheSeventhPage_data()
     QTest::addColumn<bool>("abortAtSeventh");
     QTest::addColumn<int>("result");
     QTest::addColumn<QString>("verdict");
+    QTest::addColumn<bool>("seventhSent"); // its first sentence went out, unacknowledged
     using Result = DeviceLink::UploadResult;
     // 6 pages of 38 sentences each are acknowledged.
     QTest::newRow("instrument gone") << QStringList{"--vanish-after", "228"} << false
-                                     << int(Result::WriteFailed) << STATUS_WRITE_FAILURE;
+                                     << int(Result::WriteFailed) << STATUS_WRITE_FAILURE << true;
     QTest::newRow("operator abort")
-        << QStringList() << true << int(Result::Aborted) << STATUS_ABORT;
+        << QStringList() << true << int(Result::Aborted) << STATUS_ABORT << false;
     // Waits out the reply time-out.
     QTest::newRow("instrument silent") << QStringList{"--stop-after", "228"} << false
-                                       << int(Result::WriteFailed) << STATUS_WRITE_FAILURE;
+                                       << int(Result::WriteFailed) << STATUS_WRITE_FAILURE << true;
 }
 
 void TestDeviceLink::failureAtTheSeventhPage()
@@ -479,6 +480,7 @@ void TestDeviceLink::failureAtTheSeventhPage()
     QFETCH(bool, abortAtSeventh);
     QFETCH(int, result);
     QFETCH(QString, verdict);
+    QFETCH(bool, seventhSent);
     Simulator instrument(arguments);
     writePortMapping({{1, instrument.devicePath()}});
     RecordingObserver observer;
@@ -495,19 +497,34 @@ void TestDeviceLink::failureAtTheSeventhPage()
     const DeviceLink::UploadReport report = link.uploadPages(pages);
     QCOMPARE(int(report.result), result);
     QCOMPARE(report.written, (QList<int>{0, 1, 2, 3, 4, 5}));
-    QCOMPARE(report.notTouched, (QList<int>{6, 7, 8, 9, 10, 11}));
-    QVERIFY(report.partial.isEmpty());
     QCOMPARE(report.failure,
              verdict + QStringLiteral(" while writing slot 7 (Page 7 Ravotrek cross thermal)."));
     for (int slot = 0; slot < 6; ++slot)
         QCOMPARE(instrument.block(1, PAGES[slot].ADDR), pages[slot].stream);
     QCOMPARE(instrument.savedBlocks().size(), 6);
-    QCOMPARE(
-        observer.log.mid(observer.log.size() - 4),
-        (QStringList{EMPTY_LINE, "Writing page7.dat into Page 7 Ravotrek cross thermal", verdict,
-                     "Written: slots 1, 2, 3, 4, 5, 6. Not touched: slots 7, 8, 9, 10, "
-                     "11, 12."}));
     QCOMPARE(observer.locks, (QList<bool>{true, false}));
+    if (!seventhSent) {
+        QCOMPARE(report.notTouched, (QList<int>{6, 7, 8, 9, 10, 11}));
+        QVERIFY(report.partial.isEmpty());
+        QCOMPARE(observer.log.mid(observer.log.size() - 4),
+                 (QStringList{EMPTY_LINE, "Writing page7.dat into Page 7 Ravotrek cross thermal",
+                              verdict,
+                              "Written: slots 1, 2, 3, 4, 5, 6. Not touched: slots 7, 8, 9, 10, "
+                              "11, 12."}));
+        return;
+    }
+    // A sentence that went out may have reached the slot: it is written in
+    // part, with nothing of it acknowledged, in the report and in the log.
+    QCOMPARE(report.notTouched, (QList<int>{7, 8, 9, 10, 11}));
+    QCOMPARE(report.partial.size(), 1);
+    QCOMPARE(report.partial.first().slot, 6);
+    QCOMPARE(report.partial.first().bytes, 0);
+    QCOMPARE(observer.log.mid(observer.log.size() - 3),
+             (QStringList{verdict,
+                          "Slot 7 now holds a partly written page (0 of 4112 bytes). Write it "
+                          "again before flying.",
+                          "Written: slots 1, 2, 3, 4, 5, 6. Written in part: slot 7 (0 of 4112 "
+                          "bytes). Not touched: slots 8, 9, 10, 11, 12."}));
 }
 
 void TestDeviceLink::partlyWrittenSlot_data()
@@ -516,7 +533,7 @@ void TestDeviceLink::partlyWrittenSlot_data()
     QTest::addColumn<QString>("abortOn"); // the event on which Abort is given; empty: none
     QTest::addColumn<int>("result");
     QTest::addColumn<QString>("verdict");
-    QTest::addColumn<int>("bytes"); // acknowledged; 0: the slot is not touched
+    QTest::addColumn<int>("bytes"); // acknowledged
     using Result = DeviceLink::UploadResult;
     // Waits out the reply time-out.
     QTest::newRow("silent after 20 acknowledgements")
@@ -554,10 +571,6 @@ void TestDeviceLink::partlyWrittenSlot()
     link.HandlePmPageItem(2);
 
     QCOMPARE(int(link.pnupdateClick(m_stream)), result);
-    if (bytes == 0) {
-        QCOMPARE(observer.log.last(), verdict);
-        return;
-    }
     QCOMPARE(observer.log.mid(observer.log.size() - 2),
              (QStringList{verdict, QStringLiteral("Slot 3 now holds a partly written page (%1 of "
                                                   "4112 bytes). Write it again before flying.")

@@ -161,9 +161,11 @@ CliOutcome runInState(const QStringList& arguments, StartState state)
 }
 
 // The log's last lines: the verdict, and what slot 1 holds after a write that
-// ended early.
+// ended early (-1: answers that cannot be trusted).
 QStringList expectedEnd(const QString& logEnd, int written)
 {
+    if (written < 0)
+        return {logEnd, surplusLine(1)};
     if (written == 0)
         return {logEnd};
     return {logEnd, partlyWrittenLine(1, written, 4112)};
@@ -231,9 +233,10 @@ void TestFaultMatrix::addFaults()
     QTest::newRow("acknowledgements stop after 20")
         << QStringList{"--stop-after", "20"} << false << QString() << QString()
         << STATUS_WRITE_FAILURE << 2200;
+    // The second answer to the first sentence is there before the second is sent.
     QTest::newRow("repeated acknowledgement")
         << QStringList{"--repeat-acks", "--stop-after", "37"} << false << QString() << QString()
-        << STATUS_WRITE_FAILURE << 4070;
+        << STATUS_WRITE_FAILURE << -1;
     QTest::newRow("garbage before every answer")
         << QStringList{"--noise", "300"} << false << QString() << QString() << STATUS_PAGE_FINISHED
         << 0;
@@ -325,11 +328,11 @@ void TestFaultMatrix::commandLineStartState_data()
 {
     QTest::addColumn<int>("state"); // a StartState
     QTest::addColumn<QString>("lastError");
-    // An identity reply already asked for still completes; the page is not begun.
+    // Ends before any port opens.
     QTest::newRow("Ctrl+C before the upload started")
         << int(StartState::InterruptPending)
-        << QStringLiteral("Operation aborted... while writing slot 1 (Page 1 Ravolux flight "
-                          "thermal).");
+        << QStringLiteral("Operation aborted... before the upload started; nothing was "
+                          "written.");
     const QString printFailed = QStringLiteral(
         "the log could not be printed; the upload stopped after the page being written.");
     QTest::newRow("output pipe closed") << int(StartState::OutputPipeClosed) << printFailed;

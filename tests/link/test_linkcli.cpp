@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace vyx;
@@ -211,6 +212,9 @@ void TestLinkCli::refusedUpload_data()
     QTest::newRow("missing file") << QStringList{"/nonexistent.dat", "--slot", "1"} << 1
                                   << QString();
     QTest::newRow("corrupted file") << QStringList{"CORRUPT", "--slot", "1"} << 1 << QString();
+    // Refused at once: a pipe without a writer would hold the command for ever.
+    QTest::newRow("named pipe") << QStringList{"PIPE", "--slot", "1"} << 1 << QString();
+    QTest::newRow("device") << QStringList{"/dev/zero", "--slot", "1"} << 1 << QString();
     QTest::newRow("no instrument")
         << QStringList{"PAGE", "--slot", "1", "--port", "COM9"} << 1
         << QStringLiteral(
@@ -231,14 +235,19 @@ void TestLinkCli::refusedUpload()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(corrupted);
     file.close();
+    const QString pipe = m_home->path() + QStringLiteral("/pipe.dat");
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     arguments.replaceInStrings(QRegularExpression("^PAGE$"), m_pageFile);
     arguments.replaceInStrings(QRegularExpression("^CORRUPT$"), corruptFile);
+    arguments.replaceInStrings(QRegularExpression("^PIPE$"), pipe);
 
     const CliRun run = runCli(QStringList{"upload"} + arguments);
     QCOMPARE(run.status, status);
     QCOMPARE(run.outLines().isEmpty() ? QString() : run.outLines().last(), lastLine);
     if (lastLine.isEmpty())
         QVERIFY(!run.err.isEmpty());
+    if (arguments.contains(pipe) || arguments.contains(QStringLiteral("/dev/zero")))
+        QVERIFY2(run.err.contains(QStringLiteral("It is not a regular file")), qPrintable(run.err));
 }
 
 void TestLinkCli::uploadSendsOnlyAPageStream_data()
@@ -315,8 +324,9 @@ void TestLinkCli::twelvePagesStopAtTheSeventh()
     for (int slot = 1; slot <= 6; ++slot)
         QCOMPARE(instrument.block(1, PAGES[slot - 1].ADDR), readAll(pageFile(slot)));
     QCOMPARE(instrument.savedBlocks().size(), 6);
-    const QString summary =
-        "Written: slots 1, 2, 3, 4, 5, 6. Not touched: slots 7, 8, 9, 10, 11, 12.";
+    // Slot 7's first sentence went out: it may have reached the slot.
+    const QString summary = "Written: slots 1, 2, 3, 4, 5, 6. Written in part: slot 7 (0 of 4112 "
+                            "bytes). Not touched: slots 8, 9, 10, 11, 12.";
     QCOMPARE(run.outLines().last(), summary);
     QCOMPARE(run.errLines(), QStringList{"vyxpages-cli upload: Failed to write device... while "
                                          "writing slot 7 (Page 7 Ravotrek cross "

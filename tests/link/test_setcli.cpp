@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // vyxpages-cli upload --set, slots and export --set, run as a user would,
 // against vyxsim: what each instrument holds is recorded slot by slot.
+#include "link/devicelink.h"
 #include "model/definitions.h"
 #include "model/instrumentrecord.h"
 #include "model/page.h"
@@ -11,23 +12,27 @@
 #include "shell/instrumentrecords.h"
 #include "simulator.h"
 #include "support/cliprocess.h"
+#include "support/smalldisk.h"
 #include "support/testenv.h"
 
 #include <QFile>
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLockFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
 #include <csignal>
 #include <memory>
+#include <sys/stat.h>
 
 using namespace vyx;
 using vyx::test::CliRun;
 using vyx::test::readFileBytes;
 using vyx::test::runCli;
 using vyx::test::Simulator;
+using vyx::test::SmallDisk;
 using vyx::test::TestHome;
 
 class TestSetCli : public QObject
@@ -41,6 +46,9 @@ private slots:
     void instrumentsKeepSeparateRecords();
     void partialWriteIsRecordedAndResent();
     void recordSurvivesAKillBetweenSlots();
+    void recordNeverClaimsMoreThanTheInstrumentHolds();
+    void recordOnAFullDisk();
+    void oneUploadAtATimePerInstrument();
     void badSetOpensNoPort_data();
     void badSetOpensNoPort();
     void slotsWithoutARecord();
@@ -51,8 +59,15 @@ private:
     QString writePage(int n, const QString& text = {});
     // A set of pages 1 … 12 in slots 1 … 12.
     QString writeFullSet();
+    QString pagePath(int n) const;
     // Memory-write sentences the simulator received for a slot's block.
     static int writesInto(Simulator& instrument, int slot);
+    // "upload --set --changed": when it exits 0, every slot must hold the set's
+    // page whole, or the record claimed more than the instrument holds.
+    CliRun uploadChanged(const QString& set, Simulator& instrument);
+    // Writes `page` into `slot` and kills the command once `sentences` of it
+    // have reached the instrument.
+    void killMidSlot(Simulator& instrument, const QString& page, int slot, int sentences);
 
     std::unique_ptr<TestHome> m_home;
 };
@@ -67,9 +82,14 @@ void TestSetCli::cleanup()
     m_home.reset();
 }
 
+QString TestSetCli::pagePath(int n) const
+{
+    return m_home->path() + QStringLiteral("/set/page%1.dat").arg(n);
+}
+
 QString TestSetCli::writePage(int n, const QString& text)
 {
-    const QString path = m_home->path() + QStringLiteral("/set/page%1.dat").arg(n);
+    const QString path = pagePath(n);
     QDir().mkpath(m_home->path() + QStringLiteral("/set"));
     Page page;
     QString error;
@@ -100,6 +120,36 @@ int TestSetCli::writesInto(Simulator& instrument, int slot)
 {
     const QString prefix = QStringLiteral("WMM 1 %1 ").arg(PAGES[slot - 1].ADDR);
     return int(instrument.reports().filter(QRegularExpression(QLatin1Char('^') + prefix)).size());
+}
+
+CliRun TestSetCli::uploadChanged(const QString& set, Simulator& instrument)
+{
+    const CliRun run =
+        runCli({"upload", "--set", set, "--changed", "--port", instrument.devicePath()});
+    for (int slot = 1; run.status == 0 && slot <= SET_SLOTS; ++slot) {
+        if (instrument.block(1, PAGES[slot - 1].ADDR) != readFileBytes(pagePath(slot)))
+            QTest::qFail(qPrintable(QStringLiteral("\"upload --set --changed\" exited 0, but slot "
+                                                   "%1 does not hold the set's page whole")
+                                        .arg(slot)),
+                         __FILE__, __LINE__);
+    }
+    return run;
+}
+
+void TestSetCli::killMidSlot(Simulator& instrument, const QString& page, int slot, int sentences)
+{
+    const int before = writesInto(instrument, slot);
+    QProcess cli;
+    cli.start(test::builtProgram(QStringLiteral("src/cli/vyxpages-cli")),
+              {"upload", page, "--slot", QString::number(slot), "--port", instrument.devicePath()});
+    QVERIFY(cli.waitForStarted());
+    QVERIFY(instrument.waitForReports(QStringLiteral("WMM 1 %1 ").arg(PAGES[slot - 1].ADDR),
+                                      before + sentences));
+    // Stopped while waiting for an acknowledgement, as by a power cut.
+    instrument.pause();
+    QCOMPARE(::kill(pid_t(cli.processId()), SIGKILL), 0);
+    QVERIFY(cli.waitForFinished(15000));
+    instrument.resume();
 }
 
 void TestSetCli::twelvePagesByteIdentical()
@@ -156,8 +206,7 @@ void TestSetCli::instrumentsKeepSeparateRecords()
     }
     // A second instrument has never seen the set: --changed writes it all.
     Simulator second({"--serial", "B-2"});
-    const CliRun run =
-        runCli({"upload", "--set", set, "--changed", "--port", second.devicePath()});
+    const CliRun run = runCli({"upload", "--set", set, "--changed", "--port", second.devicePath()});
     QCOMPARE(run.status, 0);
     QCOMPARE(writesInto(second, 1), 38);
     writePage(1, QStringLiteral("ONLY ON B"));
@@ -165,12 +214,12 @@ void TestSetCli::instrumentsKeepSeparateRecords()
              0);
 
     const InstrumentRecords records;
-    const InstrumentRecord a = records.load(QStringLiteral("A-1"));
-    const InstrumentRecord b = records.load(QStringLiteral("B-2"));
+    const InstrumentRecord a = records.load("A-1");
+    const InstrumentRecord b = records.load("B-2");
     const QByteArray edited = readFileBytes(writePage(1, QStringLiteral("ONLY ON B")));
     QCOMPARE(slotStateText(slotState(a, 0, edited)), QStringLiteral("differs"));
     QCOMPARE(slotStateText(slotState(b, 0, edited)), QStringLiteral("on the instrument"));
-    QCOMPARE(records.lastConnected()->serial, QStringLiteral("B-2"));
+    QCOMPARE(records.lastConnected()->serial, QByteArray("B-2"));
     QVERIFY(runCli({"slots", "--serial", "A-1"}).outLines().value(0).contains("serial number A-1"));
     const QStringList instruments =
         runCli({"slots", "--all"}).outLines().filter(QRegularExpression("^Instrument "));
@@ -194,7 +243,7 @@ void TestSetCli::partialWriteIsRecordedAndResent()
             QStringLiteral("Written: slot 1. Written in part: slot 2 (2200 of 4112 bytes). Not "
                            "touched: slots 3, ")));
     }
-    const InstrumentRecord record = InstrumentRecords().load(QStringLiteral("77"));
+    const InstrumentRecord record = InstrumentRecords().load("77");
     QVERIFY(record.held[1]);
     QCOMPARE(record.held[1]->bytes, 2200);
     QCOMPARE(slotStateText(slotState(record, 1, readFileBytes(writePage(2)))),
@@ -215,37 +264,121 @@ void TestSetCli::partialWriteIsRecordedAndResent()
 void TestSetCli::recordSurvivesAKillBetweenSlots()
 {
     const QString set = writeFullSet();
-    // Slow answers leave time to look at the record while the upload runs.
-    Simulator instrument({"--serial", "KILL", "--delay", "20"});
+    Simulator instrument({"--serial", "KILL"});
     QProcess cli;
     cli.start(test::builtProgram(QStringLiteral("src/cli/vyxpages-cli")),
               {"upload", "--set", set, "--port", instrument.devicePath()});
     QVERIFY(cli.waitForStarted());
-    const QString path = InstrumentRecords().pathOf(QStringLiteral("KILL"));
-    // Whenever it is looked at, the record is whole: the old one or the new one.
-    InstrumentRecord record;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        [&] {
-            if (!QFile::exists(path))
-                return false;
-            QString error;
-            if (!readInstrumentRecord(path, record, &error))
-                qFatal("%s", qPrintable(error));
-            return bool(record.held[0]);
-        }(),
-        60000);
+    // Killed while slot 2 is being written: its first sentence is unanswered.
+    QVERIFY(instrument.waitForReports(QStringLiteral("WMM 1 %1 ").arg(PAGES[1].ADDR), 1));
+    instrument.pause();
     QCOMPARE(::kill(pid_t(cli.processId()), SIGKILL), 0);
     QVERIFY(cli.waitForFinished(15000));
+    instrument.resume();
+
+    // Slot 1 ended whole before slot 2 began, and the record said so on disk.
+    InstrumentRecord record;
     QString error;
-    QVERIFY2(readInstrumentRecord(path, record, &error), qPrintable(error));
+    QVERIFY2(readInstrumentRecord(InstrumentRecords().pathOf("KILL"), record, &error),
+             qPrintable(error));
     QVERIFY(record.held[0]->complete());
     QCOMPARE(record.held[0]->digest, streamDigest(readFileBytes(writePage(1))));
+    QCOMPARE(slotState(record, 1, readFileBytes(writePage(2))), SlotState::WrittenInPart);
     QVERIFY(!record.held[11]);
+}
+
+void TestSetCli::recordNeverClaimsMoreThanTheInstrumentHolds()
+{
+    const QString set = writeFullSet();
+    const QString other = writePage(99, QStringLiteral("OTHER"));
+    Simulator instrument({"--serial", "STORY"});
+    const QString port = instrument.devicePath();
+    QCOMPARE(runCli({"upload", "--set", set, "--port", port}).status, 0);
+    QCOMPARE(uploadChanged(set, instrument).status, 0);
+
+    // Another page killed mid-slot leaves a mix of the two in slot 1: its
+    // text (from byte 2800) but the old page's digest.
+    killMidSlot(instrument, other, 1, 30);
+    QVERIFY(instrument.block(1, PAGES[0].ADDR) != readFileBytes(pagePath(1)));
+    QCOMPARE(uploadChanged(set, instrument).status, 0);
+
+    // The record is a link, as dotfile managers make them: what it cannot
+    // record is not written.
+    const QString record = InstrumentRecords().pathOf("STORY");
+    const QString kept = m_home->path() + QStringLiteral("/kept.json");
+    QVERIFY(QFile::rename(record, kept));
+    QVERIFY(QFile::link(kept, record));
+    const int before = writesInto(instrument, 2);
+    const CliRun refused = runCli({"upload", other, "--slot", "2", "--port", port});
+    QCOMPARE(refused.status, 1);
+    QVERIFY2(refused.err.contains(QStringLiteral("The record of what the instrument holds cannot "
+                                                 "be written: ")),
+             qPrintable(refused.err));
+    QCOMPARE(writesInto(instrument, 2), before);
+    QCOMPARE(uploadChanged(set, instrument).status, 1);
+    QVERIFY(QFile::remove(record));
+    QVERIFY(QFile::copy(kept, record));
+    QCOMPARE(uploadChanged(set, instrument).status, 0);
+
+    // An instrument that answers the last sentence of slot 1 twice: no
+    // acknowledgement of that slot can be trusted.
+    Simulator twice({"--serial", "TWICE", "--double-ack", "37"});
+    const CliRun run = runCli({"upload", "--set", set, "--port", twice.devicePath()});
+    QCOMPARE(run.status, 1);
+    QVERIFY(run.outLines().contains(surplusLine(1)));
+    QCOMPARE(slotState(InstrumentRecords().load("TWICE"), 0, readFileBytes(pagePath(1))),
+             SlotState::WrittenInPart);
+    QCOMPARE(uploadChanged(set, twice).status, 0);
+}
+
+void TestSetCli::recordOnAFullDisk()
+{
+    const SmallDisk disk;
+    if (!disk.problem().isEmpty())
+        QSKIP(qPrintable(disk.problem()));
+    // The records folder lies on the small disk.
+    const QString folder = InstrumentRecords::defaultFolder();
+    QVERIFY(QDir().mkpath(QFileInfo(folder).absolutePath()));
+    QVERIFY(QFile::link(disk.path(), folder));
+    const QString set = writeFullSet();
+    const QString other = writePage(99, QStringLiteral("OTHER"));
+    Simulator instrument({"--serial", "FULL"});
+    const QString port = instrument.devicePath();
+    QCOMPARE(runCli({"upload", "--set", set, "--port", port}).status, 0);
+
+    QVERIFY(disk.fill());
+    const int before = writesInto(instrument, 3);
+    const CliRun refused = runCli({"upload", other, "--slot", "3", "--port", port});
+    QCOMPARE(refused.status, 1);
+    QVERIFY2(refused.err.contains(QStringLiteral("cannot be written")), qPrintable(refused.err));
+    QCOMPARE(writesInto(instrument, 3), before);
+    QCOMPARE(uploadChanged(set, instrument).status, 1);
+    QVERIFY(disk.release());
+    QCOMPARE(uploadChanged(set, instrument).status, 0);
+}
+
+void TestSetCli::oneUploadAtATimePerInstrument()
+{
+    const QString set = writeFullSet();
+    Simulator instrument({"--serial", "BUSY"});
+    // This process plays another upload that holds the instrument's record.
+    const std::unique_ptr<QLockFile> held = InstrumentRecords().lockFor("BUSY");
+    QVERIFY(held->tryLock());
+    const CliRun run = runCli({"upload", "--set", set, "--port", instrument.devicePath()});
+    QCOMPARE(run.status, 1);
+    QVERIFY2(run.err.contains(QStringLiteral("Another upload (%1, process %2 on ")
+                                  .arg(QCoreApplication::applicationName())
+                                  .arg(QCoreApplication::applicationPid())),
+             qPrintable(run.err));
+    QCOMPARE(writesInto(instrument, 1), 0);
+    held->unlock();
+    QCOMPARE(runCli({"upload", "--set", set, "--port", instrument.devicePath()}).status, 0);
 }
 
 void TestSetCli::badSetOpensNoPort_data()
 {
-    QTest::addColumn<QByteArray>("content"); // of the set file; "slot 3 gone": a missing page
+    // Of the set file; "slot 3 …": what stands in for slot 3's page file.
+    QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QStringList>("extra");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("message");
@@ -253,6 +386,16 @@ void TestSetCli::badSetOpensNoPort_data()
                               << QStringLiteral("cannot be used: not valid JSON");
     QTest::newRow("missing page") << QByteArray("slot 3 gone") << QStringList() << 1
                                   << QStringLiteral("slot 3 of ");
+    // Neither is waited for: a pipe without a writer would hold the upload for ever.
+    QTest::newRow("page is a named pipe") << QByteArray("slot 3 a pipe") << QStringList() << 1
+                                          << QStringLiteral("It is not a regular file");
+    QTest::newRow("page is a device") << QByteArray("slot 3 a device") << QStringList() << 1
+                                      << QStringLiteral("It is not a regular file");
+    // The system would read the name only up to the NUL: page1.dat.
+    QTest::newRow("NUL in a page's name")
+        << QByteArray("{\"slots\": [\"page1.dat\\u0000x\",null,null,null,null,null,null,null,"
+                      "null,null,null,null]}")
+        << QStringList() << 1 << QStringLiteral("the file name of slot 1 holds a NUL character");
     QTest::newRow("empty set")
         << QByteArray("{\"slots\": [null,null,null,null,null,null,null,null,null,null,null,null]}")
         << QStringList() << 1 << QStringLiteral("the set names no page file");
@@ -267,9 +410,14 @@ void TestSetCli::badSetOpensNoPort()
     QFETCH(int, status);
     QFETCH(QString, message);
     QString set = writeFullSet();
-    if (content == "slot 3 gone")
-        QVERIFY(QFile::remove(writePage(3)));
-    else
+    const QString third = pagePath(3);
+    if (content.startsWith("slot 3 "))
+        QVERIFY(QFile::remove(third));
+    if (content == "slot 3 a pipe")
+        QCOMPARE(::mkfifo(QFile::encodeName(third).constData(), 0600), 0);
+    else if (content == "slot 3 a device")
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), third));
+    else if (!content.startsWith("slot 3 "))
         test::writeFileBytes(set, content);
     Simulator instrument;
     const CliRun run =
@@ -283,7 +431,8 @@ void TestSetCli::slotsWithoutARecord()
 {
     const CliRun run = runCli({"slots"});
     QCOMPARE(run.status, 1);
-    QCOMPARE(run.errLines(), QStringList{"vyxpages-cli slots: no instrument has been recorded yet"});
+    QCOMPARE(run.errLines(),
+             QStringList{"vyxpages-cli slots: no instrument has been recorded yet"});
 }
 
 void TestSetCli::exportSheet()
@@ -300,7 +449,8 @@ void TestSetCli::exportSheet()
     // Slot 8 (second row, second column) shows its page as the designer draws it.
     const QImage page = pictureOfStream(readFileBytes(writePage(8)));
     const QImage cell = picture.copy(264 + 12, 30 + 366 + 12 + 22, 240, 320);
-    QCOMPARE(cell.convertToFormat(QImage::Format_RGB32), page.convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(cell.convertToFormat(QImage::Format_RGB32),
+             page.convertToFormat(QImage::Format_RGB32));
     QCOMPARE(runCli({"export", "--set", set, "page.dat", "-o", sheet}).status, 2);
 }
 

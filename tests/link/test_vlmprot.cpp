@@ -69,6 +69,7 @@ private slots:
     void writeRefusesTextThatIsNotHex();
     void writeStopsAtTheFirstFailure_data();
     void writeStopsAtTheFirstFailure();
+    void purgeKeepsWhatWasSent();
     void abortBeforeTheFirstChunk();
     void abortDuringAChunkStopsBeforeTheNext();
     void abortEndsTheWaitForATricklingReply_data();
@@ -210,10 +211,16 @@ void TestVlmProt::writeStopsAtTheFirstFailure_data()
         << QStringList{"--wrong-checksum"} << PROT_NO_ANSWER << QStringList{"WMM 1 7 0 110"} << 110;
     QTest::newRow("device disappears") << QStringList{"--vanish-after", "1"} << AnyPortError
                                        << QStringList{"WMM 1 7 0 110", "VANISH"} << 110;
-    // An answer given twice is not the next sentence's acknowledgement.
-    QTest::newRow("repeated acknowledgement")
-        << QStringList{"--repeat-acks", "--stop-after", "2"} << int(QSerialPort::TimeoutError)
-        << QStringList{"WMM 1 7 0 110", "WMM 1 7 110 110", "IGNORED WMM 1 7 220 110"} << 220;
+    // Answers carry no number: after one answer too many, none can be trusted.
+    QTest::newRow("every sentence answered twice")
+        << QStringList{"--repeat-acks"} << PROT_SURPLUS_ANSWER << QStringList{"WMM 1 7 0 110"}
+        << 110;
+    QTest::newRow("first sentence answered twice, the second not at all")
+        << QStringList{"--double-ack", "0", "--drop-write", "1"} << PROT_SURPLUS_ANSWER
+        << QStringList{"WMM 1 7 0 110"} << 110;
+    QTest::newRow("last sentence answered twice")
+        << QStringList{"--double-ack", "2"} << PROT_SURPLUS_ANSWER
+        << QStringList{"WMM 1 7 0 110", "WMM 1 7 110 110", "WMM 1 7 220 110"} << 330;
     // Waits out the reply time-out.
     QTest::newRow("acknowledgements stop")
         << QStringList{"--stop-after", "1"} << int(QSerialPort::TimeoutError)
@@ -240,6 +247,20 @@ void TestVlmProt::writeStopsAtTheFirstFailure()
     QCOMPARE(link.LastError(), 0);
     QCOMPARE(simulator.reports(), sentences);
     QCOMPARE(simulator.block(1, 7).toHex().toUpper(), hex.left(2 * keptBytes));
+}
+
+void TestVlmProt::purgeKeepsWhatWasSent()
+{
+    Simulator simulator;
+    SerialLink link;
+    QVERIFY(openOn(link, simulator));
+    // The instrument has not read the query yet when the input is purged.
+    simulator.pause();
+    link.SendString(identityQuery());
+    link.Flush();
+    link.Purge();
+    simulator.resume();
+    QVERIFY(simulator.waitForReports(QStringLiteral("VID"), 1, 10000));
 }
 
 void TestVlmProt::abortBeforeTheFirstChunk()

@@ -122,8 +122,8 @@ void TestPageSet::badFileLoadsNothing_data()
                                   << QStringLiteral("\"slots\" must be a list of 12");
     QTest::newRow("number in slot 12") << "{\"slots\": [" + nulls11 + ", 7]}"
                                        << QStringLiteral("slot 12 must be null or a page file");
-    QTest::newRow("empty name in slot 12") << "{\"slots\": [" + nulls11 + ", \"\"]}"
-                                           << QStringLiteral("slot 12 must be null");
+    QTest::newRow("empty name in slot 12")
+        << "{\"slots\": [" + nulls11 + ", \"\"]}" << QStringLiteral("slot 12 must be null");
     QTest::newRow("name not text") << "{\"name\": 5, \"slots\": [" + nulls11 + ", null]}"
                                    << QStringLiteral("\"name\" must be a text");
 }
@@ -147,14 +147,14 @@ void TestPageSet::badFileLoadsNothing()
 
 void TestPageSet::slotStates_data()
 {
-    QTest::addColumn<int>("bytes");        // acknowledged of the recorded write; -1: none
+    QTest::addColumn<int>("bytes");         // acknowledged of the recorded write; -1: none
     QTest::addColumn<QByteArray>("stream"); // the page the set has for the slot
     QTest::addColumn<QString>("state");
     const QByteArray page(4112, 'a');
     QTest::newRow("never written") << -1 << page << QStringLiteral("unknown");
     QTest::newRow("same page whole") << 4112 << page << QStringLiteral("on the instrument");
-    QTest::newRow("another page whole") << 4112 << QByteArray(4112, 'b')
-                                        << QStringLiteral("differs");
+    QTest::newRow("another page whole")
+        << 4112 << QByteArray(4112, 'b') << QStringLiteral("differs");
     QTest::newRow("same page in part") << 2200 << page << QStringLiteral("written in part");
     QTest::newRow("nothing acknowledged") << 0 << page << QStringLiteral("written in part");
 }
@@ -173,7 +173,7 @@ void TestPageSet::slotStates()
 void TestPageSet::recordRoundTrip()
 {
     InstrumentRecord record;
-    record.serial = QStringLiteral("100042");
+    record.serial = "100042";
     record.model = QStringLiteral("VYX BT");
     record.version = QStringLiteral("1.3.0");
     record.lastConnected = QDateTime(QDate(2026, 7, 1), QTime(9, 30), Qt::UTC);
@@ -188,24 +188,38 @@ void TestPageSet::recordRoundTrip()
 
 void TestPageSet::serialNumbersStayInsideTheFolder_data()
 {
-    QTest::addColumn<QString>("serial");
+    QTest::addColumn<QByteArray>("serial");
     QTest::addColumn<QString>("file");
-    QTest::newRow("plain") << QStringLiteral("100042") << QStringLiteral("100042.json");
-    QTest::newRow("climbs out") << QStringLiteral("../../x") << QStringLiteral("%2e%2e%2f%2e%2e%2fx.json");
-    QTest::newRow("blank") << QStringLiteral("A 1") << QStringLiteral("A%201.json");
+    QTest::newRow("plain") << QByteArray("100042") << QStringLiteral("100042.json");
+    QTest::newRow("climbs out") << QByteArray("../../x")
+                                << QStringLiteral("%2e%2e%2f%2e%2e%2fx.json");
+    QTest::newRow("blank") << QByteArray("A 1") << QStringLiteral("A%201.json");
+    // Decoded as text, both would read "?1" and share one record.
+    QTest::newRow("not UTF-8, one") << QByteArray("\xff"
+                                                  "1")
+                                    << QStringLiteral("%ff1.json");
+    QTest::newRow("not UTF-8, other") << QByteArray("\xfe"
+                                                    "1")
+                                      << QStringLiteral("%fe1.json");
 }
 
 void TestPageSet::serialNumbersStayInsideTheFolder()
 {
-    QFETCH(QString, serial);
+    QFETCH(QByteArray, serial);
     QFETCH(QString, file);
-    const InstrumentRecords records(path(QStringLiteral("instruments")));
-    QCOMPARE(records.pathOf(serial), path(QStringLiteral("instruments/")) + file);
+    const QString folder = path(QStringLiteral("instruments-") + QTest::currentDataTag());
+    const InstrumentRecords records(folder);
+    QCOMPARE(records.pathOf(serial), folder + QLatin1Char('/') + file);
     InstrumentRecord record;
     record.serial = serial;
+    record.model = QStringLiteral("VYX BT");
     QString error;
     QVERIFY2(records.save(record, &error), qPrintable(error));
-    QCOMPARE(records.load(serial).serial, serial);
+    // Read back through the folder as the Pages window and "slots --all" do.
+    const QList<InstrumentRecord> all = records.all();
+    QCOMPARE(all.size(), 1);
+    QCOMPARE(all.first().serial, serial);
+    QCOMPARE(records.load(serial).model, QStringLiteral("VYX BT"));
 }
 
 void TestPageSet::lastConnectedComesFirst()
@@ -215,11 +229,11 @@ void TestPageSet::lastConnectedComesFirst()
     QString error;
     for (const auto& [serial, day] : {std::pair{"A", 3}, std::pair{"B", 9}, std::pair{"C", 5}}) {
         InstrumentRecord record;
-        record.serial = QString::fromLatin1(serial);
+        record.serial = serial;
         record.lastConnected = QDateTime(QDate(2026, 1, day), QTime(12, 0), Qt::UTC);
         QVERIFY(records.save(record, &error));
     }
-    QCOMPARE(records.lastConnected()->serial, QStringLiteral("B"));
+    QCOMPARE(records.lastConnected()->serial, QByteArray("B"));
     QCOMPARE(records.all().size(), 3);
 }
 

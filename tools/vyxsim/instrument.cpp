@@ -99,6 +99,9 @@ Instrument::Outcome Instrument::memoryWrite(const QByteArray& line)
         return {{}, QStringLiteral("BAD WMM %1").arg(QString::fromLatin1(line.left(40)))};
     const QString report =
         QStringLiteral("WMM %1 %2 %3 %4").arg(bank).arg(block).arg(addr).arg(length);
+    const int received = m_received++;
+    if (received == m_behaviour.dropWrite)
+        return {{}, QStringLiteral("DROPPED ") + report};
     if (m_writes == m_behaviour.vanishAfterWrites)
         return {{}, QStringLiteral("VANISH"), true};
     // Past its limit the instrument neither keeps nor acknowledges a write.
@@ -114,7 +117,7 @@ Instrument::Outcome Instrument::memoryWrite(const QByteArray& line)
     ++m_writes;
 
     Outcome outcome = answer("PVLMWMM", report, faulty);
-    if (m_behaviour.repeatAcks)
+    if (m_behaviour.repeatAcks || received == m_behaviour.doubleAckWrite)
         outcome.answer += outcome.answer;
     outcome.bank = int(bank);
     outcome.block = int(block);

@@ -25,6 +25,8 @@ struct Behaviour
     int vanishAfterWrites = -1;    // memory writes acknowledged before disappearing
     bool vanishOnIdentity = false; // disappear when asked who it is
     bool repeatAcks = false;       // acknowledge every memory write twice
+    int doubleAckWrite = -1;       // acknowledge this memory write (from 0) twice
+    int dropWrite = -1;            // neither keep nor acknowledge this memory write (from 0)
     // Faults of the answers themselves; they hit every answer, or with
     // faultsFromWrite >= 0 only the acknowledgements from that memory write on.
     int trickleMs = 0;    // send an answer one byte at a time, this far apart
@@ -64,7 +66,8 @@ private:
 
     Behaviour m_behaviour;
     QMap<QPair<int, int>, QByteArray> m_blocks;
-    int m_writes = 0;
+    int m_writes = 0;   // kept and acknowledged
+    int m_received = 0; // every well-formed memory write
 };
 
 } // namespace vyx::sim

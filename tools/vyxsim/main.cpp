@@ -86,6 +86,13 @@ bool parseOptions(const QStringList& arguments, Options& options)
         QStringLiteral("Close the port and exit when the identity query arrives."));
     const QCommandLineOption repeatAcks(QStringLiteral("repeat-acks"),
                                         QStringLiteral("Acknowledge every memory write twice."));
+    const QCommandLineOption doubleAck(
+        QStringLiteral("double-ack"),
+        QStringLiteral("Acknowledge memory write N (counting from 0) twice."), QStringLiteral("N"));
+    const QCommandLineOption dropWrite(
+        QStringLiteral("drop-write"),
+        QStringLiteral("Neither keep nor acknowledge memory write N (counting from 0)."),
+        QStringLiteral("N"));
     const QCommandLineOption trickle(QStringLiteral("trickle"),
                                      QStringLiteral("Send answers one byte at a time, MS "
                                                     "milliseconds apart."),
@@ -114,10 +121,11 @@ bool parseOptions(const QStringList& arguments, Options& options)
                                      QStringLiteral("After every memory write, save the changed "
                                                     "block as DIR/bank<B>-block<N>.bin."),
                                      QStringLiteral("DIR"));
-    parser.addOptions(
-        {model, firmware,   serial,    pilot,       silent,           wrong,      lower,   lfOnly,
-         bang,  noise,      stopAfter, vanishAfter, vanishOnIdentity, repeatAcks, trickle, garbage,
-         flood, faultsFrom, delay,     baud,        saveDir});
+    parser.addOptions({model,     firmware,    serial,           pilot,      silent,
+                       wrong,     lower,       lfOnly,           bang,       noise,
+                       stopAfter, vanishAfter, vanishOnIdentity, repeatAcks, doubleAck,
+                       dropWrite, trickle,     garbage,          flood,      faultsFrom,
+                       delay,     baud,        saveDir});
     parser.process(arguments);
 
     const auto number = [&parser](const QCommandLineOption& option, int fallback, int& value) {
@@ -148,10 +156,11 @@ bool parseOptions(const QStringList& arguments, Options& options)
     b.repeatAcks = parser.isSet(repeatAcks);
     options.saveDir = parser.value(saveDir);
     return number(noise, 0, b.noiseBytes) && number(stopAfter, -1, b.stopAfterWrites) &&
-           number(vanishAfter, -1, b.vanishAfterWrites) && number(trickle, 0, b.trickleMs) &&
-           number(garbage, 0, b.garbageBytes) && number(flood, 0, b.floodBytes) &&
-           number(faultsFrom, -1, b.faultsFromWrite) && number(delay, 0, options.delayMs) &&
-           number(baud, 0, options.baud);
+           number(vanishAfter, -1, b.vanishAfterWrites) &&
+           number(doubleAck, -1, b.doubleAckWrite) && number(dropWrite, -1, b.dropWrite) &&
+           number(trickle, 0, b.trickleMs) && number(garbage, 0, b.garbageBytes) &&
+           number(flood, 0, b.floodBytes) && number(faultsFrom, -1, b.faultsFromWrite) &&
+           number(delay, 0, options.delayMs) && number(baud, 0, options.baud);
 }
 
 // Holds bytes back so they pass no faster than the line speed would carry them.
