@@ -13,6 +13,7 @@
 #include "model/pagefile.h"
 #include "model/pagejson.h"
 #include "render/pagebuilder.h"
+#include "shell/appinfo.h"
 #include "shell/runtimedir.h"
 
 #include <QDir>
@@ -142,6 +143,40 @@ QList<QByteArray> answers(const QList<QByteArray>& sentences)
     return all;
 }
 
+// Answers to the versions file's GET as servers frame them, and as hostile
+// ones break the framing.
+QList<QPair<QString, QByteArray>> httpAnswers()
+{
+    const QByteArray file =
+        "[Velmora]\r\nVyxPages=" + VERSION.toLatin1() + "\r\nVyxFirmware=1.3\r\n";
+    const QByteArray ok = "HTTP/1.1 200 OK\r\n";
+    const QByteArray length = "Content-Length: " + QByteArray::number(file.size()) + "\r\n";
+    const QByteArray chunked = "Transfer-Encoding: chunked\r\n\r\n";
+    const QByteArray chunks = QByteArray::number(file.size(), 16) + ";part=1\r\n" + file +
+                              "\r\n0\r\nExpires: never\r\n\r\n";
+    return {
+        {QStringLiteral("length"), ok + length + "\r\n" + file},
+        {QStringLiteral("chunked"), ok + chunked + chunks},
+        {QStringLiteral("until-close"), ok + "\r\n" + file},
+        {QStringLiteral("early-hints"),
+         "HTTP/1.1 103 Early Hints\r\nLink: </a.css>; rel=preload\r\n\r\n" + ok + length + "\r\n" +
+             file},
+        {QStringLiteral("not-found"), "HTTP/1.1 404 Not Found\r\n" + length + "\r\n" + file},
+        {QStringLiteral("two-lengths"), ok + length + "Content-Length: 5\r\n\r\n" + file},
+        {QStringLiteral("gzip-chunked"), ok + "Transfer-Encoding: gzip, chunked\r\n\r\n" + chunks},
+        {QStringLiteral("folded"), ok + "X-Note: one\r\n two\r\n" + length + "\r\n" + file},
+        {QStringLiteral("huge-chunk"), ok + chunked + "1\r\n[\r\n7fffffffffffffff\r\n"},
+    };
+}
+
+// fuzz_httpresponse's control bytes: the answer to GET or HEAD, the connection
+// closed after it, cut in its middle.
+QByteArray httpSeed(const QByteArray& answer, bool toHead)
+{
+    const qsizetype cut = answer.size() / 2;
+    return QByteArray(1, char((toHead ? 1 : 0) | 2)) + char(cut & 0xff) + char(cut >> 8) + answer;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -192,5 +227,11 @@ int main(int argc, char* argv[])
         seeds.write(QStringLiteral("linereader"), QStringLiteral("conversation.txt"), conversation);
     written &= seeds.write(QStringLiteral("linereader"), QStringLiteral("long-line.txt"),
                            QByteArray(LineReader::MaxLine + 10, 'x') + "\r\n" + replies.first());
+    for (const auto& [name, answer] : httpAnswers()) {
+        written &=
+            seeds.write(QStringLiteral("httpresponse"), name + ".http", httpSeed(answer, false));
+    }
+    written &= seeds.write(QStringLiteral("httpresponse"), QStringLiteral("head.http"),
+                           httpSeed(httpAnswers().first().second, true));
     return written ? 0 : 1;
 }

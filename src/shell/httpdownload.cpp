@@ -10,15 +10,7 @@ namespace vyx {
 
 namespace {
 
-// Only a final status counts; interim answers (1xx) are skipped on the way.
-constexpr int FIRST_ACCEPTED_STATUS = 200;
-constexpr int LAST_ACCEPTED_STATUS = 299;
 constexpr quint16 HTTP_PORT = 80;
-// A chunk-size line is a few hex digits and perhaps an extension.
-constexpr qsizetype MAX_CHUNK_LINE = 1024;
-
-const QByteArray LineEnd = "\r\n";
-const QByteArray HeadEnd = "\r\n\r\n";
 
 // One request per connection: "Connection: close" makes the server's close
 // the end of a body that announces no length.
@@ -27,29 +19,6 @@ QByteArray requestText(const QByteArray& method, const QUrl& address)
     return method + ' ' + address.path(QUrl::FullyEncoded).toLatin1() +
            " HTTP/1.1\r\nHost: " + address.authority(QUrl::FullyEncoded).toLatin1() +
            "\r\nUser-Agent: VyxPages/" + VERSION.toLatin1() + "\r\nConnection: close\r\n\r\n";
-}
-
-// The status of "HTTP/1.x NNN reason", -1 when the line is something else.
-int statusOf(const QByteArray& statusLine)
-{
-    const QList<QByteArray> parts = statusLine.split(' ');
-    if (parts.size() < 2 || !parts[0].startsWith("HTTP/1.") || parts[1].size() != 3)
-        return -1;
-    bool ok = false;
-    const int status = parts[1].toInt(&ok);
-    return ok ? status : -1;
-}
-
-// The value of the last header line named `name` (any letter case), trimmed.
-std::optional<QByteArray> headerValue(const QList<QByteArray>& lines, const QByteArray& name)
-{
-    std::optional<QByteArray> value;
-    for (const QByteArray& line : lines) {
-        const qsizetype colon = line.indexOf(':');
-        if (colon > 0 && line.left(colon).trimmed().toLower() == name)
-            value = line.mid(colon + 1).trimmed();
-    }
-    return value;
 }
 
 } // namespace
@@ -85,8 +54,8 @@ void HttpDownload::DownloadHTTP(const QUrl& address, const QString& target)
         return;
     m_address = address;
     m_target = target;
-    m_body.clear();
     m_writeError.clear();
+    m_notUnderstood.clear();
     m_captionShown = false;
     HttpTotalBytes = 0;
     HttpCurrentBytes = 0;
@@ -104,19 +73,15 @@ void HttpDownload::request(Stage stage)
 {
     dropSocket();
     m_stage = stage;
-    m_input.clear();
-    m_headDone = false;
-    m_status = 0;
-    m_headerLines.clear();
-    m_framing = Framing::UntilClose;
-    m_length = 0;
-    m_chunkLeft = -1;
+    m_response =
+        HttpResponse(stage == Stage::Head ? HttpResponse::Method::Head : HttpResponse::Method::Get);
+    m_received = 0;
 
     auto* socket = new QTcpSocket(this);
     m_socket = socket;
     socket->setProxy(QNetworkProxy::NoProxy);
     // What the socket keeps unread is bounded too; it is read as it comes.
-    socket->setReadBufferSize(MAX_HEAD + MAX_BODY);
+    socket->setReadBufferSize(HttpResponse::MAX_HEAD + HttpResponse::MAX_BODY);
     const QByteArray text = requestText(stage == Stage::Head ? "HEAD" : "GET", m_address);
     connect(socket, &QTcpSocket::connected, this, [socket, text] { socket->write(text); });
     connect(socket, &QTcpSocket::readyRead, this, &HttpDownload::bytesArrived);
@@ -132,145 +97,20 @@ void HttpDownload::bytesArrived()
     const QByteArray arrived = m_socket->readAll();
     if (arrived.isEmpty())
         return;
-    m_input += arrived;
-    if (!m_headDone) {
-        const qsizetype before = m_input.size();
-        if (!readHead())
-            return;
-        if (m_stage == Stage::Get) {
+    const bool headDoneBefore = m_response.headDone();
+    m_received += arrived.size();
+    m_response.feed(arrived);
+    if (m_stage == Stage::Get) {
+        if (headDoneBefore) {
+            DownloadOnStatus(SocketEvent::ReadCount, arrived.size());
+        } else if (m_response.headDone()) {
             // The head counts as it came, before the body bytes that came with it.
-            DownloadOnStatus(SocketEvent::ReadCount, before - m_input.size());
-            DownloadOnStatus(SocketEvent::ReadCount, m_input.size());
+            DownloadOnStatus(SocketEvent::ReadCount, m_response.headSize());
+            DownloadOnStatus(SocketEvent::ReadCount, m_received - m_response.headSize());
         }
-        headArrived();
-    } else if (m_stage == Stage::Get) {
-        DownloadOnStatus(SocketEvent::ReadCount, arrived.size());
     }
-    if (m_stage != Stage::Get || !m_headDone)
-        return;
-    if (readBody())
-        finish(!m_body.isEmpty() && saveBody());
-}
-
-bool HttpDownload::readHead()
-{
-    for (;;) {
-        const qsizetype end = m_input.indexOf(HeadEnd);
-        if (end < 0) {
-            // Endless header lines end here, long before the time-out.
-            if (m_input.size() > MAX_HEAD)
-                finish(false);
-            return false;
-        }
-        if (end + HeadEnd.size() > MAX_HEAD) {
-            finish(false);
-            return false;
-        }
-        const QList<QByteArray> lines = m_input.left(end).split('\n');
-        m_input.remove(0, end + HeadEnd.size());
-        const int status = statusOf(lines.first().trimmed());
-        if (status < 0) {
-            finish(false);
-            return false;
-        }
-        // An interim answer ("100 Continue", "103 Early Hints") precedes the real one.
-        if (status >= 100 && status < 200 && status != 101)
-            continue;
-        m_status = status;
-        for (qsizetype i = 1; i < lines.size(); ++i)
-            m_headerLines << lines[i].trimmed();
-        m_headDone = true;
-        return true;
-    }
-}
-
-void HttpDownload::headArrived()
-{
-    if (m_stage == Stage::Head) {
-        // Any answer at all: its size is all the HEAD is for.
-        HttpTotalBytes = announcedLength(m_headerLines);
-        request(Stage::Get);
-        DownloadOnStatus(SocketEvent::Connect, 0);
-        return;
-    }
-    if (m_status < FIRST_ACCEPTED_STATUS || m_status > LAST_ACCEPTED_STATUS) {
-        finish(false);
-        return;
-    }
-    const std::optional<QByteArray> encoding = headerValue(m_headerLines, "transfer-encoding");
-    const std::optional<QByteArray> length = headerValue(m_headerLines, "content-length");
-    if (encoding && encoding->toLower().contains("chunked")) {
-        m_framing = Framing::Chunked;
-    } else if (length) {
-        bool ok = false;
-        m_length = length->toLongLong(&ok);
-        // A body announced too large is refused before it comes.
-        if (!ok || m_length < 0 || m_length > MAX_BODY) {
-            finish(false);
-            return;
-        }
-        m_framing = Framing::Length;
-    }
-}
-
-bool HttpDownload::readBody()
-{
-    switch (m_framing) {
-    case Framing::Length: {
-        const qsizetype take = qMin(m_input.size(), qsizetype(m_length - m_body.size()));
-        m_body += m_input.left(take);
-        m_input.clear(); // anything past the announced length is not the file
-        return m_body.size() == m_length;
-    }
-    case Framing::UntilClose:
-        m_body += m_input;
-        m_input.clear();
-        if (m_body.size() > MAX_BODY)
-            finish(false);
-        return false;
-    case Framing::Chunked:
-        return readChunks();
-    }
-    return false;
-}
-
-bool HttpDownload::readChunks()
-{
-    while (isRunning()) {
-        if (m_chunkLeft < 0) {
-            const qsizetype end = m_input.indexOf(LineEnd);
-            if (end < 0) {
-                if (m_input.size() > MAX_CHUNK_LINE)
-                    finish(false);
-                return false;
-            }
-            const QByteArray sizeText = m_input.left(end).split(';').first().trimmed();
-            m_input.remove(0, end + LineEnd.size());
-            bool ok = false;
-            const qint64 size = sizeText.toLongLong(&ok, 16);
-            if (!ok || size < 0 || m_body.size() + size > MAX_BODY) {
-                finish(false);
-                return false;
-            }
-            // The last chunk; trailer lines, if any, are not needed.
-            if (size == 0)
-                return true;
-            m_chunkLeft = size;
-        }
-        const qsizetype take = qMin(m_input.size(), qsizetype(m_chunkLeft));
-        m_body += m_input.left(take);
-        m_input.remove(0, take);
-        m_chunkLeft -= take;
-        if (m_chunkLeft > 0 || m_input.size() < LineEnd.size())
-            return false;
-        if (!m_input.startsWith(LineEnd)) {
-            finish(false);
-            return false;
-        }
-        m_input.remove(0, LineEnd.size());
-        m_chunkLeft = -1;
-    }
-    return false;
+    if (m_response.state() != HttpResponse::State::NeedsMore)
+        answerEnded();
 }
 
 void HttpDownload::connectionEnded()
@@ -282,10 +122,24 @@ void HttpDownload::connectionEnded()
     bytesArrived();
     if (sender() != m_socket.data())
         return;
-    // Only a body without an announced end ends with the connection; anything
-    // else came short, or never came.
-    const bool complete = m_stage == Stage::Get && m_headDone && m_framing == Framing::UntilClose;
-    finish(complete && !m_body.isEmpty() && saveBody());
+    m_response.end();
+    answerEnded();
+}
+
+void HttpDownload::answerEnded()
+{
+    const HttpResponse::State state = m_response.state();
+    if (state == HttpResponse::State::NotUnderstood)
+        m_notUnderstood = m_response.fault();
+    const bool complete = state == HttpResponse::State::Complete;
+    if (m_stage == Stage::Head && complete) {
+        // Any answer at all: its size is all the HEAD is for.
+        HttpTotalBytes = announcedLength(m_response.headerLines());
+        request(Stage::Get);
+        DownloadOnStatus(SocketEvent::Connect, 0);
+        return;
+    }
+    finish(complete && m_response.succeeded() && !m_response.body().isEmpty() && saveBody());
 }
 
 void HttpDownload::giveUp()
@@ -298,7 +152,7 @@ bool HttpDownload::saveBody()
 {
     // Under the same rule as every file the program writes: never through a
     // pipe, a device or a link, whole or not at all.
-    return replaceFile(m_target, m_body, &m_writeError, TargetName::OwnedByProgram);
+    return replaceFile(m_target, m_response.body(), &m_writeError, TargetName::OwnedByProgram);
 }
 
 void HttpDownload::DownloadOnStatus(SocketEvent reason, qint64 value)
@@ -333,8 +187,7 @@ void HttpDownload::finish(bool written)
     m_deadline.stop();
     dropSocket();
     m_stage = Stage::Idle;
-    m_input.clear();
-    m_body.clear();
+    m_response = HttpResponse();
     // Also after a failure: a stale percentage would claim a download still runs.
     if (m_captionShown)
         emit progressChanged(QString());

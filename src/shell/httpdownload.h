@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "shell/httpresponse.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QObject>
@@ -25,17 +27,14 @@ qint32 announcedLength(const QList<QByteArray>& headerLines);
 // A few lines over plain HTTP/1.1 are read here directly rather than through
 // QNetworkAccessManager, which in Qt 6.4 takes an interim answer ("103 Early
 // Hints") for the final one and buffers an endless body in its own thread
-// faster than it can be refused. Every part of the answer is bounded.
+// faster than it can be refused. HttpResponse takes the answers apart; here
+// are the sockets, the time-out and the progress.
 class HttpDownload : public QObject
 {
     Q_OBJECT
 public:
     // The whole download, both requests, gives up after this long.
     static constexpr int TIMEOUT_MS = 10000;
-    // A versions file is a few lines; a bigger body is something else.
-    static constexpr qsizetype MAX_BODY = 64 * 1024;
-    // The status line and header lines of one answer, the blank line included.
-    static constexpr qsizetype MAX_HEAD = 16 * 1024;
 
     // The socket events that move the progress label.
     enum class SocketEvent
@@ -49,14 +48,17 @@ public:
 
     // Starts downloading `address` into `target`; finished(true) once the file
     // was written. A final status outside 200 … 299, a transport error, an
-    // empty body, a body over MAX_BODY, the time-out or a failed write leave
-    // the file as it was. Interim answers (1xx) are skipped. Ignored while a
-    // download runs.
+    // empty body, a body over HttpResponse::MAX_BODY, an answer framed against
+    // HTTP/1.1, the time-out or a failed write leave the file as it was.
+    // Interim answers (1xx) are skipped. Ignored while a download runs.
     void DownloadHTTP(const QUrl& address, const QString& target);
     bool isRunning() const { return m_stage != Stage::Idle; }
     // Why the last download wrote nothing although its answer was good (the
     // copy is not a regular file, the disk is full); empty otherwise.
     QString writeError() const { return m_writeError; }
+    // What was wrong with the last download's answer when it broke HTTP/1.1's
+    // framing ("conflicting Content-Length headers"); empty otherwise.
+    QString notUnderstood() const { return m_notUnderstood; }
     // TIMEOUT_MS unless a test needs its time-out sooner.
     void setTimeLimit(int ms) { m_timeLimitMs = ms; }
 
@@ -75,23 +77,12 @@ private:
         Head,
         Get
     };
-    // How the end of the GET body is known.
-    enum class Framing
-    {
-        Length,    // Content-Length bytes
-        Chunked,   // chunks up to the empty one
-        UntilClose // the server closes the connection
-    };
 
     void request(Stage stage);
     void bytesArrived();
     void connectionEnded();
-    // Takes the final answer's head from m_input; false while it is incomplete.
-    bool readHead();
-    void headArrived();
-    // Moves body bytes from m_input to m_body; true once the body is complete.
-    bool readBody();
-    bool readChunks();
+    // Acts on the answer once m_response is no longer waiting for more.
+    void answerEnded();
     void DownloadOnStatus(SocketEvent reason, qint64 value);
     void giveUp();
     bool saveBody();
@@ -103,15 +94,10 @@ private:
     Stage m_stage = Stage::Idle;
     QUrl m_address;
     QString m_target;
-    QByteArray m_input; // received, not yet taken apart
-    bool m_headDone = false;
-    int m_status = 0;
-    QList<QByteArray> m_headerLines;
-    Framing m_framing = Framing::UntilClose;
-    qint64 m_length = 0;     // Framing::Length
-    qint64 m_chunkLeft = -1; // Framing::Chunked: data bytes left in this chunk, -1 at a size line
-    QByteArray m_body;
+    HttpResponse m_response;
+    qint64 m_received = 0; // bytes of this answer so far
     QString m_writeError;
+    QString m_notUnderstood;
     int m_timeLimitMs = TIMEOUT_MS;
     bool m_captionShown = false;
     qint32 HttpTotalBytes = 0;

@@ -3,6 +3,7 @@
 
 #include "model/savetarget.h"
 #include "shell/appinfo.h"
+#include "shell/httpresponse.h"
 
 #include <QDir>
 #include <QFile>
@@ -59,8 +60,10 @@ VersionsFile readVersionsFile(const QString& path)
     QFile file(path);
     if (!openRegularFile(file, nullptr))
         return {};
-    QByteArray text = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    // The download never writes more: a larger file is not a copy of ours,
+    // and reading it whole would cost as much as it is large.
+    QByteArray text = file.read(HttpResponse::MAX_BODY + 1);
+    if (file.error() != QFileDevice::NoError || text.size() > HttpResponse::MAX_BODY)
         return {};
     if (text.startsWith("\xEF\xBB\xBF"))
         text.remove(0, 3);
@@ -141,6 +144,10 @@ void VersionCheck::start()
 void VersionCheck::downloadFinished(bool downloaded)
 {
     m_lines << (downloaded ? VERSIONS_UPDATED : VERSIONS_NOT_UPDATED);
+    if (!m_download.notUnderstood().isEmpty()) {
+        m_lines << QStringLiteral("The versions file's answer was not understood: %1.")
+                       .arg(m_download.notUnderstood());
+    }
     if (!m_download.writeError().isEmpty()) {
         m_lines << QStringLiteral("Could not write %1: %2")
                        .arg(QDir::toNativeSeparators(m_copyPath), m_download.writeError());

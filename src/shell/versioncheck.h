@@ -22,10 +22,11 @@ struct VersionsFile
 {
     QString VyxPages;    // newest program version
     QString VyxFirmware; // newest instrument firmware
-    bool read = false;   // the file could be read
+    bool read = false;   // the file could be read, and is no larger than a download
 };
 
-// Reads section "Velmora" of the versions file copy.
+// Reads section "Velmora" of the versions file copy. A copy larger than any
+// download writes (HttpResponse::MAX_BODY) is not read.
 VersionsFile readVersionsFile(const QString& path);
 
 // VERSIONINFOURL: "http://" + host + "/velmora.inf"; invalid when `host` is

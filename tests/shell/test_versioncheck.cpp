@@ -19,8 +19,8 @@
 using namespace vyx;
 using vyx::test::readFileBytes;
 using vyx::test::TestHome;
-using vyx::test::writeFileBytes;
 using vyx::test::TestHttpServer;
+using vyx::test::writeFileBytes;
 using Answer = TestHttpServer::Answer;
 
 Q_DECLARE_METATYPE(TestHttpServer::Answer)
@@ -81,6 +81,8 @@ private slots:
     void noContentLengthShowsNoProgress();
     void hostileAnswers_data();
     void hostileAnswers();
+    void malformedAnswerKeepsTheCopy_data();
+    void malformedAnswerKeepsTheCopy();
     void copyThatIsNoRegularFileIsKept_data();
     void copyThatIsNoRegularFileIsKept();
 
@@ -185,38 +187,47 @@ void TestVersionCheck::compareVersions()
 void TestVersionCheck::readVersionsFile_data()
 {
     QTest::addColumn<QByteArray>("text"); // "(none)": no file
+    QTest::addColumn<bool>("read");
     QTest::addColumn<QString>("pages");
     QTest::addColumn<QString>("firmware");
-    QTest::newRow("both keys") << QByteArray(OldCopy) << "1.2.1"
+    QTest::newRow("both keys") << QByteArray(OldCopy) << true << "1.2.1"
                                << "1.3";
-    QTest::newRow("no file") << QByteArray("(none)") << ""
+    QTest::newRow("no file") << QByteArray("(none)") << false << ""
                              << "";
-    QTest::newRow("no firmware key") << QByteArray("[Velmora]\nVyxPages=1.2.0\n") << "1.2.0"
+    QTest::newRow("no firmware key") << QByteArray("[Velmora]\nVyxPages=1.2.0\n") << true << "1.2.0"
                                      << "";
     QTest::newRow("CR LF, BOM, blanks, other letter case")
-        << QByteArray("\xEF\xBB\xBF[velmora]\r\n  vyxpages = 1.3.0 \r\nVYXFIRMWARE=2.0\r\n")
+        << QByteArray("\xEF\xBB\xBF[velmora]\r\n  vyxpages = 1.3.0 \r\nVYXFIRMWARE=2.0\r\n") << true
         << "1.3.0"
         << "2.0";
     QTest::newRow("other sections and comments ignored")
         << QByteArray("[Other]\nVyxPages=9\n[Velmora]\n;VyxPages=8\nVyxFirmware=1.4\n[Next]\n"
                       "VyxPages=7\n")
-        << ""
+        << true << ""
         << "1.4";
     QTest::newRow("first value counts, commas kept")
-        << QByteArray("[Velmora]\nVyxPages=1,2\nVyxPages=3\n") << "1,2"
+        << QByteArray("[Velmora]\nVyxPages=1,2\nVyxPages=3\n") << true << "1,2"
         << "";
-    QTest::newRow("not an INI file") << QByteArray("<html>\x00\xff</html>", 15) << ""
+    QTest::newRow("not an INI file") << QByteArray("<html>\x00\xff</html>", 15) << true << ""
                                      << "";
+    QTest::newRow("64 KiB, as large as a download")
+        << paddedVersionsFile("1.2.1", 64 * 1024) << true << "1.2.1"
+        << "";
+    // Larger than any download writes: not a copy of ours, and not read whole.
+    QTest::newRow("a byte over 64 KiB") << paddedVersionsFile("1.2.1", 64 * 1024 + 1) << false << ""
+                                        << "";
 }
 
 void TestVersionCheck::readVersionsFile()
 {
     QFETCH(QByteArray, text);
+    QFETCH(bool, read);
     QFETCH(QString, pages);
     QFETCH(QString, firmware);
     if (text != "(none)")
         writeFileBytes(m_copy, text);
     const VersionsFile versions = vyx::readVersionsFile(m_copy);
+    QCOMPARE(versions.read, read);
     QCOMPARE(versions.VyxPages, pages);
     QCOMPARE(versions.VyxFirmware, firmware);
 }
@@ -488,6 +499,11 @@ void TestVersionCheck::hostileAnswers_data()
     endlessBody.headers = {"Content-Length: 1000000000"};
     QTest::newRow("endless body, Content-Length 1 GB")
         << endlessBody << HttpDownload::TIMEOUT_MS << false << bounded;
+    // After a first chunk, a sum of sizes near 2^63 would overflow.
+    Answer hugeChunk = chunks;
+    hugeChunk.body = "1\r\n[\r\n7fffffffffffffff\r\n";
+    QTest::newRow("chunk size near 2^63")
+        << hugeChunk << HttpDownload::TIMEOUT_MS << false << bounded;
     Answer headerLines = answerWith(ok, QByteArray());
     headerLines.endless = TestHttpServer::Endless::HeaderLines;
     QTest::newRow("endless header lines") << headerLines << shortLimit << false << bounded;
@@ -540,6 +556,77 @@ void TestVersionCheck::hostileAnswers()
     // The body is capped at 64 KiB; the network's buffer must be too.
     const qint64 growth = peakMemory() - peakBefore;
     QVERIFY2(growth < 64 * 1024 * 1024, qPrintable(QString::number(growth)));
+}
+
+void TestVersionCheck::malformedAnswerKeepsTheCopy_data()
+{
+    QTest::addColumn<Answer>("answer");
+    QTest::addColumn<QString>("fault");
+    const QByteArray newer = "[Velmora]\nVyxPages=9.9.9\nVyxFirmware=9.9\n";
+    const QByteArray size = QByteArray::number(newer.size());
+    const QByteArray hexSize = QByteArray::number(newer.size(), 16);
+    const QByteArray chunks = hexSize + "\r\n" + newer + "\r\n0\r\n\r\n";
+    const QByteArray ok = "HTTP/1.1 200 OK";
+    // The answer's own framing headers only.
+    const auto framed = [&](const QList<QByteArray>& headers, const QByteArray& body) {
+        Answer answer = answerWith(ok, body, headers);
+        answer.contentLength = false;
+        return answer;
+    };
+
+    const QString conflicting = QStringLiteral("conflicting Content-Length headers");
+    QTest::newRow("two different Content-Length headers")
+        << framed({"Content-Length: 5", "Content-Length: " + size}, newer) << conflicting;
+    QTest::newRow("a list of different lengths")
+        << framed({"Content-Length: " + size + ", 5"}, newer) << conflicting;
+    QTest::newRow("a length that is not a number")
+        << framed({"Content-Length: 4x"}, newer)
+        << QStringLiteral("a Content-Length header that is not a number");
+    const QString notChunked = QStringLiteral("a Transfer-Encoding other than chunked");
+    for (const QByteArray coding : {"gzip, chunked", "identity", "chunked, chunked"}) {
+        QTest::addRow("Transfer-Encoding %s", coding.constData())
+            << framed({"Transfer-Encoding: " + coding}, chunks) << notChunked;
+    }
+    QTest::newRow("Transfer-Encoding chunked on two lines")
+        << framed({"Transfer-Encoding: chunked", "transfer-encoding: chunked"}, chunks)
+        << notChunked;
+    QTest::newRow("Transfer-Encoding and Content-Length")
+        << framed({"Transfer-Encoding: chunked", "Content-Length: " + size}, chunks)
+        << QStringLiteral("both Transfer-Encoding and Content-Length headers");
+    const QString folded = QStringLiteral("a header line is continued on a folded line");
+    QTest::newRow("folded header line, blank")
+        << answerWith(ok, newer, {"X-Note: one", " two"}) << folded;
+    QTest::newRow("folded header line, tab")
+        << answerWith(ok, newer, {"X-Note: one", "\ttwo"}) << folded;
+    QTest::newRow("chunk size of 17 hex digits")
+        << framed({"Transfer-Encoding: chunked"}, QByteArray(17 - hexSize.size(), '0') + chunks)
+        << QStringLiteral("a chunk size that is not a hex number");
+    QTest::newRow("chunk longer than its size")
+        << framed({"Transfer-Encoding: chunked"}, "1\r\n" + newer + "\r\n0\r\n\r\n")
+        << QStringLiteral("a chunk does not end where its size says");
+    QTest::newRow("no status line") << answerWith("ICY 200 OK", newer)
+                                    << QStringLiteral("it does not begin with an HTTP status line");
+}
+
+// An answer HTTP/1.1 forbids is refused whole: no guess at its body replaces
+// a good copy, and the log says why.
+void TestVersionCheck::malformedAnswerKeepsTheCopy()
+{
+    QFETCH(Answer, answer);
+    QFETCH(QString, fault);
+    writeFileBytes(m_copy, OldCopy);
+    TestHttpServer server;
+    server.setAnswer(answer);
+
+    CheckResult result;
+    QVERIFY(check(server.host(), result));
+    QVERIFY(!result.downloaded);
+    QCOMPARE(result.lines,
+             (QStringList{VERSIONS_NOT_UPDATED,
+                          "The versions file's answer was not understood: " + fault + ".",
+                          NEW_VERSION_AVAILABLE}));
+    QCOMPARE(readFileBytes(m_copy), OldCopy);
+    QCOMPARE(result.firmware, QStringLiteral("1.3"));
 }
 
 void TestVersionCheck::copyThatIsNoRegularFileIsKept_data()

@@ -66,7 +66,7 @@ void TestHttpServer::answer(QTcpSocket* socket, const QByteArray& method)
         bytes += "Content-Length: " + QByteArray::number(a.body.size()) + "\r\n";
     bytes += "\r\n";
     if (get && a.endless == Endless::Chunks) {
-        send(socket, bytes);
+        send(socket, bytes + a.body);
         sendEndless(socket, a.endless);
         return;
     }

@@ -26,7 +26,7 @@ public:
     {
         No,
         HeaderLines, // header lines for ever, the blank line never comes (HEAD too)
-        Chunks       // chunks of a chunked body for ever, the last chunk never comes
+        Chunks       // after the body, chunks of a chunked body for ever; no last chunk
     };
 
     struct Answer
