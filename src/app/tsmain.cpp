@@ -8,6 +8,7 @@
 #include "app/userdialogs.h"
 #include "editor/document.h"
 #include "editor/pageeditor.h"
+#include "editor/setdocument.h"
 #include "link/comnames.h"
 #include "link/deviceaccess.h"
 #include "model/definitions.h"
@@ -113,16 +114,17 @@ TSMain::TSMain(Messages& messages, FileDialogs& dialogs, Settings settings,
 TSMain::~TSMain()
 {
     // The window never closes during an upload; this covers the program being
-    // torn down anyway.
-    if (m_uploadThread) {
-        DeviceLink::lbabortClick();
-        m_uploadThread->wait();
-    }
+    // torn down anyway: the job aborts and waits before the widgets go.
+    delete m_job;
 }
 
 void TSMain::FormCreate()
 {
     m_document = new Document(m_page, PageStream, Ini, m_messages, this);
+    // The set is a small file: known from the start, so the uploader can
+    // propose the open page's slot before the Pages window was ever shown.
+    m_set = new SetDocument(Ini, m_messages, this);
+    m_set->openLast();
     buildWindow();
     connect(m_document, &Document::changed, this, &TSMain::showDocument);
     // The uploader's picture follows the page while it is shown; queued, so that
@@ -131,8 +133,8 @@ void TSMain::FormCreate()
         connect(
             &m_page, changed, this, [this] { showUploadTarget(); }, Qt::QueuedConnection);
     connect(&m_page, &Page::stackingChanged, this, &TSMain::showUploadTarget);
-    m_link = std::make_unique<DeviceLink>(Ini, static_cast<LinkObserver&>(*this));
-    m_link->setRecords(&m_records);
+    m_job = new UploadJob(Ini, m_records, this);
+    connectUploadJob();
 
     FComPopup = new QMenu(pncom);
     FComPopup->setObjectName(QStringLiteral("FComPopup"));
@@ -211,9 +213,7 @@ void TSMain::closeEvent(QCloseEvent* event)
 
 bool TSMain::FormClose()
 {
-    if (!StClose)
-        return false;
-    if (!m_document->mayDiscard(CLOSE_CONFIRMATION) || (m_pages && !m_pages->maySetGo()))
+    if (!StClose || !saveBeforeClosing())
         return false;
     for (QWidget* window : std::initializer_list<QWidget*>{m_magnifier, m_pages, m_itemsWindow}) {
         if (window)
@@ -221,6 +221,34 @@ bool TSMain::FormClose()
     }
     ClearPage();
     return true;
+}
+
+bool TSMain::saveBeforeClosing()
+{
+    QStringList unsaved;
+    if (m_document->isModified())
+        unsaved << QStringLiteral("the page %1").arg(m_document->displayName());
+    if (m_set->isModified())
+        unsaved << QStringLiteral("the page set %1").arg(m_set->displayName());
+    if (unsaved.isEmpty())
+        return true;
+    switch (m_messages.askToSave(
+        QStringLiteral("%1 %2 unsaved changes. Save them before the "
+                       "program closes?")
+            .arg(unsaved.join(QStringLiteral(" and ")),
+                 unsaved.size() == 1 ? QStringLiteral("has") : QStringLiteral("have"))
+            .replace(0, 1, QStringLiteral("T")))) {
+    case Messages::SaveAnswer::Discard:
+        return true;
+    case Messages::SaveAnswer::Cancel:
+        return false;
+    case Messages::SaveAnswer::Save:
+        break;
+    }
+    // Each through its own writer; one that fails or is cancelled keeps the window.
+    if (m_document->isModified() && !saveToCurrentFile())
+        return false;
+    return !m_set->isModified() || (m_pages && m_pages->saveSet());
 }
 
 void TSMain::PageControl1Changing(QObject*, bool& allow)
@@ -240,6 +268,8 @@ void TSMain::PageControl1Change(int index)
         return;
     }
     m_shownTab = index;
+    if (PageControl1->currentWidget() == tabcon)
+        proposeSetSlot();
     showUploadTarget();
 }
 
@@ -251,10 +281,10 @@ void TSMain::setConnectionActive(bool active)
         button->setEnabled(!active);
     // The magnifier and the items window edit too; what is being sent must not change.
     m_connectionActive = active;
-    if (m_magnifier)
-        m_magnifier->setEnabled(!active);
     if (m_pages)
         m_pages->setUploadEnabled(!active);
+    if (m_magnifier)
+        m_magnifier->setEnabled(!active);
     if (m_itemsWindow)
         m_itemsWindow->setEnabled(!active);
 }
@@ -296,26 +326,41 @@ void TSMain::loadPageFile(const QString& path)
     m_editor->showSelection();
 }
 
-void TSMain::pnsaveClick()
+bool TSMain::pnsaveClick()
 {
-    const QString proposal = QStringLiteral("PG-") +
-                             QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmm"));
-    const std::optional<SaveChoice> choice =
-        m_dialogs.savePage(m_document->dialogFolder(), proposal);
-    if (!choice)
-        return;
-    if (choice->type == SaveType::PageBitmap)
-        m_document->saveBitmap(choice->path);
-    else
-        m_document->saveAs(choice->path);
+    QString folder = m_document->dialogFolder();
+    QString proposal = QStringLiteral("PG-") +
+                       QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmm"));
+    for (;;) {
+        const std::optional<SaveChoice> choice = m_dialogs.savePage(folder, proposal);
+        if (!choice)
+            return false;
+        // A page is never written under a picture's name, nor a picture under a page's.
+        if (const QString problem = saveNameProblem(*choice); !problem.isEmpty()) {
+            m_messages.error(problem);
+            folder = QFileInfo(choice->path).absolutePath();
+            proposal = QFileInfo(choice->path).fileName();
+            continue;
+        }
+        switch (choice->type) {
+        case SaveType::PageBitmap:
+            m_document->savePicture(choice->path, "BMP");
+            return false;
+        case SaveType::PagePng:
+            m_document->savePicture(choice->path, "PNG");
+            return false;
+        case SaveType::PageFile:
+            break;
+        }
+        return m_document->saveAs(choice->path);
+    }
 }
 
-void TSMain::saveToCurrentFile()
+bool TSMain::saveToCurrentFile()
 {
     if (m_document->fileName().isEmpty())
-        pnsaveClick();
-    else
-        m_document->save();
+        return pnsaveClick();
+    return m_document->save();
 }
 
 void TSMain::pnclearClick()
@@ -343,7 +388,7 @@ void TSMain::showUploadTarget()
     lbuploadname->setText(m_document->displayName() + mark);
     lbuploadname->setToolTip(QDir::toNativeSeparators(m_document->fileName()));
 
-    const QString port = m_link->comPort();
+    const QString port = m_job->link().comPort();
     QString comCaption = QStringLiteral("Set COM: ") + port;
     if (port != AUTOSEARCH) {
         const QString device = ComNames::fromSettings(Ini).device(port);
@@ -351,7 +396,7 @@ void TSMain::showUploadTarget()
             QStringLiteral(" \u2192 ") + (device.isEmpty() ? QStringLiteral("no device") : device);
     }
     setButtonCaption(pncom, comCaption);
-    const int slot = m_link->pageChecked();
+    const int slot = m_job->link().pageChecked();
     setButtonCaption(pnpage, slot < 0 ? QStringLiteral("Set page") : slotCaption(slot));
 }
 
@@ -391,14 +436,14 @@ void TSMain::dropEvent(QDropEvent* event)
 void TSMain::FillComs()
 {
     FComPopup->clear();
-    for (const QString& name : m_link->comMenu()) {
+    for (const QString& name : m_job->link().comMenu()) {
         QAction* item = FComPopup->addAction(name);
         item->setCheckable(true);
         m_comChoice->addAction(item);
     }
     const QList<QAction*> items = FComPopup->actions();
-    if (m_link->comChecked() >= 0)
-        items.at(m_link->comChecked())->setChecked(true);
+    if (m_job->link().comChecked() >= 0)
+        items.at(m_job->link().comChecked())->setChecked(true);
 }
 
 // Devices come and go while the program runs, so the menu looks them up each
@@ -407,12 +452,12 @@ void TSMain::showComDevices()
 {
     const ComNames names = ComNames::fromSettings(Ini);
     QStringList paths;
-    for (const QString& name : m_link->comMenu())
+    for (const QString& name : m_job->link().comMenu())
         paths << (comNumber(name) ? names.device(name) : QString());
     const QList<SerialDevice> devices = describeDevices(paths);
     const QList<QAction*> items = FComPopup->actions();
     for (int i = 0; i < items.size() && i < devices.size(); ++i) {
-        const QString name = m_link->comMenu().at(i);
+        const QString name = m_job->link().comMenu().at(i);
         items[i]->setText(devices[i].access == SerialDevice::Access::NotPresent
                               ? name
                               : comMenuCaption(name, devices[i]));
@@ -426,8 +471,7 @@ void TSMain::pncomClick()
 
 void TSMain::HandlePmComItem(QAction* item)
 {
-    m_link->HandlePmComItem(int(FComPopup->actions().indexOf(item)));
-    showUploadTarget();
+    m_job->choosePort(int(FComPopup->actions().indexOf(item)));
 }
 
 void TSMain::pnpageClick()
@@ -437,66 +481,92 @@ void TSMain::pnpageClick()
 
 void TSMain::HandlePmPageItem(QAction* item)
 {
-    m_link->HandlePmPageItem(int(FPagePopup->actions().indexOf(item)));
-    showUploadTarget();
+    m_job->choosePage(int(FPagePopup->actions().indexOf(item)));
 }
 
 void TSMain::pnupdateClick()
 {
-    if (m_uploadThread)
+    if (m_job->isRunning())
         return;
     if (const QString fault = encodingFault(m_page); !fault.isEmpty()) {
         m_messages.error(fault);
         return;
     }
     PageStream = EncodePageFile(m_page);
-    // Without a destination page Start only logs the port and warns; no port is
-    // touched, so the window is not locked, not even briefly.
-    if (m_link->pageSelected().isEmpty()) {
-        m_link->pnupdateClick(PageStream);
+    if (!m_job->link().pageSelected().isEmpty() &&
+        ((m_page.items().empty() && !m_messages.confirm(emptyPageQuestion(
+                                        PAGES[std::size_t(m_job->link().pageChecked())].ID))) ||
+         !mayWriteOverTheSet()))
         return;
-    }
-    if (m_page.items().empty() &&
-        !m_messages.confirm(emptyPageQuestion(PAGES[std::size_t(m_link->pageChecked())].ID)))
-        return;
-    // Locked at once, before the worker reports anything, so that no second
+    m_job->startPage(PageStream);
+}
+
+bool TSMain::mayWriteOverTheSet()
+{
+    const int slot = m_job->link().pageChecked();
+    const QString setPage = m_set->set().pages[std::size_t(slot)];
+    if (setPage.isEmpty() || setPage == m_document->fileName())
+        return true;
+    return m_messages.confirm(QStringLiteral("Write %1 into slot %2? The set has %3 there.")
+                                  .arg(m_document->displayName())
+                                  .arg(slot + 1)
+                                  .arg(QFileInfo(setPage).fileName()));
+}
+
+void TSMain::proposeSetSlot()
+{
+    const int slot = m_set->slotOf(m_document->fileName());
+    if (slot >= 0 && m_job->link().pageSelected().isEmpty() && !m_job->isRunning())
+        m_job->choosePage(slot);
+}
+
+void TSMain::connectUploadJob()
+{
+    // Locked at once, before the link reports anything, so that no second
     // Start, port or page choice can slip in.
-    setConnectionActive(true);
-    m_uploadThread =
-        QThread::create([this, stream = PageStream] { m_link->pnupdateClick(stream); });
-    connect(m_uploadThread, &QThread::finished, this, &TSMain::uploadThreadFinished);
-    m_uploadThread->start();
+    connect(m_job, &UploadJob::running, this, &TSMain::setConnectionActive);
+    connect(m_job, &UploadJob::finished, this, &TSMain::uploadFinished);
+    connect(m_job, &UploadJob::logAppended, this, &TSMain::log);
+    connect(m_job, &UploadJob::logCleared, Memo1, &QPlainTextEdit::clear);
+    connect(m_job, &UploadJob::statusChanged, lbprogress, &QLabel::setText);
+    connect(m_job, &UploadJob::progressChanged, ProgressBar1, &QProgressBar::setValue);
+    connect(m_job, &UploadJob::abortVisibleChanged, lbabort, &QLabel::setVisible);
+    connect(m_job, &UploadJob::progressVisibleChanged, ProgressBar1, &QProgressBar::setVisible);
+    connect(m_job, &UploadJob::firmwareNoticeShown, lbnewfirmware, &QLabel::show);
+    connect(m_job, &UploadJob::pageMissing, this,
+            [this](const QString& warning) { m_messages.warning(warning); });
+    connect(m_job, &UploadJob::pageStarted, this, &TSMain::showPageBeingWritten);
+    connect(m_job, &UploadJob::targetChanged, this, &TSMain::showUploadTarget);
 }
 
-void TSMain::uploadSet(const QList<PageUpload>& pages, UploadChoice choice)
+void TSMain::uploadFinished()
 {
-    if (m_uploadThread || !StClose)
-        return;
-    // The log and the Abort control are on the uploader tab.
-    PageControl1->setCurrentWidget(tabcon);
-    setConnectionActive(true);
-    m_uploadThread =
-        QThread::create([this, pages, choice] { m_link->uploadPages(pages, choice); });
-    connect(m_uploadThread, &QThread::finished, this, &TSMain::uploadThreadFinished);
-    m_uploadThread->start();
-}
-
-void TSMain::uploadThreadFinished()
-{
-    m_uploadThread->deleteLater();
-    m_uploadThread = nullptr;
     // A search may have found the port and checked it.
     const QList<QAction*> items = FComPopup->actions();
-    if (m_link->comChecked() >= 0)
-        items.at(m_link->comChecked())->setChecked(true);
-    setConnectionActive(false);
+    if (m_job->link().comChecked() >= 0)
+        items.at(m_job->link().comChecked())->setChecked(true);
+    for (const QString& line : std::exchange(m_heldLogLines, {}))
+        log(line);
     showUploadTarget();
     emit uploadEnded();
 }
 
+void TSMain::showPageBeingWritten(const PageUpload& page, int ordinal, int count)
+{
+    if (count < 2)
+        return;
+    imgupload->setPixmap(QPixmap::fromImage(pictureOfStream(page.stream)));
+    lbuploadname->setText(QStringLiteral("%1 \u2192 slot %2 (%3 of %4)")
+                              .arg(page.source)
+                              .arg(page.slot + 1)
+                              .arg(ordinal)
+                              .arg(count));
+    lbuploadname->setToolTip(QDir::toNativeSeparators(page.path));
+}
+
 void TSMain::lbabortClick()
 {
-    DeviceLink::lbabortClick();
+    UploadJob::abort();
 }
 
 bool TSMain::eventFilter(QObject* watched, QEvent* event)
@@ -513,8 +583,7 @@ void TSMain::showHelp()
     if (!m_help) {
         // The magnifier's zoom keys are in the list too.
         magnifier();
-        m_help = new HelpWindow(
-            keysOf({this, m_editor->pageMenu(), m_editor->PopupMenu1()}), this);
+        m_help = new HelpWindow(keysOf({this, m_editor->pageMenu(), m_editor->PopupMenu1()}), this);
         connect(m_help, &HelpWindow::aboutRequested, this, &TSMain::showAbout);
     }
     m_help->show();
@@ -530,7 +599,7 @@ void TSMain::showAbout()
 
 void TSMain::setFirmware(const QString& firmware)
 {
-    m_link->setFirmware(firmware);
+    m_job->setFirmware(firmware);
 }
 
 void TSMain::checkVersions()
@@ -560,74 +629,13 @@ void TSMain::showVersionsProgress(const QString& caption)
 
 void TSMain::versionsCheckEnded(bool, const QStringList& logLines, const QString& firmware)
 {
-    for (const QString& line : logLines)
-        log(line);
+    if (m_job->isRunning())
+        m_heldLogLines << logLines;
+    else
+        for (const QString& line : logLines)
+            log(line);
     setFirmware(firmware);
     emit versionsChecked();
-}
-
-void TSMain::onGuiThread(std::function<void()> work)
-{
-    // Direct on the GUI thread, queued (and so kept in order) from the worker.
-    QMetaObject::invokeMethod(this, std::move(work), Qt::AutoConnection);
-}
-
-void TSMain::logAppended(const QString& line)
-{
-    onGuiThread([this, line] { log(line); });
-}
-
-void TSMain::logCleared()
-{
-    onGuiThread([this] { Memo1->clear(); });
-}
-
-void TSMain::statusChanged(const QString& text)
-{
-    onGuiThread([this, text] { lbprogress->setText(text); });
-}
-
-void TSMain::slotProgress(int slotNumber, int bytes, int total)
-{
-    // Only the set's window shows a slot's progress; one not made has nothing to show.
-    onGuiThread([this, slotNumber, bytes, total] {
-        if (m_pages)
-            m_pages->showSlotProgress(slotNumber, bytes, total);
-    });
-}
-
-void TSMain::recordChanged(const InstrumentRecord& record)
-{
-    // A Pages window made later reads the record from its file.
-    onGuiThread([this, record] {
-        if (m_pages)
-            m_pages->showRecord(record);
-    });
-}
-
-void TSMain::progressChanged(int position)
-{
-    onGuiThread([this, position] { ProgressBar1->setValue(position); });
-}
-
-void TSMain::abortVisibleChanged(bool visible)
-{
-    onGuiThread([this, visible] { lbabort->setVisible(visible); });
-}
-
-void TSMain::progressVisibleChanged(bool visible)
-{
-    onGuiThread([this, visible] { ProgressBar1->setVisible(visible); });
-}
-
-void TSMain::firmwareNoticeShown()
-{
-    onGuiThread([this] { lbnewfirmware->show(); });
-}
-
-void TSMain::pageMissing(const QString& warning)
-{
-    onGuiThread([this, warning] { m_messages.warning(warning); });
 }
 
 void TSMain::MenuItem5Click()

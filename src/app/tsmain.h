@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "link/devicelink.h"
+#include "link/uploadjob.h"
 #include "model/page.h"
 #include "shell/folders.h"
 #include "shell/instrumentrecords.h"
@@ -38,6 +38,7 @@ class Palette;
 class PropertyControls;
 class PanelButton;
 class RadioGroup;
+class SetDocument;
 class VersionCheck;
 
 extern const QString CLOSE_CONFIRMATION;
@@ -49,9 +50,8 @@ QString emptyPageQuestion(int slotNumber);
 // The designer's one window: page designer and page uploader tabs, the palette,
 // the page model it owns, the settings file and the program's folders.
 // Messages and file dialogs come from outside, so tests can answer them. The
-// uploader tab shows what its DeviceLink reports; an upload runs on a worker
-// thread and reaches the widgets through queued calls, in order.
-class TSMain : public QWidget, private LinkObserver
+// uploader tab shows what the upload job reports.
+class TSMain : public QWidget
 {
     Q_OBJECT
 public:
@@ -67,8 +67,9 @@ public:
     Page& page() { return m_page; }
     bool Modified() const { return m_page.isModified(); }
     const QByteArray& pageStream() const { return PageStream; }
-    QString comPort() const { return m_link->comPort(); }
-    QString pageSelected() const { return m_link->pageSelected(); }
+    QString comPort() const { return m_job->link().comPort(); }
+    QString pageSelected() const { return m_job->link().pageSelected(); }
+    UploadJob& uploadJob() const { return *m_job; }
     QString homeDir() const { return HomeDir; }
     QString pgDir() const { return PgDir; }
     bool canClose() const { return StClose; }
@@ -88,6 +89,7 @@ public:
     void showHelp();
     void showAbout();
     Document* document() const { return m_document; }
+    SetDocument* setDocument() const { return m_set; }
 
     // While a device connection runs the window cannot close, the tabs cannot
     // switch and no second device operation can start.
@@ -103,7 +105,7 @@ public:
     void log(const QString& line);
     // Newest known instrument firmware, for the notice after identification.
     void setFirmware(const QString& firmware);
-    bool uploadRunning() const { return m_uploadThread != nullptr; }
+    bool uploadRunning() const { return m_job->isRunning(); }
     bool versionsCheckRunning() const;
 
     void ClearPage();
@@ -127,14 +129,19 @@ private:
     void FormCreate();
     void FormShow();
     bool FormClose();
+    // One question for all that is unsaved, the page and the set: Save,
+    // Discard or Cancel. True when the window may close.
+    bool saveBeforeClosing();
     void PageControl1Changing(QObject* sender, bool& allow);
     void PageControl1Change(int index);
 
     void pnopenClick();
-    void pnsaveClick();
+    // True when the page was saved into a page file.
+    bool pnsaveClick();
     void pnclearClick();
-    // Ctrl+S: the page's own file without a dialog, else Save's dialog.
-    void saveToCurrentFile();
+    // Ctrl+S: the page's own file without a dialog, else Save's dialog. True
+    // when the page is saved.
+    bool saveToCurrentFile();
     // The title, the uploader's picture and labels: what the page is and where it goes.
     void showDocument();
     void showUploadTarget();
@@ -147,25 +154,17 @@ private:
     void pnpageClick();
     void HandlePmPageItem(QAction* item);
     void pnupdateClick();
-    // "Upload all" and "Upload changed" of the Pages window, on the same worker
-    // thread as Start, the log on the uploader tab.
-    void uploadSet(const QList<PageUpload>& pages, UploadChoice choice);
+    // Start into a slot whose page in the set is another file asks first.
+    bool mayWriteOverTheSet();
+    // The page open belongs to the set: its slot, when none is chosen yet.
+    void proposeSetSlot();
     void lbabortClick();
-    void uploadThreadFinished();
+    // What the upload job reports, shown on the uploader tab.
+    void connectUploadJob();
+    void uploadFinished();
+    // The page being written and where, while a set upload runs.
+    void showPageBeingWritten(const PageUpload& page, int ordinal, int count);
     void MenuItem5Click();
-
-    // What the link reports, shown on the uploader tab (any thread).
-    void onGuiThread(std::function<void()> work);
-    void logAppended(const QString& line) override;
-    void logCleared() override;
-    void statusChanged(const QString& text) override;
-    void progressChanged(int position) override;
-    void abortVisibleChanged(bool visible) override;
-    void progressVisibleChanged(bool visible) override;
-    void firmwareNoticeShown() override;
-    void pageMissing(const QString& warning) override;
-    void slotProgress(int slotNumber, int bytes, int total) override;
-    void recordChanged(const InstrumentRecord& record) override;
 
     // The versions file: checked at start, once the window is on screen.
     void checkVersions();
@@ -190,13 +189,16 @@ private:
     DocumentsLocator m_documents;
     Page m_page;
     Document* m_document = nullptr;
+    SetDocument* m_set = nullptr;
     bool m_shown = false;
     int m_shownTab = 0;
 
     // Program state, named as the rest of the program knows it.
     QByteArray PageStream;
-    std::unique_ptr<DeviceLink> m_link;
-    QThread* m_uploadThread = nullptr;
+    UploadJob* m_job = nullptr;
+    // Lines of the versions check that ended while an upload ran: they wait
+    // for its end, so that they never stand inside its log.
+    QStringList m_heldLogLines;
     VersionCheck* m_versionCheck = nullptr;
     // Set when shown; the check starts after the first paint.
     QString m_versionsCheckDue;

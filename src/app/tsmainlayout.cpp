@@ -10,8 +10,8 @@
 #include "views/itemswindow.h"
 #include "views/layoutwarnings.h"
 #include "views/magnifier.h"
-#include "views/pageswindow.h"
 #include "views/pagecanvas.h"
+#include "views/pageswindow.h"
 #include "views/palette.h"
 #include "views/propertycontrols.h"
 #include "views/radiogroup.h"
@@ -232,14 +232,18 @@ void TSMain::buildPropertyPanel()
                        "back to the page.");
     SEXPos->setToolTip(QStringLiteral("Left edge of the item in page pixels, from 0 to 240 "
                                       "less its width. The arrow keys move it too (Shift: ten "
-                                      "pixels).\n") + typed);
+                                      "pixels).\n") +
+                       typed);
     SEYPos->setToolTip(QStringLiteral("Top edge of the item in page pixels, from 0 to 320 "
                                       "less its height. The arrow keys move it too (Shift: ten "
-                                      "pixels).\n") + typed);
+                                      "pixels).\n") +
+                       typed);
     SEwdt->setToolTip(QStringLiteral("Width of the map or the thermal assist in pixels, within "
-                                     "its instrument's limits and the page.\n") + typed);
+                                     "its instrument's limits and the page.\n") +
+                      typed);
     SEhgt->setToolTip(QStringLiteral("Height of the map or the thermal assist in pixels, within "
-                                     "its instrument's limits and the page.\n") + typed);
+                                     "its instrument's limits and the page.\n") +
+                      typed);
     const auto fixedLabel = [this](const QString& name, int y) {
         QLabel* fixed = label(name, QString(), tabpage, {368, y + 3});
         fixed->setFixedWidth(60);
@@ -255,8 +259,7 @@ void TSMain::buildPropertyPanel()
     chkreverse->move(253, 120);
     chkreverse->adjustSize();
     chkreverse->setEnabled(false);
-    chkreverse->setToolTip(
-        QStringLiteral("White on black instead of black on white"));
+    chkreverse->setToolTip(QStringLiteral("White on black instead of black on white"));
 
     rgborder = new RadioGroup(
         QStringLiteral("Border"),
@@ -422,9 +425,8 @@ Magnifier* TSMain::magnifier()
 PagesWindow* TSMain::pagesWindow()
 {
     if (!m_pages) {
-        m_pages = new PagesWindow(*m_document, m_messages, Ini, this);
+        m_pages = new PagesWindow(*m_set, *m_document, *m_job, m_messages, Ini, this);
         connect(m_pages, &PagesWindow::openRequested, this, &TSMain::openWithoutDialog);
-        connect(m_pages, &PagesWindow::uploadRequested, this, &TSMain::uploadSet);
         m_pages->setUploadEnabled(!m_connectionActive);
     }
     return m_pages;
@@ -474,14 +476,16 @@ void TSMain::buildShortcuts()
         connect(key, &QShortcut::activated, this, [this, command] { onDesignerTab(command); });
     };
     shortcut(QKeySequence::Open, QStringLiteral("Open a page file"), [this] { pnopenClick(); });
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_S),
-             QStringLiteral("Save the page to its own file (the first time: as Save)"),
-             [this] { saveToCurrentFile(); });
+    // Saving changes nothing the uploader sends: it works on either tab.
+    auto* save = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
+    save->setWhatsThis(QStringLiteral("Save the page to its own file (the first time: as Save)"));
+    connect(save, &QShortcut::activated, this, [this] { saveToCurrentFile(); });
     shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
              QStringLiteral("Save the page as a page file or a bitmap, in a new file"),
              [this] { pnsaveClick(); });
     // The page menu shows these keys beside the actions that name the step.
-    shortcut(QKeySequence::Undo, QStringLiteral("Undo the last edit"), [this] { m_editor->undo(); });
+    shortcut(QKeySequence::Undo, QStringLiteral("Undo the last edit"),
+             [this] { m_editor->undo(); });
     for (const QKeySequence& keys : m_editor->redoAction()->shortcuts())
         shortcut(keys, QStringLiteral("Redo the edit last undone"), [this] { m_editor->redo(); });
     shortcut(QKeySequence::Copy,

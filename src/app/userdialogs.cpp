@@ -2,6 +2,7 @@
 #include "app/userdialogs.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -11,6 +12,7 @@ namespace {
 
 const QString PageFilter = QStringLiteral("Velmora Vyx Page (*.dat)");
 const QString BitmapFilter = QStringLiteral("Page bitmap (*.bmp)");
+const QString PngFilter = QStringLiteral("Page picture, PNG (*.png)");
 const QString LogFilter = QStringLiteral("Text file (*.txt)");
 
 std::optional<QString> chosenFile(QFileDialog& dialog)
@@ -20,12 +22,58 @@ std::optional<QString> chosenFile(QFileDialog& dialog)
     return dialog.selectedFiles().first();
 }
 
+SaveType typeOf(const QString& filter)
+{
+    if (filter == BitmapFilter)
+        return SaveType::PageBitmap;
+    return filter == PngFilter ? SaveType::PagePng : SaveType::PageFile;
+}
+
 QString suffixOf(const QString& filter)
 {
-    return filter == BitmapFilter ? QStringLiteral("bmp") : QStringLiteral("dat");
+    return saveTypeSuffix(typeOf(filter));
+}
+
+QString typeName(SaveType type)
+{
+    switch (type) {
+    case SaveType::PageBitmap:
+        return QStringLiteral("a page bitmap");
+    case SaveType::PagePng:
+        return QStringLiteral("a PNG picture");
+    case SaveType::PageFile:
+        break;
+    }
+    return QStringLiteral("a page file");
 }
 
 } // namespace
+
+QString saveTypeSuffix(SaveType type)
+{
+    switch (type) {
+    case SaveType::PageBitmap:
+        return QStringLiteral("bmp");
+    case SaveType::PagePng:
+        return QStringLiteral("png");
+    case SaveType::PageFile:
+        break;
+    }
+    return QStringLiteral("dat");
+}
+
+QString saveNameProblem(const SaveChoice& choice)
+{
+    const QString suffix = QFileInfo(choice.path).suffix().toLower();
+    for (const SaveType other : {SaveType::PageFile, SaveType::PageBitmap, SaveType::PagePng}) {
+        if (other != choice.type && suffix == saveTypeSuffix(other))
+            return QStringLiteral("%1 is the name of %2, but %3 was chosen. Nothing was saved: "
+                                  "choose the type that fits the name, or a name ending in .%4.")
+                .arg(QFileInfo(choice.path).fileName(), typeName(other), typeName(choice.type),
+                     saveTypeSuffix(choice.type));
+    }
+    return QString();
+}
 
 std::optional<QString> QtFileDialogs::openPage(const QString& folder)
 {
@@ -39,7 +87,7 @@ std::optional<SaveChoice> QtFileDialogs::savePage(const QString& folder, const Q
 {
     QFileDialog dialog(m_parent, QStringLiteral("Save Velmora Vyx Page"), folder);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters({PageFilter, BitmapFilter});
+    dialog.setNameFilters({PageFilter, BitmapFilter, PngFilter});
     dialog.setDefaultSuffix(suffixOf(PageFilter));
     dialog.selectFile(name);
     // A name typed without an extension gets the one of the chosen type, so a
@@ -50,9 +98,7 @@ std::optional<SaveChoice> QtFileDialogs::savePage(const QString& folder, const Q
     const std::optional<QString> path = chosenFile(dialog);
     if (!path)
         return std::nullopt;
-    const SaveType type =
-        dialog.selectedNameFilter() == BitmapFilter ? SaveType::PageBitmap : SaveType::PageFile;
-    return SaveChoice{*path, type};
+    return SaveChoice{*path, typeOf(dialog.selectedNameFilter())};
 }
 
 std::optional<QString> QtFileDialogs::saveLog(const QString& folder)
@@ -84,6 +130,20 @@ bool BoxMessages::confirm(const QString& text)
     return QMessageBox::question(m_parent, QStringLiteral("Confirmation"), text,
                                  QMessageBox::Yes | QMessageBox::No,
                                  QMessageBox::No) == QMessageBox::Yes;
+}
+
+Messages::SaveAnswer BoxMessages::askToSave(const QString& text)
+{
+    switch (QMessageBox::question(m_parent, QStringLiteral("Unsaved changes"), text,
+                                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                                  QMessageBox::Cancel)) {
+    case QMessageBox::Save:
+        return SaveAnswer::Save;
+    case QMessageBox::Discard:
+        return SaveAnswer::Discard;
+    default:
+        return SaveAnswer::Cancel;
+    }
 }
 
 std::optional<QString> BoxMessages::textInput(const QString& caption, const QString& prompt,

@@ -13,7 +13,8 @@ namespace vyx {
 enum class SaveType
 {
     PageFile,
-    PageBitmap
+    PageBitmap,
+    PagePng
 };
 
 struct SaveChoice
@@ -21,6 +22,12 @@ struct SaveChoice
     QString path;
     SaveType type = SaveType::PageFile;
 };
+
+// The ending a saved file of `type` has: "dat", "bmp", "png".
+QString saveTypeSuffix(SaveType type);
+// Why `choice` is not saved as it stands: its name ends like another type's
+// ("look.png" as a page file); empty when name and type agree.
+QString saveNameProblem(const SaveChoice& choice);
 
 // The window's file dialogs. The designer shows real dialogs; tests answer them
 // from a script, so no modal dialog ever waits for a user in a test.
@@ -65,6 +72,7 @@ public:
     bool confirm(const QString& text) override;
     std::optional<QString> textInput(const QString& caption, const QString& prompt,
                                      const QString& current) override;
+    SaveAnswer askToSave(const QString& text) override;
 
 private:
     QWidget* m_parent;

@@ -17,10 +17,8 @@ namespace {
 // The page as the designer opens it: the stack it shows after loading.
 std::vector<LayoutFinding> findingsOf(QByteArrayView stream)
 {
-    Page page;
     StderrMessages messages;
-    DecodePageFile(stream, page, messages);
-    return checkLayout(page);
+    return checkPageStream(stream, messages);
 }
 
 } // namespace

@@ -204,8 +204,9 @@ bool loadUploadPage(const QString& path, QByteArray& stream)
     return true;
 }
 
-// The pages of a set file, slot by slot; prints why the set cannot be used.
-bool loadSetPages(const QString& setPath, QList<PageUpload>& pages)
+// The pages of a set file as the Pages window reads them; prints every reason
+// the set cannot be sent.
+bool loadSetPages(const QString& setPath, SetUpload& plan)
 {
     PageSet set;
     QString error;
@@ -213,24 +214,10 @@ bool loadSetPages(const QString& setPath, QList<PageUpload>& pages)
         printError(printableText(error));
         return false;
     }
-    for (int slot = 0; slot < SET_SLOTS; ++slot) {
-        const QString& path = set.pages[slot];
-        if (path.isEmpty())
-            continue;
-        PageUpload page{slot, QByteArray(), shownName(QFileInfo(path).fileName()), path};
-        if (!loadUploadPage(path, page.stream)) {
-            printError(QStringLiteral("slot %1 of %2 names a page file that cannot be sent.")
-                           .arg(slot + 1)
-                           .arg(shownName(setPath)));
-            return false;
-        }
-        pages << page;
-    }
-    if (pages.isEmpty()) {
-        printError(QStringLiteral("%1: the set names no page file.").arg(shownName(setPath)));
-        return false;
-    }
-    return true;
+    plan = planSetUpload(set);
+    for (const QString& problem : std::as_const(plan.problems))
+        printError(printableText(problem));
+    return plan.problems.isEmpty();
 }
 
 } // namespace
@@ -305,8 +292,11 @@ int runUpload(const QStringList& arguments)
                 return BadUsage;
             }
         }
-        pages << PageUpload{slotIndex, QByteArray(), shownName(QFileInfo(files[i]).fileName()),
-                            QFileInfo(files[i]).absoluteFilePath()};
+        pages << PageUpload{slotIndex,
+                            QByteArray(),
+                            shownName(QFileInfo(files[i]).fileName()),
+                            QFileInfo(files[i]).absoluteFilePath(),
+                            {}};
     }
     const QString portName = parser.value(port);
     if (parser.isSet(port) && !validPortName(portName)) {
@@ -320,8 +310,12 @@ int runUpload(const QStringList& arguments)
         if (!loadUploadPage(files[i], pages[i].stream))
             return Failed;
     }
-    if (parser.isSet(set) && !loadSetPages(parser.value(set), pages))
-        return Failed;
+    SetUpload plan;
+    if (parser.isSet(set)) {
+        if (!loadSetPages(parser.value(set), plan))
+            return Failed;
+        pages = plan.pages;
+    }
     // A Ctrl+C while the pages were read ends the command before any port opens.
     if (PrintingObserver::Interrupted) {
         printError(
@@ -348,8 +342,9 @@ int runUpload(const QStringList& arguments)
         link.setFirmware(firmware);
         if (parser.isSet(port))
             link.useComPort(portName);
-        report = link.uploadPages(pages, parser.isSet(changed) ? UploadChoice::Changed
-                                                               : UploadChoice::All);
+        report = link.uploadPages(pages,
+                                  parser.isSet(changed) ? UploadChoice::Changed : UploadChoice::All,
+                                  plan.emptySlots);
     }));
     worker->start();
     worker->wait();

@@ -107,10 +107,10 @@ bool Document::save()
     return !m_fileName.isEmpty() && saveAs(m_fileName);
 }
 
-bool Document::saveBitmap(const QString& path)
+bool Document::savePicture(const QString& path, const char* format)
 {
     QString error;
-    if (!SaveToBmp(m_page, path, &error)) {
+    if (!savePagePicture(m_page, path, format, &error)) {
         m_messages.error(writeFailureText(path, error));
         return false;
     }

@@ -65,8 +65,9 @@ public:
     bool saveAs(const QString& path);
     // Writes to the document's own file; false, writing nothing, when it has none.
     bool save();
-    // Writes the page bitmap; the page file and its saved state are untouched.
-    bool saveBitmap(const QString& path);
+    // Writes the page's picture as `format` ("BMP", "PNG"); the page file and
+    // its saved state are untouched.
+    bool savePicture(const QString& path, const char* format);
     // An empty new page.
     void clear();
 

@@ -175,12 +175,6 @@ void DeviceLink::SerOnStatus(HookSerialReason Reason, qint64 Value)
     }
 }
 
-void DeviceLink::setLocked(bool locked)
-{
-    m_locked = locked;
-    m_observer.lockChanged(locked);
-}
-
 int DeviceLink::SearchDevice()
 {
     log(QStringLiteral("Device discovery..."));
@@ -277,7 +271,7 @@ void DeviceLink::CloseConnection()
         Ser.CloseSocket();
 }
 
-int DeviceLink::StartConnection(const QStringList& pageCaptions)
+int DeviceLink::StartConnection(const QStringList& pageCaptions, const QStringList& notes)
 {
     m_failure.clear();
     m_openRefused = false;
@@ -285,10 +279,11 @@ int DeviceLink::StartConnection(const QStringList& pageCaptions)
     log(QStringLiteral("Selected com port: ") + ComPort);
     for (const QString& page : pageCaptions)
         log(QStringLiteral("Selected page: ") + page);
+    for (const QString& note : notes)
+        log(note);
     // Cleared before Abort is offered, so that no abort given from then on is lost.
     Abort = false;
     m_observer.abortVisibleChanged(true);
-    setLocked(true);
     // Every Start counts from 0: the identity queries must not show on top of
     // the last upload's position.
     TotalByteWritten = 0;
@@ -359,7 +354,6 @@ void DeviceLink::StopConnection()
     m_observer.progressChanged(0);
     m_observer.abortVisibleChanged(false);
     m_observer.progressVisibleChanged(false);
-    setLocked(false);
 }
 
 DeviceLink::UploadResult DeviceLink::pnupdateClick(const QByteArray& pageStream)
@@ -370,18 +364,19 @@ DeviceLink::UploadResult DeviceLink::pnupdateClick(const QByteArray& pageStream)
         return UploadResult::NoPageSelected;
     }
     log(QStringLiteral("Selected page: ") + PageSelected);
-    return writePages({PageUpload{m_pageChecked, pageStream, QString(), QString()}},
-                      UploadChoice::All)
+    return writePages({PageUpload{m_pageChecked, pageStream, QString(), QString(), {}}},
+                      UploadChoice::All, {})
         .result;
 }
 
 DeviceLink::UploadReport DeviceLink::uploadPages(const QList<PageUpload>& pages,
-                                                 UploadChoice choice)
+                                                 UploadChoice choice,
+                                                 const QList<int>& leftAsTheyAre)
 {
     log(QStringLiteral("Selected com port: ") + ComPort);
     for (const PageUpload& page : pages)
         log(QStringLiteral("Selected page: ") + caption(page.slot));
-    return writePages(pages, choice);
+    return writePages(pages, choice, leftAsTheyAre);
 }
 
 DeviceLink::UploadResult DeviceLink::beginRecord()
@@ -399,6 +394,7 @@ DeviceLink::UploadResult DeviceLink::beginRecord()
     m_record.model = text(m_identity.Model).trimmed();
     m_record.version = text(m_identity.Version).trimmed();
     m_record.lastConnected = QDateTime::currentDateTimeUtc();
+    m_record.port = ComPort;
     if (!saveRecord())
         return UploadResult::RecordFailed;
     m_observer.recordChanged(m_record);
@@ -448,15 +444,24 @@ bool DeviceLink::saveRecord()
     return false;
 }
 
-DeviceLink::UploadReport DeviceLink::writePages(const QList<PageUpload>& pages, UploadChoice choice)
+DeviceLink::UploadReport DeviceLink::writePages(const QList<PageUpload>& pages, UploadChoice choice,
+                                                const QList<int>& leftAsTheyAre)
 {
     const bool several = pages.size() > 1;
     QStringList captions;
     for (const PageUpload& page : pages)
         captions << caption(page.slot);
+    // Said with the choice of pages, before anything is written.
+    QStringList notes;
+    for (const int slot : leftAsTheyAre)
+        notes << leftAsItWasLine(PAGES[slot].ID);
+    for (const PageUpload& page : pages) {
+        for (const QString& warning : page.warnings)
+            notes << QStringLiteral("Warning: ") + warning;
+    }
 
     UploadReport report;
-    if (StartConnection(captions) != 1) {
+    if (StartConnection(captions, notes) != 1) {
         for (const PageUpload& page : pages)
             report.notTouched << page.slot;
         report.failure = m_failure;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "link/seriallink.h"
+#include "link/upload.h"
 #include "link/vlmprot.h"
 #include "model/instrumentrecord.h"
 #include "shell/settings.h"
@@ -56,9 +57,6 @@ public:
     // A page write moves on: `bytes` of `total` acknowledged into slot
     // `slotNumber` (1 to 12).
     virtual void slotProgress(int /*slotNumber*/, int /*bytes*/, int /*total*/) {}
-    // Locked: the window may not close, the tabs may not change and the three
-    // uploader buttons are disabled.
-    virtual void lockChanged(bool /*locked*/) {}
     // Start without a destination page: the warning box.
     virtual void pageMissing(const QString& /*warning*/) {}
     // What the instrument found holds, as recorded: once it is identified and
@@ -72,26 +70,9 @@ class InstrumentRecords;
 // before `firmware`, byte by byte; an empty `firmware` never does.
 bool FirmwareOutdated(QByteArrayView version, const QString& firmware);
 
-// One page of an upload: the slot it goes to and the bytes sent unchanged.
-struct PageUpload
-{
-    int slot = -1;     // index into PAGES
-    QByteArray stream; // the page file's bytes
-    QString source;    // named in the log of a multi-page upload (the file name)
-    QString path;      // the page file, kept in the instrument's record
-};
-
-// Which pages of an upload are written.
-enum class UploadChoice
-{
-    All,
-    // Only those the instrument's record does not show there whole already.
-    Changed
-};
-
 // The uploader: port choice, search, connection, identification and page
 // upload over one serial port. Plain blocking code meant for a worker thread;
-// only `Abort`, isLocked() and setFirmware() may be used from another thread
+// only `Abort` and setFirmware() may be used from another thread
 // meanwhile.
 class DeviceLink
 {
@@ -160,9 +141,12 @@ public:
     // instrument once, then writes the pages in order, each with its log lines,
     // and stops at the first failure. The slot menu's check mark is left alone.
     // With UploadChoice::Changed the pages the instrument's record shows there
-    // whole already are skipped, each with a log line saying so.
+    // whole already are skipped, each with a log line saying so. The slots of
+    // `leftAsTheyAre` (empty in a set) are named in the log; each page's
+    // warnings are logged before the writing starts.
     UploadReport uploadPages(const QList<PageUpload>& pages,
-                             UploadChoice choice = UploadChoice::All);
+                             UploadChoice choice = UploadChoice::All,
+                             const QList<int>& leftAsTheyAre = {});
     // Where the record of each instrument is kept; none: nothing is recorded
     // and every page counts as changed.
     void setRecords(const InstrumentRecords* records) { m_records = records; }
@@ -173,16 +157,16 @@ public:
 
     static bool CheckModel(QByteArrayView model);
     int totalByteWritten() const { return TotalByteWritten; }
-    // StClose and CanChange are both !isLocked().
-    bool isLocked() const { return m_locked; }
 
 private:
     int SearchDevice();
     void OpenConnection();
     void CloseConnection();
-    int StartConnection(const QStringList& pageCaptions);
+    // Starts the log afresh with the choice of port and pages and `notes`.
+    int StartConnection(const QStringList& pageCaptions, const QStringList& notes);
     void StopConnection();
-    UploadReport writePages(const QList<PageUpload>& pages, UploadChoice choice);
+    UploadReport writePages(const QList<PageUpload>& pages, UploadChoice choice,
+                            const QList<int>& leftAsTheyAre);
     // Takes the instrument's record under its lock and notes the connection;
     // anything but Finished, with m_failure set, when it cannot.
     UploadResult beginRecord();
@@ -198,7 +182,6 @@ private:
     void SerOnStatus(HookSerialReason Reason, qint64 Value);
 
     void log(const QString& line) { m_observer.logAppended(line); }
-    void setLocked(bool locked);
     void checkComItem(const QString& name);
 
     Settings m_settings;
@@ -221,7 +204,6 @@ private:
     // Why the last connection failed, one line.
     QString m_failure;
     bool m_openRefused = false;
-    std::atomic<bool> m_locked{false};
 };
 
 } // namespace vyx

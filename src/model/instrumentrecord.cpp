@@ -111,6 +111,7 @@ bool readInstrumentRecord(const QString& path, InstrumentRecord& record, QString
     read.model = object.value(QStringLiteral("model")).toString();
     read.version = object.value(QStringLiteral("version")).toString();
     read.lastConnected = timeFrom(object.value(QStringLiteral("lastConnected")));
+    read.port = object.value(QStringLiteral("port")).toString();
     const QJsonArray slotList = object.value(QStringLiteral("slots")).toArray();
     for (int i = 0; i < SET_SLOTS && i < slotList.size(); ++i) {
         if (!slotList[i].isNull())
@@ -131,6 +132,7 @@ bool writeInstrumentRecord(const QString& path, const InstrumentRecord& record, 
                        {QStringLiteral("model"), record.model},
                        {QStringLiteral("version"), record.version},
                        {QStringLiteral("lastConnected"), timeText(record.lastConnected)},
+                       {QStringLiteral("port"), record.port},
                        {QStringLiteral("slots"), slotList}};
     if (!record.serial.isValidUtf8())
         object.insert(QStringLiteral("serialHex"), QString::fromLatin1(record.serial.toHex()));

@@ -35,6 +35,7 @@ struct InstrumentRecord
     QString model;
     QString version;
     QDateTime lastConnected; // UTC
+    QString port;            // where it was last connected: a COM name or a device path
     std::array<std::optional<SlotRecord>, SET_SLOTS> held;
 
     bool operator==(const InstrumentRecord&) const = default;

@@ -13,6 +13,14 @@ namespace vyx {
 class Messages
 {
 public:
+    // What to do with unsaved changes before they would be lost.
+    enum class SaveAnswer
+    {
+        Save,
+        Discard,
+        Cancel
+    };
+
     virtual ~Messages() = default;
 
     virtual void information(const QString& text) = 0;
@@ -23,6 +31,9 @@ public:
     // Empty optional when cancelled; the box starts with `current`.
     virtual std::optional<QString> textInput(const QString& caption, const QString& prompt,
                                              const QString& current = QString()) = 0;
+    // Save, Discard and Cancel, Cancel the default. Where nobody can answer,
+    // Cancel: nothing is lost.
+    virtual SaveAnswer askToSave(const QString& /*text*/) { return SaveAnswer::Cancel; }
 };
 
 // For work whose messages nobody sees: says nothing and declines every question.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/pageset.h"
 
+#include "model/pagefile.h"
+
 #include "model/savetarget.h"
 
 #include <QDir>
@@ -91,6 +93,48 @@ bool writePageSet(const QString& path, const PageSet& set, QString* error)
         entries.append(page.isEmpty() ? QJsonValue() : QJsonValue(folder.relativeFilePath(page)));
     object.insert(SlotsKey, entries);
     return replaceFile(path, QJsonDocument(object).toJson(QJsonDocument::Indented), error);
+}
+
+SlotFile readSlotFile(const QString& path)
+{
+    SlotFile slot;
+    slot.path = path;
+    if (path.isEmpty())
+        return slot;
+    QByteArray data;
+    // Never a pipe or a device: the reader's thread must not wait for a writer.
+    const LoadResult result = readPageFile(path, data, PageSource::RegularFileOnly);
+    if (result.status == LoadStatus::ReadError) {
+        slot.kind = QFileInfo::exists(path) ? SlotFile::Kind::Unreadable : SlotFile::Kind::Missing;
+        slot.reason = result.error;
+        return slot;
+    }
+    // Only the page stream goes to the instrument: a longer file with a matching
+    // digest would be written past the slot.
+    if (result.status == LoadStatus::Corrupted || data.size() != PAGE_FILE_BYTES ||
+        !isIntactPageFile(data)) {
+        slot.kind = SlotFile::Kind::Unreadable;
+        slot.reason = PAGE_FILE_CORRUPTED;
+        return slot;
+    }
+    slot.kind = SlotFile::Kind::Page;
+    slot.stream = data;
+    return slot;
+}
+
+QString slotFileProblem(SlotFile::Kind kind)
+{
+    switch (kind) {
+    case SlotFile::Kind::Empty:
+        return QStringLiteral("empty slot");
+    case SlotFile::Kind::Missing:
+        return QStringLiteral("missing file");
+    case SlotFile::Kind::Unreadable:
+        return QStringLiteral("not a page file");
+    case SlotFile::Kind::Page:
+        break;
+    }
+    return QString();
 }
 
 } // namespace vyx

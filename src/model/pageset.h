@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
 #include <QJsonObject>
 #include <QString>
 #include <array>
@@ -28,5 +29,28 @@ bool readPageSet(const QString& path, PageSet& set, QString* error);
 // Writes the set through the safe writer; paths are made relative to the folder
 // of `path`.
 bool writePageSet(const QString& path, const PageSet& set, QString* error);
+
+// The page file a set names for one slot, as it is on disk at the moment it is
+// read: regular files only, read without waiting, and a page only when it holds
+// an intact page stream of exactly PAGE_FILE_BYTES, the bytes an upload sends.
+struct SlotFile
+{
+    enum class Kind
+    {
+        Empty,     // the set names no file
+        Page,      // an intact page file
+        Missing,   // the named file is not there
+        Unreadable // there but not a page file that can be sent
+    };
+    Kind kind = Kind::Empty;
+    QString path;
+    QByteArray stream; // the page stream, for Kind::Page
+    QString reason;    // why it is Missing or Unreadable, in the system's words
+};
+
+// Reads the page file a set names for a slot; an empty path is an empty slot.
+SlotFile readSlotFile(const QString& path);
+// "missing file", "not a page file", "empty slot"; empty for a page.
+QString slotFileProblem(SlotFile::Kind kind);
 
 } // namespace vyx

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/layoutchecks.h"
 
+#include "render/pageloader.h"
+
 #include "model/itemnames.h"
 #include "model/items.h"
 #include "model/page.h"
@@ -105,6 +107,13 @@ std::optional<LayoutFinding> clippedDigits(const Checked& c)
 }
 
 } // namespace
+
+std::vector<LayoutFinding> checkPageStream(QByteArrayView stream, Messages& messages)
+{
+    Page page;
+    DecodePageFile(stream, page, messages);
+    return checkLayout(page);
+}
 
 std::vector<LayoutFinding> checkLayout(const Page& page)
 {

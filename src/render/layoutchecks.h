@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArrayView>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -10,6 +11,7 @@ class QJsonArray;
 
 namespace vyx {
 
+class Messages;
 class Page;
 
 // What the preview may show otherwise than the instrument will.
@@ -37,6 +39,10 @@ struct LayoutFinding
 // Every finding of the page, items in stacking order from the bottom. Nothing
 // here changes the page.
 std::vector<LayoutFinding> checkLayout(const Page& page);
+
+// The findings of a page stream, as the page shows once the designer opens
+// it; what cannot be decoded is told to `messages`.
+std::vector<LayoutFinding> checkPageStream(QByteArrayView stream, Messages& messages);
 
 // The names of the items that overlap another one: the overlaps of
 // checkLayout without their words, cheap enough for every step of a drag.

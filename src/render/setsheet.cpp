@@ -32,39 +32,10 @@ QFont sheetFont(int pixels, bool bold)
 SlotPage readSlotPage(const QString& path)
 {
     SlotPage slot;
-    slot.path = path;
-    if (path.isEmpty())
-        return slot;
-    if (!QFileInfo::exists(path)) {
-        slot.kind = SlotPage::Kind::Missing;
-        return slot;
-    }
-    QByteArray data;
-    // The Pages window reads these on the designer's thread.
-    if (readPageFile(path, data, PageSource::RegularFileOnly).status != LoadStatus::Loaded ||
-        !isIntactPageFile(data) || data.size() != PAGE_FILE_BYTES) {
-        slot.kind = SlotPage::Kind::Unreadable;
-        return slot;
-    }
-    slot.kind = SlotPage::Kind::Page;
-    slot.stream = data;
-    slot.picture = pictureOfStream(data);
+    static_cast<SlotFile&>(slot) = readSlotFile(path);
+    if (slot.kind == SlotFile::Kind::Page)
+        slot.picture = pictureOfStream(slot.stream);
     return slot;
-}
-
-QString slotPageProblem(SlotPage::Kind kind)
-{
-    switch (kind) {
-    case SlotPage::Kind::Empty:
-        return QStringLiteral("empty slot");
-    case SlotPage::Kind::Missing:
-        return QStringLiteral("missing file");
-    case SlotPage::Kind::Unreadable:
-        return QStringLiteral("not a page file");
-    case SlotPage::Kind::Page:
-        break;
-    }
-    return QString();
 }
 
 QImage setSheet(const PageSet& set)
@@ -79,7 +50,8 @@ QImage setSheet(const PageSet& set)
     painter.drawText(QRect(Margin, 0, sheet.width() - 2 * Margin, TitleHeight),
                      Qt::AlignLeft | Qt::AlignVCenter, set.name);
     for (int slot = 0; slot < SET_SLOTS; ++slot) {
-        const QPoint cell((slot % Columns) * cellWidth, TitleHeight + (slot / Columns) * cellHeight);
+        const QPoint cell((slot % Columns) * cellWidth,
+                          TitleHeight + (slot / Columns) * cellHeight);
         const QRect caption(cell.x() + Margin, cell.y() + Margin, MAXX, CaptionHeight);
         const QRect screen(cell.x() + Margin, caption.bottom() + 1, MAXX, MAXY);
         painter.setFont(sheetFont(12, true));
@@ -92,7 +64,7 @@ QImage setSheet(const PageSet& set)
         } else {
             painter.fillRect(screen, QColor(235, 235, 235));
             painter.setFont(sheetFont(13, false));
-            painter.drawText(screen, Qt::AlignCenter, slotPageProblem(page.kind));
+            painter.drawText(screen, Qt::AlignCenter, slotFileProblem(page.kind));
         }
         painter.setPen(Qt::gray);
         painter.drawRect(screen.adjusted(-1, -1, 0, 0));

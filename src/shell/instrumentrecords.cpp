@@ -93,6 +93,15 @@ std::optional<InstrumentRecord> InstrumentRecords::lastConnected() const
     return records.first();
 }
 
+std::optional<InstrumentRecord> InstrumentRecords::lastConnectedOn(const QString& port) const
+{
+    for (const InstrumentRecord& record : all()) {
+        if (record.port == port)
+            return record;
+    }
+    return std::nullopt;
+}
+
 std::unique_ptr<QLockFile> InstrumentRecords::lockFor(const QByteArray& serial) const
 {
     makeFolder(nullptr);

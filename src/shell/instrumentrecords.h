@@ -37,6 +37,8 @@ public:
     // Every readable record, the most recently connected first.
     QList<InstrumentRecord> all() const;
     std::optional<InstrumentRecord> lastConnected() const;
+    // The instrument last connected on `port` (a COM name or a device path).
+    std::optional<InstrumentRecord> lastConnectedOn(const QString& port) const;
 
     // The lock that one upload at a time holds on a record, not yet taken. The
     // records folder is made for it.

@@ -2,11 +2,15 @@
 #include "views/pageswindow.h"
 
 #include "editor/document.h"
+#include "editor/setdocument.h"
+#include "link/comnames.h"
+#include "link/uploadjob.h"
 #include "model/definitions.h"
 #include "model/messages.h"
-#include "shell/instrumentrecords.h"
+#include "render/layoutchecks.h"
 #include "views/toolwindow.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -23,8 +27,10 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <utility>
 
 namespace vyx {
@@ -36,6 +42,9 @@ constexpr int PictureWidth = 120; // the 240 x 320 page at half size
 constexpr int PictureHeight = 160;
 constexpr int TilePadding = 6;
 constexpr int TextLine = 15;
+constexpr int OutcomeBand = 20;
+// Several changes on disk make one redraw: a safe writer's file, then its rename.
+constexpr int DiskSettleMs = 20;
 const QString SetFilter = QStringLiteral("Page set (*.vyxset)");
 const QString SetDiscardQuestion =
     QStringLiteral("The page set has unsaved changes. Discard them?");
@@ -43,6 +52,21 @@ const QString SetDiscardQuestion =
 QString slotCaption(int slot)
 {
     return QString::fromUtf8(PAGES[slot].NAME);
+}
+
+QString outcomeText(SlotOutcome outcome)
+{
+    switch (outcome) {
+    case SlotOutcome::Written:
+        return QStringLiteral("written");
+    case SlotOutcome::WrittenInPart:
+        return QStringLiteral("written in part");
+    case SlotOutcome::NotTouched:
+        return QStringLiteral("not written");
+    case SlotOutcome::None:
+        break;
+    }
+    return QString();
 }
 
 } // namespace
@@ -76,6 +100,12 @@ void SlotTile::setContent(const QImage& halfPicture, const QString& fileLine,
     update();
 }
 
+void SlotTile::setOutcome(SlotOutcome outcome)
+{
+    m_outcome = outcome;
+    update();
+}
+
 int SlotTile::draggedSlot(const QMimeData* data)
 {
     if (!data || !data->hasFormat(QLatin1String(SlotMimeType)))
@@ -83,6 +113,19 @@ int SlotTile::draggedSlot(const QMimeData* data)
     bool ok = false;
     const int slot = data->data(QLatin1String(SlotMimeType)).toInt(&ok);
     return ok && slot >= 0 && slot < SET_SLOTS ? slot : -1;
+}
+
+QStringList SlotTile::draggedPageFiles(const QMimeData* data)
+{
+    QStringList paths;
+    if (!data || !data->hasUrls())
+        return paths;
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile() &&
+            url.toLocalFile().endsWith(QLatin1String(".dat"), Qt::CaseInsensitive))
+            paths << url.toLocalFile();
+    }
+    return paths;
 }
 
 void SlotTile::paintEvent(QPaintEvent*)
@@ -113,6 +156,20 @@ void SlotTile::paintEvent(QPaintEvent*)
         painter.drawImage(picture, m_picture);
     painter.setPen(palette().mid().color());
     painter.drawRect(picture.adjusted(-1, -1, 0, 0));
+    if (m_outcome != SlotOutcome::None) {
+        // Words and an icon on a band of their own colours: readable in any
+        // theme, and not told by colour alone.
+        const QRect band(picture.left(), picture.top(), picture.width(), OutcomeBand);
+        const bool whole = m_outcome == SlotOutcome::Written;
+        painter.fillRect(band, whole ? QColor(0, 110, 40) : QColor(170, 30, 20));
+        const QIcon icon = style()->standardIcon(whole ? QStyle::SP_DialogApplyButton
+                                                       : QStyle::SP_MessageBoxWarning);
+        icon.paint(&painter, QRect(band.left() + 2, band.top() + 2, 16, 16));
+        painter.setPen(Qt::white);
+        painter.setFont(bold);
+        painter.drawText(band.adjusted(20, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                         outcomeText(m_outcome));
+    }
     painter.setPen(palette().windowText().color());
     line(picture.bottom() + 4, m_fileLine, false);
     int y = picture.bottom() + 4;
@@ -167,36 +224,47 @@ void SlotTile::dragEnterEvent(QDragEnterEvent* event)
 {
     if (draggedSlot(event->mimeData()) >= 0)
         event->acceptProposedAction();
+    else if (!draggedPageFiles(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
 }
 
 void SlotTile::dropEvent(QDropEvent* event)
 {
     const int from = draggedSlot(event->mimeData());
-    if (from < 0)
+    const QStringList files = draggedPageFiles(event->mimeData());
+    if (from < 0 && files.isEmpty())
         return;
     event->acceptProposedAction();
-    m_window.swapSlots(from, m_slot);
+    if (from >= 0)
+        m_window.swapSlots(from, m_slot);
+    else
+        m_window.dropPageFiles(m_slot, files);
 }
 
-PagesWindow::PagesWindow(Document& document, Messages& messages, Settings settings, QWidget* parent)
-    : QWidget(parent, Qt::Tool), m_document(document), m_messages(messages),
-      m_settings(std::move(settings))
+PagesWindow::PagesWindow(SetDocument& set, Document& document, UploadJob& job, Messages& messages,
+                         Settings settings, QWidget* parent)
+    // A window of its own, not a tool of the designer's: its keys (Ctrl+Z,
+    // Ctrl+S) act on the set, never on the page.
+    : QWidget(parent, Qt::Window), m_set(set), m_document(document), m_job(job),
+      m_messages(messages), m_settings(std::move(settings))
 {
     setObjectName(QStringLiteral("pagesWindow"));
+    setAcceptDrops(true);
     m_dialogs.openSet = [this](const QString& folder) {
         return QFileDialog::getOpenFileName(this, QStringLiteral("Open page set"), folder,
                                             SetFilter);
     };
     m_dialogs.saveSet = [this](const QString& folder, const QString& name) {
-        QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save page set"),
-                                                    QDir(folder).filePath(name), SetFilter);
-        if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
-            path += QStringLiteral(".vyxset");
-        return path;
+        return QFileDialog::getSaveFileName(this, QStringLiteral("Save page set"),
+                                            QDir(folder).filePath(name), SetFilter);
     };
     m_dialogs.choosePage = [this](const QString& folder) {
         return QFileDialog::getOpenFileName(this, QStringLiteral("Choose a page for the slot"),
                                             folder, QStringLiteral("Vyx page (*.dat)"));
+    };
+    m_dialogs.chooseFolder = [this](const QString& folder) {
+        return QFileDialog::getExistingDirectory(
+            this, QStringLiteral("Fill the empty slots from a folder"), folder);
     };
     m_dialogs.unsavedPage = [this](const QString& question) {
         QMessageBox box(QMessageBox::Question, QStringLiteral("Upload"), question,
@@ -213,6 +281,75 @@ PagesWindow::PagesWindow(Document& document, Messages& messages, Settings settin
         return box.clickedButton() == saved ? UnsavedAnswer::AsSaved : UnsavedAnswer::Cancel;
     };
 
+    auto* bar = new QHBoxLayout;
+    buildButtons(bar);
+    auto* grid = new QGridLayout;
+    grid->setSpacing(4);
+    for (int slot = 0; slot < SET_SLOTS; ++slot) {
+        m_tiles[slot] = new SlotTile(*this, slot);
+        grid->addWidget(m_tiles[slot], slot / 6, slot % 6);
+    }
+    const auto label = [this](const QString& name) {
+        auto* shown = new QLabel(this);
+        shown->setObjectName(name);
+        return shown;
+    };
+    m_target = label(QStringLiteral("uploadTarget"));
+    m_instrument = label(QStringLiteral("instrumentLabel"));
+    m_status = label(QStringLiteral("uploadStatus"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(bar);
+    layout->addLayout(grid);
+    layout->addWidget(m_target);
+    layout->addWidget(m_instrument);
+    layout->addWidget(m_status);
+    buildShortcuts();
+
+    connect(&m_set, &SetDocument::changed, this, [this] {
+        showTitle();
+        watchFiles();
+    });
+    connect(&m_set, &SetDocument::slotsChanged, this, &PagesWindow::slotsChanged);
+    // Saving the page refreshes its tile at once; a change of the open page's
+    // modified mark shows as well.
+    connect(&m_document, &Document::changed, this, &PagesWindow::refresh);
+    connect(&m_job, &UploadJob::running, this, &PagesWindow::uploadRunning);
+    connect(&m_job, &UploadJob::pageStarted, this, &PagesWindow::pageStarted);
+    connect(&m_job, &UploadJob::slotProgress, this, [this](int slotNumber, int bytes, int total) {
+        const int slot = slotNumber - 1;
+        m_progress[slot] = bytes < total
+                               ? QStringLiteral("writing %1 of %2 bytes").arg(bytes).arg(total)
+                               : QString();
+        showTile(slot);
+    });
+    connect(&m_job, &UploadJob::recordChanged, this, [this](const InstrumentRecord& record) {
+        // What the instrument being written holds, as it is recorded.
+        m_record = record;
+        for (int slot = 0; slot < SET_SLOTS; ++slot)
+            showTile(slot);
+    });
+    connect(&m_job, &UploadJob::finished, this, &PagesWindow::uploadFinished);
+    connect(&m_job, &UploadJob::targetChanged, this, [this] {
+        showTarget();
+        loadRecord();
+    });
+    m_diskChanged.setSingleShot(true);
+    m_diskChanged.setInterval(DiskSettleMs);
+    connect(&m_watcher, &QFileSystemWatcher::fileChanged, &m_diskChanged,
+            qOverload<>(&QTimer::start));
+    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, &m_diskChanged,
+            qOverload<>(&QTimer::start));
+    connect(&m_diskChanged, &QTimer::timeout, this, [this] {
+        m_set.reloadIfUnmodified();
+        refresh();
+    });
+    m_status->hide();
+    showTarget();
+    refresh();
+}
+
+void PagesWindow::buildButtons(QHBoxLayout* bar)
+{
     const auto button = [this](const QString& text, const QString& name, auto action) {
         auto* pushButton = new QPushButton(text, this);
         pushButton->setObjectName(name);
@@ -220,7 +357,6 @@ PagesWindow::PagesWindow(Document& document, Messages& messages, Settings settin
         connect(pushButton, &QPushButton::clicked, this, action);
         return pushButton;
     };
-    auto* bar = new QHBoxLayout;
     bar->addWidget(
         button(QStringLiteral("New set"), QStringLiteral("newSet"), [this] { newSet(); }));
     bar->addWidget(button(QStringLiteral("Open set..."), QStringLiteral("openSet"), [this] {
@@ -233,51 +369,60 @@ PagesWindow::PagesWindow(Document& document, Messages& messages, Settings settin
     bar->addWidget(
         button(QStringLiteral("Save set"), QStringLiteral("saveSet"), [this] { saveSet(); }));
     bar->addWidget(button(QStringLiteral("Save set as..."), QStringLiteral("saveSetAs"), [this] {
-        const QString path = m_dialogs.saveSet(folder(), QFileInfo(m_setFile).fileName());
+        const QString path = m_dialogs.saveSet(folder(), QFileInfo(setFile()).fileName());
         if (!path.isEmpty())
             saveSetAs(path);
     }));
+    bar->addWidget(button(QStringLiteral("Fill from folder..."), QStringLiteral("fillFromFolder"),
+                          [this] { fillFromFolder(); }));
     bar->addStretch();
     m_uploadAll = button(QStringLiteral("Upload all"), QStringLiteral("uploadAll"),
                          [this] { upload(UploadChoice::All); });
     m_uploadChanged = button(QStringLiteral("Upload changed"), QStringLiteral("uploadChanged"),
                              [this] { upload(UploadChoice::Changed); });
+    m_abort =
+        button(QStringLiteral("Abort"), QStringLiteral("abortUpload"), [] { UploadJob::abort(); });
+    m_abort->hide();
     bar->addWidget(m_uploadAll);
     bar->addWidget(m_uploadChanged);
+    bar->addWidget(m_abort);
+}
 
-    auto* grid = new QGridLayout;
-    grid->setSpacing(4);
-    for (int slot = 0; slot < SET_SLOTS; ++slot) {
-        m_tiles[slot] = new SlotTile(*this, slot);
-        grid->addWidget(m_tiles[slot], slot / 6, slot % 6);
-    }
-    m_instrument = new QLabel(this);
-    m_instrument->setObjectName(QStringLiteral("instrumentLabel"));
+void PagesWindow::buildShortcuts()
+{
+    QAction* undo = m_set.history().createUndoAction(this);
+    undo->setShortcut(QKeySequence::Undo);
+    QAction* redo = m_set.history().createRedoAction(this);
+    redo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    auto* save = new QAction(QStringLiteral("Save set"), this);
+    save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    connect(save, &QAction::triggered, this, [this] { saveSet(); });
+    // The key that shows the window hides it again.
+    auto* hideWindow = new QAction(QStringLiteral("Hide"), this);
+    hideWindow->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    connect(hideWindow, &QAction::triggered, this, &QWidget::hide);
+    addActions({undo, redo, save, hideWindow});
+}
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(bar);
-    layout->addLayout(grid);
-    layout->addWidget(m_instrument);
+const PageSet& PagesWindow::pageSet() const
+{
+    return m_set.set();
+}
 
-    if (const std::optional<InstrumentRecord> last = InstrumentRecords().lastConnected())
-        m_record = *last;
-    // The set last used comes back quietly; one gone since is simply not opened.
-    PageSet last;
-    const QString lastFile = m_settings.pagesSetFile();
-    if (!lastFile.isEmpty() && readPageSet(lastFile, last, nullptr)) {
-        m_set = last;
-        m_setFile = lastFile;
-    }
-    refresh();
-    showRecord(m_record);
-    // Saving the page refreshes its tile at once; a change of the open page's
-    // modified mark shows as well.
-    connect(&m_document, &Document::changed, this, &PagesWindow::refresh);
+QString PagesWindow::setFile() const
+{
+    return m_set.fileName();
+}
+
+bool PagesWindow::isSetModified() const
+{
+    return m_set.isModified();
 }
 
 QString PagesWindow::folder() const
 {
-    return m_setFile.isEmpty() ? m_document.dialogFolder() : QFileInfo(m_setFile).absolutePath();
+    return setFile().isEmpty() ? m_document.dialogFolder() : QFileInfo(setFile()).absolutePath();
 }
 
 void PagesWindow::toggle(const QWidget* mainWindow)
@@ -298,99 +443,86 @@ void PagesWindow::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+void PagesWindow::changeEvent(QEvent* event)
+{
+    // Back to the window: whatever changed meanwhile shows, even where the
+    // file system sends no notice (a network folder).
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        refresh();
+    QWidget::changeEvent(event);
+}
+
+void PagesWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!SlotTile::draggedPageFiles(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void PagesWindow::dropEvent(QDropEvent* event)
+{
+    const QStringList files = SlotTile::draggedPageFiles(event->mimeData());
+    if (files.isEmpty())
+        return;
+    event->acceptProposedAction();
+    const auto empty = std::find(pageSet().pages.cbegin(), pageSet().pages.cend(), QString());
+    if (empty == pageSet().pages.cend()) {
+        m_messages.information(QStringLiteral("The set has no empty slot; drop the page on the "
+                                              "tile of the slot it is for."));
+        return;
+    }
+    dropPageFiles(int(empty - pageSet().pages.cbegin()), files);
+}
+
 bool PagesWindow::maySetGo()
 {
-    return !m_setModified || m_messages.confirm(SetDiscardQuestion);
+    return m_set.mayDiscard(SetDiscardQuestion);
 }
 
 bool PagesWindow::newSet()
 {
     if (!maySetGo())
         return false;
-    m_set = PageSet();
-    m_setFile.clear();
-    m_setModified = false;
-    refresh();
+    m_set.newSet();
     return true;
 }
 
 bool PagesWindow::openSet(const QString& path)
 {
-    PageSet read;
-    QString error;
-    if (!readPageSet(path, read, &error)) {
-        m_messages.error(error);
-        return false;
-    }
-    m_set = read;
-    m_setFile = QFileInfo(path).absoluteFilePath();
-    m_setModified = false;
-    m_settings.setPagesSetFile(m_setFile);
-    refresh();
-    return true;
+    return m_set.open(path);
 }
 
 bool PagesWindow::saveSet()
 {
-    if (m_setFile.isEmpty()) {
+    if (setFile().isEmpty()) {
         const QString path = m_dialogs.saveSet(folder(), QStringLiteral("pages.vyxset"));
         return !path.isEmpty() && saveSetAs(path);
     }
-    return saveSetAs(m_setFile);
+    return m_set.save();
 }
 
 bool PagesWindow::saveSetAs(const QString& path)
 {
-    const QString absolute = QFileInfo(path).absoluteFilePath();
-    PageSet saved = m_set;
-    if (saved.name.isEmpty())
-        saved.name = QFileInfo(absolute).completeBaseName();
-    QString error;
-    if (!writePageSet(absolute, saved, &error)) {
-        m_messages.error(writeFailureText(absolute, error));
-        return false;
-    }
-    m_set = saved;
-    m_setFile = absolute;
-    m_setModified = false;
-    m_settings.setPagesSetFile(m_setFile);
-    showTitle();
-    return true;
-}
-
-void PagesWindow::changeSet()
-{
-    m_setModified = true;
-    showTitle();
+    return m_set.saveAs(path);
 }
 
 void PagesWindow::setSlotFile(int slot, const QString& path)
 {
-    m_set.pages[slot] = QFileInfo(path).absoluteFilePath();
-    m_pages[slot] = readSlotPage(m_set.pages[slot]);
-    changeSet();
-    showTile(slot);
+    m_set.setSlotFile(slot, path);
 }
 
 void PagesWindow::emptySlot(int slot)
 {
-    if (m_set.pages[slot].isEmpty())
-        return;
-    m_set.pages[slot].clear();
-    m_pages[slot] = SlotPage();
-    changeSet();
-    showTile(slot);
+    m_set.emptySlot(slot);
 }
 
 void PagesWindow::swapSlots(int from, int to)
 {
-    if (from == to || from < 0 || to < 0 || from >= SET_SLOTS || to >= SET_SLOTS)
-        return;
-    std::swap(m_set.pages[from], m_set.pages[to]);
-    std::swap(m_pages[from], m_pages[to]);
-    changeSet();
-    showTile(from);
-    showTile(to);
+    m_set.swapSlots(from, to);
+}
+
+void PagesWindow::dropPageFiles(int slot, const QStringList& paths)
+{
+    m_set.fill(slot, paths);
 }
 
 void PagesWindow::openSlot(int slot)
@@ -399,63 +531,84 @@ void PagesWindow::openSlot(int slot)
         chooseSlotFile(slot);
         return;
     }
-    emit openRequested(m_set.pages[slot]);
+    emit openRequested(pageSet().pages[slot]);
 }
 
 void PagesWindow::chooseSlotFile(int slot)
 {
-    const QString current = m_set.pages[slot];
+    const QString current = pageSet().pages[slot];
     const QString path =
         m_dialogs.choosePage(current.isEmpty() ? folder() : QFileInfo(current).absolutePath());
     if (!path.isEmpty())
         setSlotFile(slot, path);
 }
 
+void PagesWindow::fillFromFolder()
+{
+    const QString chosen = m_dialogs.chooseFolder(folder());
+    if (chosen.isEmpty())
+        return;
+    if (m_set.fillFromFolder(chosen) == 0)
+        m_messages.information(QStringLiteral("No empty slot was filled: %1 holds no page file "
+                                              "that is not in the set already, or the set has "
+                                              "no empty slot.")
+                                   .arg(QDir::toNativeSeparators(chosen)));
+}
+
 void PagesWindow::showSlotInFileManager(int slot)
 {
-    const QString path = m_set.pages[slot];
+    const QString path = pageSet().pages[slot];
     if (!path.isEmpty())
         QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
 }
 
+std::optional<SetUpload> PagesWindow::planUpload()
+{
+    // The tiles show what goes, as it is on disk now.
+    refresh();
+    bool cancelled = false;
+    const PageStandIn asShown = [&](int slot, const QString& path) -> std::optional<QByteArray> {
+        if (cancelled || !m_document.isModified() || m_document.fileName() != path)
+            return std::nullopt;
+        const UnsavedAnswer answer = m_dialogs.unsavedPage(
+            unsavedPageQuestion(QFileInfo(path).completeBaseName(), slot + 1));
+        if (answer == UnsavedAnswer::AsSaved)
+            return std::nullopt;
+        QString fault;
+        const QByteArray stream =
+            answer == UnsavedAnswer::AsShown ? m_document.streamAsShown(&fault) : QByteArray();
+        if (!fault.isEmpty())
+            m_messages.error(fault);
+        cancelled = stream.isEmpty();
+        return cancelled ? std::nullopt : std::optional<QByteArray>(stream);
+    };
+    SetUpload plan = planSetUpload(pageSet(), asShown);
+    if (cancelled)
+        return std::nullopt;
+    if (!plan.problems.isEmpty()) {
+        m_messages.error(plan.problems.join(QLatin1Char('\n')));
+        return std::nullopt;
+    }
+    // Said in the log before the writing, never a reason to stop.
+    for (PageUpload& page : plan.pages) {
+        SilentMessages decoding;
+        for (const LayoutFinding& finding : checkPageStream(page.stream, decoding))
+            page.warnings << QStringLiteral("%1: %2").arg(page.source, finding.text);
+    }
+    return plan;
+}
+
 void PagesWindow::upload(UploadChoice choice)
 {
-    QList<PageUpload> pages;
-    for (int slot = 0; slot < SET_SLOTS; ++slot) {
-        const SlotPage& page = m_pages[slot];
-        if (page.kind == SlotPage::Kind::Empty)
-            continue;
-        const QString name = QFileInfo(page.path).fileName();
-        if (page.kind != SlotPage::Kind::Page) {
-            m_messages.error(
-                QStringLiteral("Slot %1 cannot be written: %2 (%3).")
-                    .arg(slot + 1)
-                    .arg(slotPageProblem(page.kind), QDir::toNativeSeparators(page.path)));
-            return;
-        }
-        PageUpload upload{slot, page.stream, name, page.path};
-        if (m_document.isModified() && m_document.fileName() == page.path) {
-            const UnsavedAnswer answer = m_dialogs.unsavedPage(
-                unsavedPageQuestion(QFileInfo(page.path).completeBaseName(), slot + 1));
-            if (answer == UnsavedAnswer::Cancel)
-                return;
-            if (answer == UnsavedAnswer::AsShown) {
-                QString fault;
-                upload.stream = m_document.streamAsShown(&fault);
-                if (!fault.isEmpty()) {
-                    m_messages.error(fault);
-                    return;
-                }
-            }
-        }
-        pages << upload;
-    }
-    if (pages.isEmpty()) {
-        m_messages.warning(QStringLiteral("The page set names no page to upload."));
+    if (m_job.isRunning())
         return;
-    }
+    const std::optional<SetUpload> plan = planUpload();
+    if (!plan)
+        return;
+    for (SlotTile* tile : m_tiles)
+        tile->setOutcome(SlotOutcome::None);
     m_progress = {};
-    emit uploadRequested(pages, choice);
+    m_uploading = m_job.startPages(plan->pages, choice, plan->emptySlots);
 }
 
 void PagesWindow::setUploadEnabled(bool enabled)
@@ -464,44 +617,140 @@ void PagesWindow::setUploadEnabled(bool enabled)
     m_uploadChanged->setEnabled(enabled);
 }
 
-void PagesWindow::showRecord(const InstrumentRecord& record)
+void PagesWindow::uploadRunning(bool running)
 {
-    // The record changes when a slot's write has ended, whole or not.
-    m_progress = {};
-    m_record = record;
-    m_instrument->setText(record.serial.isEmpty()
-                              ? QStringLiteral("No instrument connected yet.")
-                              : QStringLiteral("Instrument: %1, serial number %2")
-                                    .arg(record.model, record.serialText()));
-    for (int slot = 0; slot < SET_SLOTS; ++slot)
-        showTile(slot);
+    m_abort->setVisible(running && m_uploading);
+    m_status->setVisible(running && m_uploading);
+    if (!running)
+        m_status->clear();
 }
 
-void PagesWindow::showSlotProgress(int slotNumber, int bytes, int total)
+void PagesWindow::pageStarted(const PageUpload& page, int ordinal, int count)
 {
-    const int slot = slotNumber - 1;
-    if (slot < 0 || slot >= SET_SLOTS)
+    if (m_uploading)
+        m_status->setText(QStringLiteral("Writing %1 into slot %2 (%3 of %4)")
+                              .arg(page.source)
+                              .arg(page.slot + 1)
+                              .arg(ordinal)
+                              .arg(count));
+}
+
+void PagesWindow::uploadFinished(const DeviceLink::UploadReport& report)
+{
+    m_progress = {};
+    if (!std::exchange(m_uploading, false)) {
+        refresh();
         return;
-    m_progress[slot] =
-        bytes < total ? QStringLiteral("writing %1 of %2 bytes").arg(bytes).arg(total) : QString();
-    showTile(slot);
+    }
+    for (const int slot : report.written)
+        m_tiles[slot]->setOutcome(SlotOutcome::Written);
+    for (const DeviceLink::PartialSlot& part : report.partial)
+        m_tiles[part.slot]->setOutcome(SlotOutcome::WrittenInPart);
+    for (const int slot : report.notTouched)
+        m_tiles[slot]->setOutcome(SlotOutcome::NotTouched);
+    refresh();
+    if (report.result != DeviceLink::UploadResult::Finished)
+        m_messages.error(report.failure + QLatin1Char('\n') + DeviceLink::writtenSummary(report));
+}
+
+QString PagesWindow::targetText() const
+{
+    const QString port = m_job.link().comPort();
+    if (port == AUTOSEARCH)
+        return QStringLiteral("Upload to the instrument found on COM1 to COM100 (Autosearch)");
+    const QString device = ComNames::fromSettings(m_settings).device(port);
+    return QStringLiteral("Upload to %1 (%2)")
+        .arg(port, device.isEmpty() ? QStringLiteral("no device") : device);
+}
+
+void PagesWindow::showTarget()
+{
+    m_target->setText(targetText());
+}
+
+void PagesWindow::loadRecord()
+{
+    const QString port = m_job.link().comPort();
+    const std::optional<InstrumentRecord> record =
+        port == AUTOSEARCH ? m_records.lastConnected() : m_records.lastConnectedOn(port);
+    m_record = record.value_or(InstrumentRecord());
+    if (m_record.serial.isEmpty())
+        m_instrument->setText(port == AUTOSEARCH
+                                  ? QStringLiteral("No instrument connected yet.")
+                                  : QStringLiteral("No instrument connected yet on %1.").arg(port));
+    else
+        m_instrument->setText(QStringLiteral("Instrument: %1, serial number %2, last connected "
+                                             "on %3")
+                                  .arg(m_record.model, m_record.serialText(), m_record.port));
+}
+
+void PagesWindow::slotsChanged(const QList<int>& changedSlots)
+{
+    for (const int slot : changedSlots) {
+        m_pages[slot] = readSlotPage(pageSet().pages[slot]);
+        m_tiles[slot]->setOutcome(SlotOutcome::None);
+        showTile(slot);
+    }
+    watchFiles();
 }
 
 void PagesWindow::refresh()
 {
-    for (int slot = 0; slot < SET_SLOTS; ++slot)
-        m_pages[slot] = readSlotPage(m_set.pages[slot]);
+    for (int slot = 0; slot < SET_SLOTS; ++slot) {
+        const SlotFile now = readSlotFile(pageSet().pages[slot]);
+        const SlotPage& shown = m_pages[slot];
+        // Only a page that changed is drawn again.
+        if (now.kind != shown.kind || now.path != shown.path || now.stream != shown.stream)
+            m_pages[slot] = readSlotPage(now.path);
+    }
+    if (!m_job.isRunning())
+        loadRecord();
     showTitle();
     for (int slot = 0; slot < SET_SLOTS; ++slot)
         showTile(slot);
+    watchFiles();
+}
+
+void PagesWindow::watchFiles()
+{
+    QStringList wanted;
+    const auto watch = [&](const QString& path) {
+        if (!path.isEmpty() && QFileInfo::exists(path) && !wanted.contains(path))
+            wanted << path;
+    };
+    // Folders too: a file replaced by a rename, or made anew, shows only there.
+    watch(setFile());
+    watch(QFileInfo(setFile()).absolutePath());
+    for (const QString& page : pageSet().pages) {
+        watch(page);
+        if (!page.isEmpty())
+            watch(QFileInfo(page).absolutePath());
+    }
+    // The records folder, or where it will be made by the first upload.
+    watch(m_records.folder());
+    if (!QFileInfo::exists(m_records.folder()))
+        watch(QFileInfo(m_records.folder()).absolutePath());
+    const QStringList watched = m_watcher.files() + m_watcher.directories();
+    QStringList gone;
+    for (const QString& path : watched) {
+        if (!wanted.contains(path))
+            gone << path;
+    }
+    if (!gone.isEmpty())
+        m_watcher.removePaths(gone);
+    QStringList added;
+    for (const QString& path : std::as_const(wanted)) {
+        if (!watched.contains(path))
+            added << path;
+    }
+    if (!added.isEmpty())
+        m_watcher.addPaths(added);
 }
 
 void PagesWindow::showTitle()
 {
-    const QString name =
-        m_setFile.isEmpty() ? QStringLiteral("New set") : QFileInfo(m_setFile).fileName();
-    setWindowTitle(QStringLiteral("Pages: ") + name + QStringLiteral("[*]"));
-    setWindowModified(m_setModified);
+    setWindowTitle(QStringLiteral("Pages: ") + m_set.displayName() + QStringLiteral("[*]"));
+    setWindowModified(m_set.isModified());
 }
 
 void PagesWindow::showTile(int slot)
@@ -510,9 +759,9 @@ void PagesWindow::showTile(int slot)
     QString fileLine = page.path.isEmpty() ? QString() : QFileInfo(page.path).fileName();
     QString stateLine;
     if (page.kind != SlotPage::Kind::Page) {
-        stateLine = slotPageProblem(page.kind);
+        stateLine = slotFileProblem(page.kind);
     } else {
-        // The instrument's state compares the page file as saved.
+        // The instrument's state compares the page file as it is on disk.
         stateLine = m_record.serial.isEmpty()
                         ? QStringLiteral("page")
                         : slotStateText(slotState(m_record, slot, page.stream));

@@ -2,15 +2,21 @@
 #pragma once
 
 #include "link/devicelink.h"
+#include "link/upload.h"
 #include "model/instrumentrecord.h"
 #include "model/pageset.h"
 #include "render/setsheet.h"
+#include "shell/instrumentrecords.h"
 #include "shell/settings.h"
 
+#include <QFileSystemWatcher>
+#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <optional>
 
+class QHBoxLayout;
 class QLabel;
 class QMimeData;
 class QPushButton;
@@ -20,9 +26,21 @@ namespace vyx {
 class Document;
 class Messages;
 class PagesWindow;
+class SetDocument;
+class UploadJob;
+
+// How the last upload of the Pages window left a slot, shown on its tile.
+enum class SlotOutcome
+{
+    None,
+    Written,
+    WrittenInPart,
+    NotTouched
+};
 
 // One slot of the set: its number and name, the page at half size, the file
-// name and what the slot's state is. Dragged onto another tile it swaps the two.
+// name and what the slot's state is. Dragged onto another tile it swaps the
+// two; page files dropped on it from a file manager fill it.
 class SlotTile : public QWidget
 {
     Q_OBJECT
@@ -35,9 +53,14 @@ public:
     // `stateLine` may hold two lines: whether the page is open in the designer,
     // then the slot's state.
     void setContent(const QImage& halfPicture, const QString& fileLine, const QString& stateLine);
+    // The last upload's outcome, in words over the picture: "written in part".
+    void setOutcome(SlotOutcome outcome);
+    SlotOutcome outcome() const { return m_outcome; }
 
     // The slot a drag from a tile carries, -1 for anything else.
     static int draggedSlot(const QMimeData* data);
+    // The page files a drag from a file manager carries, in the order given.
+    static QStringList draggedPageFiles(const QMimeData* data);
 
     QSize sizeHint() const override;
 
@@ -56,13 +79,16 @@ private:
     QImage m_picture;
     QString m_fileLine;
     QString m_stateLine;
+    SlotOutcome m_outcome = SlotOutcome::None;
     QPoint m_pressedAt;
 };
 
-// The instrument as one project: a page set's twelve slots as tiles beside the
-// main window, with what the instrument last connected holds in each. Pages are
-// opened through the document, so its unsaved-changes question is the one asked;
-// uploads are handed to the window that owns the device link.
+// The instrument as one project: a view of the page set's document, with the
+// twelve slots as tiles read from disk and what the instrument holds in each.
+// It follows the disk: a page file rewritten or deleted elsewhere, the set file
+// or an instrument's record changed by another program show at once. Pages are
+// opened through the page's document, so its unsaved-changes question is the
+// one asked; uploads run in the upload job.
 class PagesWindow : public QWidget
 {
     Q_OBJECT
@@ -79,17 +105,21 @@ public:
         std::function<QString(const QString& folder)> openSet;
         std::function<QString(const QString& folder, const QString& name)> saveSet;
         std::function<QString(const QString& folder)> choosePage;
+        std::function<QString(const QString& folder)> chooseFolder;
         std::function<UnsavedAnswer(const QString& question)> unsavedPage;
     };
 
-    PagesWindow(Document& document, Messages& messages, Settings settings,
-                QWidget* parent = nullptr);
+    PagesWindow(SetDocument& set, Document& document, UploadJob& job, Messages& messages,
+                Settings settings, QWidget* parent = nullptr);
 
     Dialogs& dialogs() { return m_dialogs; }
-    const PageSet& pageSet() const { return m_set; }
-    QString setFile() const { return m_setFile; }
-    bool isSetModified() const { return m_setModified; }
+    SetDocument& setDocument() { return m_set; }
+    const PageSet& pageSet() const;
+    QString setFile() const;
+    bool isSetModified() const;
     SlotTile* tile(int slot) const { return m_tiles[slot]; }
+    // The record shown: the instrument last connected on the port an upload
+    // will use (on any port for Autosearch); empty when none has been.
     const InstrumentRecord& record() const { return m_record; }
 
     // Shows it beside `mainWindow`, or where it was last left; hides it when shown.
@@ -107,52 +137,75 @@ public:
     void setSlotFile(int slot, const QString& path);
     void emptySlot(int slot);
     void swapSlots(int from, int to);
+    // Page files dropped on a tile: that slot and the next empty ones.
+    void dropPageFiles(int slot, const QStringList& paths);
     // Double-click: the slot's page into the designer.
     void openSlot(int slot);
     void chooseSlotFile(int slot);
+    void fillFromFolder();
     void showSlotInFileManager(int slot);
 
-    // "Upload all" and "Upload changed": the set's pages, with the question for
-    // the page open in the designer with unsaved changes.
+    // What "Upload all" and "Upload changed" would send, read from disk now,
+    // with the question for the page open in the designer with unsaved
+    // changes; nothing when cancelled or when a page cannot be sent (said in a
+    // box naming every such slot).
+    std::optional<SetUpload> planUpload();
     void upload(UploadChoice choice);
-    // A connection or upload runs elsewhere: no second one may start.
+    // A connection or upload runs: no second one may start from here.
     void setUploadEnabled(bool enabled);
 
-    // What the instrument last connected holds; its serial number and model shown.
-    void showRecord(const InstrumentRecord& record);
-    // A slot being written: bytes acknowledged so far.
-    void showSlotProgress(int slotNumber, int bytes, int total);
-    // Reads the set's page files again and redraws every tile.
+    // Reads the slots' page files and the record again and redraws what changed.
     void refresh();
+    // "Upload to COM5 (/dev/ttyUSB1)", as shown.
+    QString targetText() const;
 
 signals:
     void openRequested(const QString& path);
-    void uploadRequested(const QList<vyx::PageUpload>& pages, vyx::UploadChoice choice);
 
 protected:
     void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    // Page files dropped beside the tiles fill the empty slots.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
+    void buildButtons(QHBoxLayout* bar);
+    void buildShortcuts();
     void showTile(int slot);
     void showTitle();
-    void changeSet();
+    void showTarget();
+    void slotsChanged(const QList<int>& changedSlots);
+    // Watches the set file, the page files, their folders and the records.
+    void watchFiles();
+    void loadRecord();
+    void uploadRunning(bool running);
+    void pageStarted(const PageUpload& page, int ordinal, int count);
+    void uploadFinished(const DeviceLink::UploadReport& report);
     QString folder() const;
 
+    SetDocument& m_set;
     Document& m_document;
+    UploadJob& m_job;
     Messages& m_messages;
     Settings m_settings;
+    InstrumentRecords m_records;
     Dialogs m_dialogs;
-    PageSet m_set;
-    QString m_setFile;
-    bool m_setModified = false;
     std::array<SlotPage, SET_SLOTS> m_pages;
     std::array<SlotTile*, SET_SLOTS> m_tiles{};
     std::array<QString, SET_SLOTS> m_progress;
     InstrumentRecord m_record;
+    QFileSystemWatcher m_watcher;
+    // Changes on disk come in bursts (a safe writer's file, then its rename).
+    QTimer m_diskChanged;
+    bool m_uploading = false; // an upload of this window runs
+    QLabel* m_target = nullptr;
     QLabel* m_instrument = nullptr;
+    QLabel* m_status = nullptr;
     QPushButton* m_uploadAll = nullptr;
     QPushButton* m_uploadChanged = nullptr;
+    QPushButton* m_abort = nullptr;
 };
 
 // "thermal.dat (slot 1) has unsaved changes: upload as shown / upload as saved / cancel".

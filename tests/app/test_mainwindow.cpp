@@ -237,22 +237,26 @@ void TestMainWindow::portMenuChoiceIsStored()
 
 void TestMainWindow::close_data()
 {
+    using Answer = Messages::SaveAnswer;
     QTest::addColumn<bool>("connectionActive");
     QTest::addColumn<bool>("modified");
-    QTest::addColumn<bool>("answer");
+    QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("closes");
     QTest::addColumn<bool>("asked");
-    QTest::newRow("saved page") << false << false << false << true << false;
-    QTest::newRow("unsaved, answered No") << false << true << false << false << true;
-    QTest::newRow("unsaved, answered Yes") << false << true << true << true << true;
-    QTest::newRow("connection running") << true << true << true << false << false;
+    QTest::newRow("saved page") << false << false << int(Answer::Cancel) << true << false;
+    QTest::newRow("unsaved, cancelled") << false << true << int(Answer::Cancel) << false << true;
+    QTest::newRow("unsaved, discarded") << false << true << int(Answer::Discard) << true << true;
+    // A page never saved gets the Save dialog; cancelled there, the window stays.
+    QTest::newRow("unsaved, saved") << false << true << int(Answer::Save) << true << true;
+    QTest::newRow("unsaved, save cancelled") << false << true << int(Answer::Save) << false << true;
+    QTest::newRow("connection running") << true << true << int(Answer::Discard) << false << false;
 }
 
 void TestMainWindow::close()
 {
     QFETCH(bool, connectionActive);
     QFETCH(bool, modified);
-    QFETCH(bool, answer);
+    QFETCH(int, answer);
     QFETCH(bool, closes);
     QFETCH(bool, asked);
     WindowFixture f;
@@ -261,15 +265,22 @@ void TestMainWindow::close()
     page.addItem(makeTextItem(0, 0, "AB", QPoint(5, 7)));
     page.setModified(modified);
     f.window->setConnectionActive(connectionActive);
-    f.messages.confirmAnswers = {answer};
+    f.messages.saveAnswers = {Messages::SaveAnswer(answer)};
+    const QString saved = f.home.path() + QStringLiteral("/closing.dat");
+    if (answer == int(Messages::SaveAnswer::Save) && closes)
+        f.dialogs.saveAnswers = {SaveChoice{saved, SaveType::PageFile}};
 
     QCOMPARE(f.window->close(), closes);
 
     QCOMPARE(f.window->isVisible(), !closes);
-    QCOMPARE(f.messages.texts(), asked ? QStringList{CLOSE_CONFIRMATION} : QStringList());
+    QCOMPARE(f.messages.texts(),
+             asked ? QStringList{"The page Untitled has unsaved changes. Save them before the "
+                                 "program closes?"}
+                   : QStringList());
     QCOMPARE(page.items().size(), closes ? 0u : 1u);
     if (!closes)
         QCOMPARE(f.window->Modified(), modified);
+    QCOMPARE(QFile::exists(saved), answer == int(Messages::SaveAnswer::Save) && closes);
 }
 
 void TestMainWindow::tabSwitchGuardedDuringConnection()

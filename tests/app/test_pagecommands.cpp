@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "editor/document.h"
 #include "model/definitions.h"
 #include "model/pagefile.h"
 #include "render/itemfactory.h"
@@ -237,31 +238,54 @@ void TestPageCommands::saveProposesDatedNameInPageFolder()
 void TestPageCommands::saveAsBitmap_data()
 {
     QTest::addColumn<bool>("modified");
-    QTest::newRow("unsaved page") << true;
-    QTest::newRow("saved page") << false;
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("type");          // SaveType
+    QTest::addColumn<QByteArray>("format"); // written; empty: nothing may be written
+    QTest::newRow("bitmap, unsaved page")
+        << true << "look.bmp" << int(SaveType::PageBitmap) << QByteArray("BMP");
+    QTest::newRow("bitmap, saved page")
+        << false << "look.bmp" << int(SaveType::PageBitmap) << QByteArray("BMP");
+    QTest::newRow("PNG picture") << true << "look.png" << int(SaveType::PagePng)
+                                 << QByteArray("PNG");
+    // Name and type disagree: said, nothing written, the dialog asked again.
+    QTest::newRow("bitmap named as a page")
+        << true << "picture.dat" << int(SaveType::PageBitmap) << QByteArray();
+    QTest::newRow("page named as a picture")
+        << true << "picture.png" << int(SaveType::PageFile) << QByteArray();
 }
 
 void TestPageCommands::saveAsBitmap()
 {
     QFETCH(bool, modified);
+    QFETCH(QString, name);
+    QFETCH(int, type);
+    QFETCH(QByteArray, format);
     WindowFixture f;
     QVERIFY(f.start());
     Page& page = f.window->page();
     fillPage(page);
     page.setModified(modified);
-    // The chosen type decides, whatever the name says.
-    const QString path = f.window->pgDir() + QStringLiteral("/picture.dat");
-    f.dialogs.saveAnswers = {SaveChoice{path, SaveType::PageBitmap}};
+    const QString path = f.window->pgDir() + QLatin1Char('/') + name;
+    f.dialogs.saveAnswers = {SaveChoice{path, SaveType(type)}};
 
     f.click(QStringLiteral("pnsave"));
 
+    QCOMPARE(f.window->Modified(), modified);
+    if (format.isEmpty()) {
+        QCOMPARE(f.messages.texts(RecordingMessages::Error).size(), 1);
+        QVERIFY2(f.messages.texts().first().startsWith(name + QStringLiteral(" is the name of ")),
+                 qPrintable(f.messages.texts().first()));
+        QCOMPARE(f.dialogs.calls.size(), 2);
+        QCOMPARE(f.dialogs.calls.last().proposedName, name);
+        QVERIFY(!QFile::exists(path));
+        QCOMPARE(f.window->document()->fileName(), QString());
+        return;
+    }
     QCOMPARE(f.messages.entries.size(), 0);
-    QVERIFY(readAll(path).startsWith("BM"));
-    const QImage picture(path, "BMP");
+    const QImage picture(path, format.constData());
     QCOMPARE(picture.size(), QSize(244, 324));
     QCOMPARE(picture.convertToFormat(QImage::Format_RGB32),
              pagePicture(page).convertToFormat(QImage::Format_RGB32));
-    QCOMPARE(f.window->Modified(), modified);
 }
 
 void TestPageCommands::saveFailureKeepsUnsavedState()
@@ -270,8 +294,9 @@ void TestPageCommands::saveFailureKeepsUnsavedState()
     QVERIFY(f.start());
     fillPage(f.window->page());
     const QString path = f.window->pgDir() + QStringLiteral("/no such folder/page.dat");
+    const QString bitmap = f.window->pgDir() + QStringLiteral("/no such folder/page.bmp");
     f.dialogs.saveAnswers = {SaveChoice{path, SaveType::PageFile},
-                             SaveChoice{path, SaveType::PageBitmap}};
+                             SaveChoice{bitmap, SaveType::PageBitmap}};
 
     f.click(QStringLiteral("pnsave"));
     f.click(QStringLiteral("pnsave"));
@@ -281,7 +306,7 @@ void TestPageCommands::saveFailureKeepsUnsavedState()
     for (const QString& error : errors) {
         QVERIFY2(error.startsWith(QStringLiteral("Write error raised, with message : ")),
                  qPrintable(error));
-        QVERIFY(error.contains(QStringLiteral("page.dat")));
+        QVERIFY(error.contains(QStringLiteral("/no such folder/page.")));
     }
     QVERIFY(f.window->Modified());
     QVERIFY(!QFile::exists(path));

@@ -5,6 +5,8 @@
 #include "../link/simulator.h"
 #include "editor/document.h"
 #include "editor/pageeditor.h"
+#include "editor/setdocument.h"
+#include "link/uploadjob.h"
 #include "model/definitions.h"
 #include "model/pagefile.h"
 #include "model/pageset.h"
@@ -261,7 +263,7 @@ void TestPagesWindow::uploadAllThenChanged()
     QVERIFY(writePageSet(folder + QStringLiteral("/s.vyxset"), set, &error));
     QVERIFY(pages->openSet(folder + QStringLiteral("/s.vyxset")));
 
-    QSignalSpy ended(f.window.get(), &TSMain::uploadEnded);
+    QSignalSpy ended(&f.window->uploadJob(), &UploadJob::finished);
     f.click(QStringLiteral("uploadAll"));
     QVERIFY(!f.control<QWidget>(QStringLiteral("uploadChanged"))->isEnabled());
     QVERIFY(ended.wait(60000));
@@ -273,8 +275,10 @@ void TestPagesWindow::uploadAllThenChanged()
     QCOMPARE(tileText(pages, 0), QStringLiteral("a.dat|on the instrument"));
     QCOMPARE(tileText(pages, 6), QStringLiteral("b.dat|on the instrument"));
     QCOMPARE(tileText(pages, 1), QStringLiteral("|empty slot"));
+    // The search found the instrument on COM4: it is what the window shows now.
     QCOMPARE(f.control<QLabel>(QStringLiteral("instrumentLabel"))->text(),
-             QStringLiteral("Instrument: VYX BT, serial number 4242"));
+             QStringLiteral("Instrument: VYX BT, serial number 4242, last connected on COM4"));
+    QCOMPARE(pages->targetText(), QStringLiteral("Upload to COM4 (%1)").arg(device.devicePath()));
 
     writePage(folder, QStringLiteral("b.dat"), "B2");
     pages->refresh();
@@ -287,7 +291,7 @@ void TestPagesWindow::uploadAllThenChanged()
     QCOMPARE(added.filter(QStringLiteral("WMM 1 %1 ").arg(PAGES[6].ADDR)).size(), 38);
     QCOMPARE(tileText(pages, 6), QStringLiteral("b.dat|on the instrument"));
     // A new window finds the record of the instrument last connected.
-    QCOMPARE(InstrumentRecords().lastConnected()->serial, QStringLiteral("4242"));
+    QCOMPARE(InstrumentRecords().lastConnected()->serial, QByteArray("4242"));
 }
 
 void TestPagesWindow::unsavedPageQuestion_data()
@@ -309,14 +313,15 @@ void TestPagesWindow::unsavedPageQuestion()
     QVERIFY(f.start());
     PagesWindow* pages = f.window->pagesWindow();
     QVERIFY(pages->openSet(writeSet(f.home.path())));
-    // A missing or unreadable page stops the upload before it starts.
-    // The requests are taken here, before the designer's upload would start.
-    disconnect(pages, &PagesWindow::uploadRequested, nullptr, nullptr);
-    QSignalSpy requested(pages, &PagesWindow::uploadRequested);
-    pages->upload(UploadChoice::All);
-    QCOMPARE(requested.size(), 0);
+    // A missing or unreadable page stops the upload before it starts, and
+    // every such slot is named.
+    QVERIFY(!pages->planUpload());
     QCOMPARE(f.messages.texts(test::RecordingMessages::Error).size(), 1);
-    QVERIFY(f.messages.texts().last().startsWith("Slot 2 cannot be written: missing file ("));
+    const QStringList problems = f.messages.texts().last().split(QLatin1Char('\n'));
+    QCOMPARE(problems.size(), 3);
+    QVERIFY(problems[0].startsWith("Slot 2 cannot be written: missing file ("));
+    QVERIFY(problems[1].startsWith("Slot 4 cannot be written: not a page file ("));
+    QVERIFY(problems[2].startsWith("Slot 5 cannot be written: not a page file ("));
     for (const int unsendable : {1, 3, 4})
         pages->emptySlot(unsendable);
     pages->openSlot(0);
@@ -326,16 +331,17 @@ void TestPagesWindow::unsavedPageQuestion()
         asked << question;
         return PagesWindow::UnsavedAnswer(answer);
     };
-    pages->upload(UploadChoice::All);
+    const std::optional<SetUpload> plan = pages->planUpload();
     QCOMPARE(asked, QStringList{"thermal (slot 1) has unsaved changes: upload as shown / upload "
                                 "as saved / cancel"});
-    QCOMPARE(requested.size(), sent ? 1 : 0);
+    QCOMPARE(plan.has_value(), sent);
     if (!sent)
         return;
-    const auto uploads = requested.first().first().value<QList<PageUpload>>();
+    const QList<PageUpload>& uploads = plan->pages;
     QCOMPARE(uploads.size(), 2);
     QCOMPARE(uploads[0].slot, 0);
     QCOMPARE(uploads[1].slot, 11);
+    QCOMPARE(plan->emptySlots, (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
     QString fault;
     QCOMPARE(uploads[0].stream == f.window->document()->streamAsShown(&fault), asShown);
     QCOMPARE(uploads[0].stream == test::readFileBytes(pages->pageSet().pages[0]), !asShown);

@@ -26,7 +26,6 @@ public:
     QStringList log; // since the last clear
     QStringList statuses;
     QList<int> progress;
-    QList<bool> locks;
     int firmwareNotices = 0;
     QStringList warnings;
     std::function<void(const QString& event)> onEvent;
@@ -51,7 +50,6 @@ public:
     {
         notify(QStringLiteral("slot %1: %2 / %3").arg(slotNumber).arg(bytes).arg(total));
     }
-    void lockChanged(bool locked) override { locks << locked; }
     void firmwareNoticeShown() override { ++firmwareNotices; }
     void pageMissing(const QString& warning) override { warnings << warning; }
 
@@ -213,7 +211,6 @@ void TestDeviceLink::startWithoutPageOnlyWarns()
     QCOMPARE(link.pnupdateClick(m_stream), DeviceLink::UploadResult::NoPageSelected);
     QCOMPARE(observer.log, QStringList{"Selected com port: Autosearch"});
     QCOMPARE(observer.warnings, QStringList{NO_PAGE_SELECTED});
-    QVERIFY(observer.locks.isEmpty());
 }
 
 void TestDeviceLink::autosearchFindsAndStoresTheInstrument()
@@ -250,8 +247,6 @@ void TestDeviceLink::autosearchFindsAndStoresTheInstrument()
     QCOMPARE(link.totalByteWritten(), 9313);
     QCOMPARE(*std::max_element(observer.progress.begin(), observer.progress.end()), 9313);
     QCOMPARE(observer.progress.last(), 0);
-    QCOMPARE(observer.locks, (QList<bool>{true, false}));
-    QVERIFY(!link.isLocked());
 
     QCOMPARE(storedComPort(), QStringLiteral("COM4"));
     RecordingObserver restarted;
@@ -301,7 +296,6 @@ void TestDeviceLink::searchStopsAtAnUnacceptedModel()
     QCOMPARE(instrument.reports(), QStringList());
     QCOMPARE(link.comPort(), AUTOSEARCH);
     QCOMPARE(storedComPort(), QString());
-    QCOMPARE(observer.locks, (QList<bool>{true, false}));
 }
 
 void TestDeviceLink::searchHonoursAbortBeforeTheNextPort()
@@ -320,7 +314,6 @@ void TestDeviceLink::searchHonoursAbortBeforeTheNextPort()
              (QStringList{"Device discovery...", "Device discovery cancelled.",
                           "Device not found. Please verify the connection cable."}));
     QVERIFY(!observer.statuses.contains("Connection search: COM3"));
-    QCOMPARE(observer.locks, (QList<bool>{true, false}));
 }
 
 void TestDeviceLink::connectionFailure_data()
@@ -369,8 +362,6 @@ void TestDeviceLink::connectionFailure()
 
     QCOMPARE(int(link.pnupdateClick(m_stream)), result);
     QCOMPARE(observer.log.mid(observer.log.size() - logEnd.size()), logEnd);
-    QCOMPARE(observer.locks, (QList<bool>{true, false}));
-    QVERIFY(!link.isLocked());
     QCOMPARE(observer.progress.last(), 0);
 }
 
@@ -453,7 +444,6 @@ void TestDeviceLink::twelvePagesInOneConnection()
     QCOMPARE(observer.log.count(STATUS_PAGE_FINISHED), 12);
     QCOMPARE(observer.log.last(),
              QStringLiteral("Written: slots 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12."));
-    QCOMPARE(observer.locks, (QList<bool>{true, false}));
 }
 
 void TestDeviceLink::failureAtTheSeventhPage_data()
@@ -502,7 +492,6 @@ void TestDeviceLink::failureAtTheSeventhPage()
     for (int slot = 0; slot < 6; ++slot)
         QCOMPARE(instrument.block(1, PAGES[slot].ADDR), pages[slot].stream);
     QCOMPARE(instrument.savedBlocks().size(), 6);
-    QCOMPARE(observer.locks, (QList<bool>{true, false}));
     if (!seventhSent) {
         QCOMPARE(report.notTouched, (QList<int>{6, 7, 8, 9, 10, 11}));
         QVERIFY(report.partial.isEmpty());

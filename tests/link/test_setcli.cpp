@@ -385,7 +385,7 @@ void TestSetCli::badSetOpensNoPort_data()
     QTest::newRow("bad JSON") << QByteArray("{") << QStringList() << 1
                               << QStringLiteral("cannot be used: not valid JSON");
     QTest::newRow("missing page") << QByteArray("slot 3 gone") << QStringList() << 1
-                                  << QStringLiteral("slot 3 of ");
+                                  << QStringLiteral("Slot 3 cannot be written: missing file (");
     // Neither is waited for: a pipe without a writer would hold the upload for ever.
     QTest::newRow("page is a named pipe") << QByteArray("slot 3 a pipe") << QStringList() << 1
                                           << QStringLiteral("It is not a regular file");
@@ -398,7 +398,7 @@ void TestSetCli::badSetOpensNoPort_data()
         << QStringList() << 1 << QStringLiteral("the file name of slot 1 holds a NUL character");
     QTest::newRow("empty set")
         << QByteArray("{\"slots\": [null,null,null,null,null,null,null,null,null,null,null,null]}")
-        << QStringList() << 1 << QStringLiteral("the set names no page file");
+        << QStringList() << 1 << QStringLiteral("The page set names no page to upload.");
     QTest::newRow("set and files") << QByteArray("{}") << QStringList{"x.dat", "--slot", "1"} << 2
                                    << QStringLiteral("--set takes no FILE.dat");
 }

@@ -52,4 +52,10 @@ QStringList RecordingMessages::texts(Kind kind) const
     return result;
 }
 
+Messages::SaveAnswer RecordingMessages::askToSave(const QString& text)
+{
+    entries.append({SaveQuestion, text});
+    return saveAnswers.isEmpty() ? SaveAnswer::Cancel : saveAnswers.takeFirst();
+}
+
 } // namespace vyx::test

@@ -13,7 +13,15 @@ namespace vyx::test {
 class RecordingMessages : public Messages
 {
 public:
-    enum Kind { Information, Error, Warning, Confirmation, TextInput };
+    enum Kind
+    {
+        Information,
+        Error,
+        Warning,
+        Confirmation,
+        TextInput,
+        SaveQuestion
+    };
     struct Entry
     {
         Kind kind;
@@ -27,8 +35,10 @@ public:
     // Recorded as "caption|prompt", with "|current" when the box starts with a text.
     std::optional<QString> textInput(const QString& caption, const QString& prompt,
                                      const QString& current) override;
+    SaveAnswer askToSave(const QString& text) override;
 
     QList<bool> confirmAnswers;
+    QList<SaveAnswer> saveAnswers; // Cancel once they run out
     QList<std::optional<QString>> inputAnswers;
     QList<Entry> entries;
 

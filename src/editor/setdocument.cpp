@@ -1,0 +1,236 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "editor/setdocument.h"
+
+#include "model/messages.h"
+
+#include <QCollator>
+#include <QDir>
+#include <QFileInfo>
+#include <QUndoCommand>
+#include <algorithm>
+
+namespace vyx {
+
+// A change of the slots' page files, kept as the whole list before and after.
+class SlotsCommand : public QUndoCommand
+{
+public:
+    SlotsCommand(SetDocument& document, const std::array<QString, SET_SLOTS>& after,
+                 const QString& text)
+        : QUndoCommand(text), m_document(document), m_before(document.set().pages), m_after(after)
+    {
+    }
+    void undo() override { m_document.setPages(m_before); }
+    void redo() override { m_document.setPages(m_after); }
+
+private:
+    SetDocument& m_document;
+    std::array<QString, SET_SLOTS> m_before;
+    std::array<QString, SET_SLOTS> m_after;
+};
+
+namespace {
+
+const QString PageSetExtension = QStringLiteral(".vyxset");
+
+QString absolute(const QString& path)
+{
+    return QFileInfo(path).absoluteFilePath();
+}
+
+// Names in the order a file manager shows them: "page2" before "page10".
+void sortByName(QStringList& paths)
+{
+    QCollator collator;
+    collator.setNumericMode(true);
+    std::sort(paths.begin(), paths.end(), [&](const QString& a, const QString& b) {
+        return collator.compare(QFileInfo(a).fileName(), QFileInfo(b).fileName()) < 0;
+    });
+}
+
+} // namespace
+
+SetDocument::SetDocument(Settings settings, Messages& messages, QObject* parent)
+    : QObject(parent), m_settings(std::move(settings)), m_messages(messages)
+{
+    connect(&m_history, &QUndoStack::cleanChanged, this, &SetDocument::changed);
+}
+
+QString SetDocument::displayName() const
+{
+    return m_fileName.isEmpty() ? QStringLiteral("New set") : QFileInfo(m_fileName).fileName();
+}
+
+int SetDocument::slotOf(const QString& path) const
+{
+    if (path.isEmpty())
+        return -1;
+    const QString wanted = absolute(path);
+    for (int slot = 0; slot < SET_SLOTS; ++slot) {
+        if (m_set.pages[slot] == wanted)
+            return slot;
+    }
+    return -1;
+}
+
+void SetDocument::openLast()
+{
+    PageSet last;
+    const QString lastFile = m_settings.pagesSetFile();
+    if (!lastFile.isEmpty() && readPageSet(lastFile, last, nullptr))
+        replaceSet(last, lastFile);
+}
+
+bool SetDocument::mayDiscard(const QString& question) const
+{
+    return !isModified() || m_messages.confirm(question);
+}
+
+void SetDocument::newSet()
+{
+    replaceSet(PageSet(), QString());
+}
+
+bool SetDocument::open(const QString& path)
+{
+    PageSet read;
+    QString error;
+    if (!readPageSet(path, read, &error)) {
+        m_messages.error(error);
+        return false;
+    }
+    replaceSet(read, absolute(path));
+    m_settings.setPagesSetFile(m_fileName);
+    return true;
+}
+
+bool SetDocument::save()
+{
+    return !m_fileName.isEmpty() && saveAs(m_fileName);
+}
+
+bool SetDocument::saveAs(const QString& path)
+{
+    QString target = absolute(path);
+    if (QFileInfo(target).suffix().isEmpty())
+        target += PageSetExtension;
+    PageSet saved = m_set;
+    if (saved.name.isEmpty())
+        saved.name = QFileInfo(target).completeBaseName();
+    QString error;
+    if (!writePageSet(target, saved, &error)) {
+        m_messages.error(writeFailureText(target, error));
+        return false;
+    }
+    // The page files keep their absolute paths; only the file's place moved.
+    m_set.name = saved.name;
+    const bool renamed = target != m_fileName;
+    m_fileName = target;
+    m_settings.setPagesSetFile(m_fileName);
+    m_history.setClean();
+    if (renamed)
+        emit changed();
+    return true;
+}
+
+void SetDocument::reloadIfUnmodified()
+{
+    PageSet read;
+    if (m_fileName.isEmpty() || isModified() || !readPageSet(m_fileName, read, nullptr) ||
+        read == m_set)
+        return;
+    replaceSet(read, m_fileName);
+}
+
+void SetDocument::replaceSet(const PageSet& set, const QString& fileName)
+{
+    m_history.clear();
+    m_fileName = fileName;
+    m_set.name = set.name;
+    m_set.otherKeys = set.otherKeys;
+    setPages(set.pages);
+    emit changed();
+}
+
+void SetDocument::setPages(const std::array<QString, SET_SLOTS>& pages)
+{
+    QList<int> changedSlots;
+    for (int slot = 0; slot < SET_SLOTS; ++slot) {
+        if (m_set.pages[slot] != pages[slot])
+            changedSlots << slot;
+    }
+    m_set.pages = pages;
+    emit slotsChanged(changedSlots);
+}
+
+void SetDocument::edit(const std::array<QString, SET_SLOTS>& pages, const QString& text)
+{
+    if (pages != m_set.pages)
+        m_history.push(new SlotsCommand(*this, pages, text));
+}
+
+void SetDocument::setSlotFile(int slot, const QString& path)
+{
+    std::array<QString, SET_SLOTS> pages = m_set.pages;
+    pages[slot] = absolute(path);
+    edit(pages,
+         QStringLiteral("Choose %1 for slot %2").arg(QFileInfo(path).fileName()).arg(slot + 1));
+}
+
+void SetDocument::emptySlot(int slot)
+{
+    std::array<QString, SET_SLOTS> pages = m_set.pages;
+    pages[slot].clear();
+    edit(pages, QStringLiteral("Empty slot %1").arg(slot + 1));
+}
+
+void SetDocument::swapSlots(int from, int to)
+{
+    if (from == to || from < 0 || to < 0 || from >= SET_SLOTS || to >= SET_SLOTS)
+        return;
+    std::array<QString, SET_SLOTS> pages = m_set.pages;
+    std::swap(pages[from], pages[to]);
+    edit(pages, QStringLiteral("Swap slots %1 and %2").arg(from + 1).arg(to + 1));
+}
+
+int SetDocument::fill(int slot, QStringList paths)
+{
+    sortByName(paths);
+    std::array<QString, SET_SLOTS> pages = m_set.pages;
+    int placed = 0;
+    for (int target = slot; target < SET_SLOTS && placed < paths.size(); ++target) {
+        // The slot dropped on takes the first file, whatever it held; after it
+        // only empty slots are filled.
+        if (target != slot && !pages[target].isEmpty())
+            continue;
+        pages[target] = absolute(paths[placed++]);
+    }
+    edit(pages, placed == 1 ? QStringLiteral("Fill slot %1").arg(slot + 1)
+                            : QStringLiteral("Fill %1 slots").arg(placed));
+    return placed;
+}
+
+int SetDocument::fillFromFolder(const QString& folder)
+{
+    const QDir dir(folder);
+    QStringList paths;
+    for (const QString& name : dir.entryList({QStringLiteral("*.dat")}, QDir::Files))
+        paths << dir.filePath(name);
+    sortByName(paths);
+    // A page already in the set is not put there twice.
+    QStringList fresh;
+    for (const QString& path : std::as_const(paths)) {
+        if (slotOf(path) < 0)
+            fresh << absolute(path);
+    }
+    std::array<QString, SET_SLOTS> pages = m_set.pages;
+    int filled = 0;
+    for (QString& page : pages) {
+        if (page.isEmpty() && filled < fresh.size())
+            page = fresh[filled++];
+    }
+    edit(pages, QStringLiteral("Fill %1 slots from %2").arg(filled).arg(dir.dirName()));
+    return filled;
+}
+
+} // namespace vyx
