@@ -18,9 +18,11 @@ constexpr int MAX_MAGNIFIER_ZOOM = 8;
 constexpr int MAX_RECENT_FILES = 8;
 
 // The one owner of the settings file (INI): each key is declared here with its
-// default and read through here. Values are plain strings, a comma included.
-// Writes go to disk at once and change only the key's own line: comments and
-// everything else written by hand stay.
+// default and read through here. Values are plain strings, a comma included,
+// and read back exactly: one the line cannot hold as it is (a line break in a
+// folder name) is written quoted with escapes. Writes go to disk at once and
+// change only the key's own line: comments and everything else written by
+// hand stay.
 class Settings
 {
 public:

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file as the user wrote it: values are plain strings, and a
-// write by the program changes one line and keeps the rest.
+// write by the program changes one line and keeps the rest. Any value reads
+// back exactly and cannot add a line of its own.
 #include "shell/settings.h"
 #include "shell/versioncheck.h"
 #include "support/testenv.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -16,7 +18,6 @@ using namespace vyx;
 using vyx::test::readFileBytes;
 using vyx::test::writeFileBytes;
 
-
 class TestSettings : public QObject
 {
     Q_OBJECT
@@ -25,6 +26,10 @@ private slots:
     void portsAreReadAsPlainStrings();
     void writeChangesOneLine_data();
     void writeChangesOneLine();
+    void valuesReadBackExactly_data();
+    void valuesReadBackExactly();
+    void hostileNameChangesNoOtherSetting_data();
+    void hostileNameChangesNoOtherSetting();
     void versionsHostAsWritten_data();
     void versionsHostAsWritten();
     void magnifierRoundTrip();
@@ -42,6 +47,8 @@ void TestSettings::portsAreReadAsPlainStrings_data()
         << QByteArray("[Ports]\nCOM3 = /dev/odd, name\n") << "/dev/odd, name";
     QTest::newRow("quoted by QSettings")
         << QByteArray("[Ports]\nCOM3=\"/dev/x,y;z\"\n") << "/dev/x,y;z";
+    QTest::newRow("escapes quoted by QSettings")
+        << QByteArray("[Ports]\nCOM3=\"/dev/a,b\\\\c\\\"d\\\"\\te\"\n") << "/dev/a,b\\c\"d\"\te";
     QTest::newRow("Windows line ends and a comment")
         << QByteArray("; my adapters\r\n[Ports]\r\n; the blue one\r\nCOM3=/dev/ttyUSB1\r\n")
         << "/dev/ttyUSB1";
@@ -95,6 +102,100 @@ void TestSettings::writeChangesOneLine()
     settings.setComPort(QStringLiteral("COM3"));
     QCOMPARE(readFileBytes(path), after);
     QCOMPARE(settings.comPort(), QStringLiteral("COM3"));
+}
+
+void TestSettings::valuesReadBackExactly_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QByteArray>("written");
+    QTest::newRow("empty") << QString() << QByteArray();
+    QTest::newRow("plain path") << "/home/pilot/Pages" << QByteArray("/home/pilot/Pages");
+    QTest::newRow("comma and semicolon stay plain") << "/media/a,b;c" << QByteArray("/media/a,b;c");
+    QTest::newRow("backslashes stay plain") << "C:\\Pages\\new" << QByteArray("C:\\Pages\\new");
+    QTest::newRow("escape letters stay plain") << "/a\\nb" << QByteArray("/a\\nb");
+    QTest::newRow("inner double quotes stay plain")
+        << "/home/the \"best\"" << QByteArray("/home/the \"best\"");
+    QTest::newRow("not ASCII stays plain")
+        << QString::fromUtf8("/home/pilot/H\xC3\xB6he \xE2\x9C\x88")
+        << QByteArray("/home/pilot/H\xC3\xB6he \xE2\x9C\x88");
+    QTest::newRow("line feeds") << "/a\n[Ports]\nCOM1=/dev/evil"
+                                << QByteArray("\"/a\\n[Ports]\\nCOM1=/dev/evil\"");
+    QTest::newRow("CR LF") << "/a\r\nb" << QByteArray("\"/a\\r\\nb\"");
+    QTest::newRow("NUL, then a digit") << QString::fromLatin1("/a\0"
+                                                              "1",
+                                                              4)
+                                       << QByteArray("\"/a\\0\\x31\"");
+    QTest::newRow("tab and delete") << "a\tb\x7f" << QByteArray("\"a\\tb\\x7f\"");
+    QTest::newRow("other control, then hex letters") << "/a\x01"
+                                                        "bz"
+                                                     << QByteArray("\"/a\\x1\\x62z\"");
+    QTest::newRow("byte order mark first")
+        << QString(QChar::ByteOrderMark) + "/a" << QByteArray("\"\\xfeff/a\"");
+    QTest::newRow("leading blank") << " /a" << QByteArray("\" /a\"");
+    QTest::newRow("trailing blank") << "/a " << QByteArray("\"/a \"");
+    QTest::newRow("in double quotes") << "\"/a\"" << QByteArray("\"\\\"/a\\\"\"");
+    QTest::newRow("a double quote alone") << "\"" << QByteArray("\"\\\"\"");
+    QTest::newRow("backslash in a quoted value") << " C:\\x\\" << QByteArray("\" C:\\\\x\\\\\"");
+}
+
+// Written through the real setter into a file with a comment and a port
+// mapping: the one line added holds the value plainly when it can, and nothing
+// else in the file changes.
+void TestSettings::valuesReadBackExactly()
+{
+    QFETCH(QString, value);
+    QFETCH(QByteArray, written);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("VyxPages.cfg"));
+    writeFileBytes(path,
+                   "; the pilot's\n[Application]\nComPort=COM3\n\n[Ports]\nCOM1=/dev/ttyUSB0\n");
+    Settings(path).setLastFolder(value);
+    QCOMPARE(readFileBytes(path), "; the pilot's\n[Application]\nComPort=COM3\nLastFolder=" +
+                                      written + "\n\n[Ports]\nCOM1=/dev/ttyUSB0\n");
+    QCOMPARE(Settings(path).lastFolder(), value);
+    // A quoted value is quoted as QSettings quotes it.
+    if (written.startsWith('"'))
+        QCOMPARE(QSettings(path, QSettings::IniFormat).value("Application/LastFolder").toString(),
+                 value);
+}
+
+void TestSettings::hostileNameChangesNoOtherSetting_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<bool>("recent");
+    const QString ports = QStringLiteral("/home/pilot/a\n[Ports]\nCOM1=/dev/evil\n;");
+    const QString portsCrLf = QStringLiteral("/home/pilot/a\r\n[Ports]\r\nCOM1=/dev/evil\r\n;");
+    QTest::newRow("a section in the last folder") << ports << false;
+    QTest::newRow("a section in a recent file") << ports << true;
+    QTest::newRow("a section with CR LF in the last folder") << portsCrLf << false;
+    QTest::newRow("a section with CR LF in a recent file") << portsCrLf << true;
+    QTest::newRow("a key in the last folder")
+        << QStringLiteral("/home/pilot/a\nVersionsHost=evil.example\n;") << false;
+}
+
+// A page file opened from a folder whose name holds line breaks.
+void TestSettings::hostileNameChangesNoOtherSetting()
+{
+    QFETCH(QString, folder);
+    QFETCH(bool, recent);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("VyxPages.cfg"));
+    writeFileBytes(path, "[Application]\nComPort=COM3\n");
+    Settings settings(path);
+    const QString file = folder + QStringLiteral("/thermal.dat");
+    if (recent)
+        settings.setRecentFiles({file});
+    else
+        settings.setLastFolder(folder);
+
+    QVERIFY(!settings.hasPortMapping());
+    QCOMPARE(settings.portMapping(), (QMap<int, QString>()));
+    QCOMPARE(settings.versionsHost(), DEFAULT_VERSIONS_HOST);
+    QCOMPARE(settings.comPort(), QStringLiteral("COM3"));
+    if (recent)
+        QCOMPARE(settings.recentFiles(), QStringList{file});
+    else
+        QCOMPARE(settings.lastFolder(), folder);
 }
 
 void TestSettings::versionsHostAsWritten_data()
