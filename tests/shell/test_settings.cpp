@@ -8,13 +8,18 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
+#include <QSaveFile>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace vyx;
+using vyx::test::FileWrites;
 using vyx::test::readFileBytes;
 using vyx::test::writeFileBytes;
 
@@ -34,7 +39,36 @@ private slots:
     void versionsHostAsWritten();
     void magnifierRoundTrip();
     void settingsFileThatIsAPipe();
+    void onlyChangedValuesAreWritten();
+    void changesOnDiskAreSeen_data();
+    void changesOnDiskAreSeen();
+    void failedWriteIsReported_data();
+    void failedWriteIsReported();
+    void failureReportedOnceUntilAWriteSucceeds();
 };
+
+namespace {
+
+// The failure handler for the life of the object, recording the messages.
+class ReportedFailures
+{
+public:
+    ReportedFailures()
+    {
+        Settings::setWriteFailureHandler([this](const QString& message) { messages << message; });
+    }
+    ~ReportedFailures() { Settings::setWriteFailureHandler(nullptr); }
+
+    QStringList messages;
+};
+
+QString failureMessage(const QString& path, const QString& reason)
+{
+    return "The settings file " + path + " cannot be written: " + reason +
+           ". The changed settings are not saved.";
+}
+
+} // namespace
 
 void TestSettings::portsAreReadAsPlainStrings_data()
 {
@@ -139,7 +173,7 @@ void TestSettings::valuesReadBackExactly_data()
 }
 
 // Written through the real setter into a file with a comment and a port
-// mapping: the one line added holds the value plainly when it can, and nothing
+// mapping: the key's line holds the value plainly when it can, and nothing
 // else in the file changes.
 void TestSettings::valuesReadBackExactly()
 {
@@ -147,8 +181,8 @@ void TestSettings::valuesReadBackExactly()
     QFETCH(QByteArray, written);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("VyxPages.cfg"));
-    writeFileBytes(path,
-                   "; the pilot's\n[Application]\nComPort=COM3\n\n[Ports]\nCOM1=/dev/ttyUSB0\n");
+    writeFileBytes(path, "; the pilot's\n[Application]\nComPort=COM3\nLastFolder=/home/old\n\n"
+                         "[Ports]\nCOM1=/dev/ttyUSB0\n");
     Settings(path).setLastFolder(value);
     QCOMPARE(readFileBytes(path), "; the pilot's\n[Application]\nComPort=COM3\nLastFolder=" +
                                       written + "\n\n[Ports]\nCOM1=/dev/ttyUSB0\n");
@@ -259,6 +293,144 @@ void TestSettings::settingsFileThatIsAPipe()
     struct stat status = {};
     QCOMPARE(::stat(QFile::encodeName(path).constData(), &status), 0);
     QVERIFY(S_ISFIFO(status.st_mode));
+}
+
+// One replacement of the file for the keys that change, none when none does.
+void TestSettings::onlyChangedValuesAreWritten()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("VyxPages.cfg"));
+    writeFileBytes(path, "[Application]\nComPort=COM3\n\n[RecentFiles]\nFile1=/p/a.dat\n");
+    FileWrites writes(path);
+    Settings settings(path);
+    const QStringList recent{"/p/b.dat", "/p/a.dat"};
+
+    settings.setComPort(QStringLiteral("COM3"));
+    settings.setRecentFiles({"/p/a.dat"});
+    QCOMPARE(writes.take(), 0);
+    settings.setRecentFiles(recent);
+    QCOMPARE(writes.take(), 1);
+    settings.setLastFolderAndRecentFiles(QStringLiteral("/p"), recent);
+    QCOMPARE(writes.take(), 1);
+    settings.setLastFolderAndRecentFiles(QStringLiteral("/p"), recent);
+    QCOMPARE(writes.take(), 0);
+
+    // Another Settings of the file, as a window or the upload holds one.
+    Settings(path).setComPort(QStringLiteral("COM4"));
+    QCOMPARE(writes.take(), 1);
+    QCOMPARE(settings.comPort(), QStringLiteral("COM4"));
+    QCOMPARE(settings.recentFiles(), recent);
+    QCOMPARE(settings.lastFolder(), QStringLiteral("/p"));
+    // Reading writes nothing.
+    QCOMPARE(writes.take(), 0);
+}
+
+void TestSettings::changesOnDiskAreSeen_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("port");
+    QTest::newRow("edited by hand in place") << "edit"
+                                             << "COM12";
+    // As another instance of the program or QSettings write it.
+    QTest::newRow("replaced by a file of the same size") << "replace"
+                                                         << "COM4";
+    QTest::newRow("removed") << "remove" << AUTOSEARCH;
+}
+
+void TestSettings::changesOnDiskAreSeen()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, port);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("VyxPages.cfg"));
+    writeFileBytes(path, "[Application]\nComPort=COM3\n");
+    const Settings settings(path);
+    QCOMPARE(settings.comPort(), QStringLiteral("COM3"));
+
+    if (change == QLatin1String("edit")) {
+        writeFileBytes(path, "[Application]\nComPort=COM12\n");
+    } else if (change == QLatin1String("replace")) {
+        QSaveFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[Application]\nComPort=COM4\n");
+        QVERIFY(file.commit());
+    } else {
+        QVERIFY(QFile::remove(path));
+    }
+    QCOMPARE(settings.comPort(), port);
+}
+
+void TestSettings::failedWriteIsReported_data()
+{
+    QTest::addColumn<QString>("obstacle");
+    QTest::addColumn<QString>("reason"); // FILE and FOLDER stand for the settings' own
+    QTest::newRow("a folder in the file's place")
+        << "folder at the file"
+        << "it exists and is not a regular file; it was not replaced";
+    QTest::newRow("a file in the folder's place") << "file at the folder"
+                                                  << "its folder FOLDER cannot be made";
+    QTest::newRow("a read-only folder") << "read-only folder"
+                                        << "no permission to make its lock file FILE.lock";
+    QTest::newRow("the lock held by another program")
+        << "lock held"
+        << "another program has held its lock file FILE.lock for 5 seconds";
+}
+
+// The write is not done blind: the handler hears why, and the old value stays.
+void TestSettings::failedWriteIsReported()
+{
+    QFETCH(QString, obstacle);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("VyxPages"));
+    const QString path = folder + QStringLiteral("/VyxPages.cfg");
+    QLockFile lock(path + QStringLiteral(".lock"));
+    if (obstacle == QLatin1String("file at the folder"))
+        writeFileBytes(folder, "a file");
+    else
+        QVERIFY(QDir().mkpath(folder));
+    if (obstacle == QLatin1String("folder at the file"))
+        QVERIFY(QDir().mkdir(path));
+    if (obstacle == QLatin1String("lock held"))
+        QVERIFY(lock.tryLock(0));
+    if (obstacle == QLatin1String("read-only folder")) {
+        if (::geteuid() == 0)
+            QSKIP("root writes into a read-only folder");
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    }
+    const auto writable = qScopeGuard([&] {
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    });
+    ReportedFailures failures;
+
+    Settings settings(path);
+    settings.setComPort(QStringLiteral("COM3"));
+    QCOMPARE(failures.messages,
+             QStringList{failureMessage(
+                 path, QString(reason).replace("FILE", path).replace("FOLDER", folder))});
+    QCOMPARE(settings.comPort(), AUTOSEARCH);
+}
+
+void TestSettings::failureReportedOnceUntilAWriteSucceeds()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("VyxPages.cfg"));
+    const QString reason =
+        QStringLiteral("it exists and is not a regular file; it was not replaced");
+    QVERIFY(QDir().mkdir(path));
+    ReportedFailures failures;
+    Settings settings(path);
+
+    settings.setComPort(QStringLiteral("COM3"));
+    settings.setLastFolder(QStringLiteral("/p"));
+    QCOMPARE(failures.messages, QStringList{failureMessage(path, reason)});
+
+    QVERIFY(QDir().rmdir(path));
+    settings.setComPort(QStringLiteral("COM3"));
+    QVERIFY(QFile::remove(path));
+    QVERIFY(QDir().mkdir(path));
+    settings.setComPort(QStringLiteral("COM4"));
+    QCOMPARE(failures.messages, QStringList(2, failureMessage(path, reason)));
 }
 
 QTEST_GUILESS_MAIN(TestSettings)
