@@ -14,6 +14,7 @@
 #include "model/pagejson.h"
 #include "render/pagebuilder.h"
 #include "shell/appinfo.h"
+#include "shell/inilines.h"
 #include "shell/runtimedir.h"
 
 #include <QDir>
@@ -177,6 +178,44 @@ QByteArray httpSeed(const QByteArray& answer, bool toHead)
     return QByteArray(1, char((toHead ? 1 : 0) | 2)) + char(cut & 0xff) + char(cut >> 8) + answer;
 }
 
+// A settings file, then the values to write into it, each after a 0xFF byte.
+QByteArray settingsInput(const QByteArray& file, const QStringList& values)
+{
+    QByteArray input = file;
+    for (const QString& value : values)
+        input += '\xff' + value.toUtf8();
+    return input;
+}
+
+// Settings files written by hand and by the program's own writer, with values
+// that need quoting among plain ones.
+QList<QPair<QString, QByteArray>> settingsSeeds()
+{
+    const QStringList values{
+        QStringLiteral("/home/pilot/Pages"),
+        QStringLiteral("/home/pilot/a\n[Ports]\nCOM1=/dev/evil\n;/thermal.dat"),
+        QStringLiteral("COM3"),
+        QStringLiteral(" \"quoted\" "),
+        QString::fromLatin1("C:\\x\0"
+                            "1\t\x7f\r\n",
+                            10),
+        QString(),
+        QString::fromUtf8("/home/pilot/H\xC3\xB6he, \xE2\x9C\x88"),
+    };
+    const QByteArray byHand = "\xEF\xBB\xBF; my settings\r\n[Application]\r\nComPort=COM3\r\n"
+                              "VersionsHost=mirror.example\r\n\r\n[Ports]\r\n; the blue one\r\n"
+                              "COM1=\"/dev/serial/by-id/usb-A,if00\\x1\"\r\nCOM2 = /dev/ttyUSB1\r\n"
+                              "[RecentFiles]\r\nFile1=/home/pilot/a.dat\r\n";
+    IniLines written;
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        written.set(QStringLiteral("Application"), QStringLiteral("LastFolder"), values[i]);
+        written.set(QStringLiteral("RecentFiles"), QStringLiteral("File%1").arg(i + 1), values[i]);
+    }
+    return {{QStringLiteral("empty.ini"), settingsInput(QByteArray(), values)},
+            {QStringLiteral("by-hand.ini"), settingsInput(byHand, values)},
+            {QStringLiteral("written.ini"), settingsInput(written.text(), values)}};
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -233,5 +272,7 @@ int main(int argc, char* argv[])
     }
     written &= seeds.write(QStringLiteral("httpresponse"), QStringLiteral("head.http"),
                            httpSeed(httpAnswers().first().second, true));
+    for (const auto& [name, input] : settingsSeeds())
+        written &= seeds.write(QStringLiteral("settings"), name, input);
     return written ? 0 : 1;
 }

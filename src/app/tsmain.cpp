@@ -108,6 +108,12 @@ TSMain::TSMain(Messages& messages, FileDialogs& dialogs, Settings settings,
     : QWidget(parent), m_messages(messages), m_dialogs(dialogs), Ini(std::move(settings)),
       m_documents(std::move(documents))
 {
+    // A settings write may fail on the upload's worker thread: the box is shown
+    // on the window's own.
+    Settings::setWriteFailureHandler([this](const QString& message) {
+        QMetaObject::invokeMethod(
+            this, [this, message] { m_messages.error(message); }, Qt::QueuedConnection);
+    });
     FormCreate();
 }
 
@@ -116,6 +122,8 @@ TSMain::~TSMain()
     // The window never closes during an upload; this covers the program being
     // torn down anyway: the job aborts and waits before the widgets go.
     delete m_job;
+    // Later failures go to the log rather than to a window that is gone.
+    Settings::setWriteFailureHandler(nullptr);
 }
 
 void TSMain::FormCreate()

@@ -4,6 +4,7 @@
 #include "shell/appinfo.h"
 #include "shell/argumentnames.h"
 #include "shell/runtimedir.h"
+#include "shell/settings.h"
 
 #include <QGuiApplication>
 
@@ -137,6 +138,10 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     vyx::ensurePrivateRuntimeDir();
     qInstallMessageHandler(quietToolkit);
+    // The command goes on: a port choice that is not saved is worth a line, not a failure.
+    vyx::Settings::setWriteFailureHandler([](const QString& message) {
+        vyx::cli::printError(QStringLiteral("warning: ") + message);
+    });
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("vyxpages-cli"));
     QGuiApplication::setApplicationVersion(vyx::VERSION);

@@ -134,13 +134,15 @@ void Document::setFileName(const QString& path)
 
 void Document::remember(const QString& path, bool recent)
 {
-    m_settings.setLastFolder(QFileInfo(path).absolutePath());
-    if (!recent)
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!recent) {
+        m_settings.setLastFolder(folder);
         return;
+    }
     QStringList files = m_settings.recentFiles();
     files.removeAll(path);
     files.prepend(path);
-    m_settings.setRecentFiles(files);
+    m_settings.setLastFolderAndRecentFiles(folder, files);
 }
 
 std::optional<QString> droppedPageFile(const QMimeData* data)

@@ -2,15 +2,20 @@
 #include "shell/settings.h"
 
 #include "model/savetarget.h"
+#include "shell/inilines.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QLockFile>
+#include <QMutex>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
-#include <algorithm>
+#ifdef Q_OS_LINUX
+#include <sys/stat.h>
+#endif
 
 namespace vyx {
 
@@ -37,149 +42,208 @@ constexpr int DefaultMagnifierZoom = 4;
 // (which takes the same name), so that two writers never lose each other's key.
 constexpr int LockWaitMs = 5000;
 
-bool isSectionLine(const QByteArray& line)
+// The file as it is on disk: none, or not a regular file, reads as empty.
+IniLines readIniFile(const QString& path)
 {
-    return line.startsWith('[') && line.endsWith(']');
+    QFile file(path);
+    // Never a pipe: the program would wait at start for a writer.
+    if (!openRegularFile(file, nullptr))
+        return IniLines();
+    return IniLines(file.readAll());
 }
 
-bool isCommentLine(const QByteArray& line)
+// What tells that the file has changed since it was read: another file in its
+// place (every writer here and QSettings replace it whole), another size, or
+// another modification or status-change time (an edit in place). A stat costs
+// far less than reading and splitting the file, so it is taken on every read.
+// An edit in place that keeps the size within one tick of the file system's
+// clock (a few milliseconds) shows only at the file's next change.
+struct FileStamp
 {
-    return line.startsWith(';') || line.startsWith('#');
+    bool exists = false;
+    quint64 device = 0;
+    quint64 inode = 0;
+    qint64 size = 0;
+    qint64 modified = 0;
+    qint64 changed = 0;
+
+    bool operator==(const FileStamp&) const = default;
+};
+
+FileStamp stampOf(const QString& path)
+{
+#ifdef Q_OS_LINUX
+    struct stat status = {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return {};
+    constexpr qint64 NsPerSecond = 1000000000;
+    return {true,
+            quint64(status.st_dev),
+            quint64(status.st_ino),
+            qint64(status.st_size),
+            qint64(status.st_mtim.tv_sec) * NsPerSecond + status.st_mtim.tv_nsec,
+            qint64(status.st_ctim.tv_sec) * NsPerSecond + status.st_ctim.tv_nsec};
+#else
+    const QFileInfo info(path);
+    if (!info.exists())
+        return {};
+    return {true,
+            0,
+            0,
+            info.size(),
+            info.lastModified().toMSecsSinceEpoch(),
+            info.metadataChangeTime().toMSecsSinceEpoch()};
+#endif
 }
 
-QString sectionName(const QByteArray& line)
+QString lockFailure(const QLockFile& lock, const QString& lockPath)
 {
-    return QString::fromUtf8(line.mid(1, line.size() - 2)).trimmed();
-}
-
-// A value as written by hand, or quoted by QSettings when it holds a comma or
-// a semicolon: the quotes and their escapes are taken off.
-QString plainValue(const QByteArray& raw)
-{
-    const QByteArray value = raw.trimmed();
-    if (value.size() < 2 || !value.startsWith('"') || !value.endsWith('"'))
-        return QString::fromUtf8(value);
-    QByteArray unquoted;
-    for (qsizetype i = 1; i < value.size() - 1; ++i) {
-        if (value[i] == '\\' && i + 1 < value.size() - 1)
-            ++i;
-        unquoted += value[i];
+    const QString name = QDir::toNativeSeparators(lockPath);
+    switch (lock.error()) {
+    case QLockFile::LockFailedError:
+        return QStringLiteral("another program has held its lock file %1 for %2 seconds")
+            .arg(name)
+            .arg(LockWaitMs / 1000);
+    case QLockFile::PermissionError:
+        return QStringLiteral("no permission to make its lock file %1").arg(name);
+    default:
+        return QStringLiteral("its lock file %1 cannot be made").arg(name);
     }
-    return QString::fromUtf8(unquoted);
 }
 
-// The settings file as its lines. Read and written here rather than through
-// QSettings, which reads a device path holding a comma as a list, writes it
-// back changed, and drops every comment on each write: here a write changes
-// one line and keeps the others as the user left them.
-class IniLines
+struct FailureHandler
+{
+    QMutex mutex;
+    Settings::WriteFailureHandler show;
+};
+
+FailureHandler& failureHandler()
+{
+    static FailureHandler handler;
+    return handler;
+}
+
+void reportWriteFailure(const QString& path, const QString& reason)
+{
+    const QString message =
+        QStringLiteral("The settings file %1 cannot be written: %2. The changed settings are "
+                       "not saved.")
+            .arg(QDir::toNativeSeparators(path), reason);
+    FailureHandler& handler = failureHandler();
+    // Held while showing, so that the handler's owner cannot go meanwhile.
+    const QMutexLocker locker(&handler.mutex);
+    if (handler.show)
+        handler.show(message);
+    else
+        qWarning("%s", qPrintable(message));
+}
+
+} // namespace
+
+// The settings file of one path as last read, shared by every Settings of that
+// path: the designer's windows and the upload's worker thread alike.
+class SettingsStore
 {
 public:
-    explicit IniLines(const QString& path)
+    // Changes the lines; false when it changes no value.
+    using Change = std::function<bool(IniLines& lines)>;
+
+    explicit SettingsStore(QString path) : m_path(std::move(path)) {}
+
+    IniLines lines()
     {
-        QFile file(path);
-        // Never a pipe: the program would wait at start for a writer.
-        if (!openRegularFile(file, nullptr))
+        const QMutexLocker locker(&m_mutex);
+        refresh();
+        return m_lines;
+    }
+
+    // Writes the file once when `change` changes a value, never when it does not.
+    void update(const Change& change)
+    {
+        IniLines current = lines();
+        if (!change(current))
             return;
-        QByteArray text = file.readAll();
-        if (text.startsWith("\xEF\xBB\xBF"))
-            text.remove(0, 3);
-        m_lines = text.split('\n');
-        if (!m_lines.isEmpty() && m_lines.last().isEmpty())
-            m_lines.removeLast();
-        for (QByteArray& line : m_lines) {
-            if (line.endsWith('\r'))
-                line.chop(1);
+        QString reason;
+        const bool written = replace(change, &reason);
+        bool report = false;
+        {
+            const QMutexLocker locker(&m_mutex);
+            // One message while the file stays unwritable, not one for each setting.
+            report = !written && !m_failing;
+            m_failing = !written;
         }
+        if (report)
+            reportWriteFailure(m_path, reason);
     }
-
-    bool hasSection(const QString& section) const { return sectionStart(section) >= 0; }
-
-    // Keys and values of a section in file order; the first of a repeated key counts.
-    QList<QPair<QString, QString>> entries(const QString& section) const
-    {
-        QList<QPair<QString, QString>> found;
-        const qsizetype start = sectionStart(section);
-        if (start < 0)
-            return found;
-        for (qsizetype i = start + 1; i < m_lines.size(); ++i) {
-            const QByteArray line = m_lines[i].trimmed();
-            if (isSectionLine(line))
-                break;
-            const qsizetype equals = line.indexOf('=');
-            if (equals <= 0 || isCommentLine(line))
-                continue;
-            const QString key = QString::fromUtf8(line.left(equals).trimmed());
-            const bool seen = std::any_of(found.cbegin(), found.cend(), [&](const auto& entry) {
-                return entry.first.compare(key, Qt::CaseInsensitive) == 0;
-            });
-            if (!seen)
-                found.append({key, plainValue(line.mid(equals + 1))});
-        }
-        return found;
-    }
-
-    QString value(const QString& section, const QString& key) const
-    {
-        for (const auto& [name, value] : entries(section)) {
-            if (name.compare(key, Qt::CaseInsensitive) == 0)
-                return value;
-        }
-        return {};
-    }
-
-    // Replaces the key's line, or adds it at the end of its section (the
-    // section at the end of the file when there is none).
-    void set(const QString& section, const QString& key, const QString& value)
-    {
-        const QByteArray entry = key.toUtf8() + '=' + value.toUtf8();
-        const qsizetype start = sectionStart(section);
-        if (start < 0) {
-            if (!m_lines.isEmpty() && !m_lines.last().trimmed().isEmpty())
-                m_lines.append(QByteArray());
-            m_lines.append('[' + section.toUtf8() + ']');
-            m_lines.append(entry);
-            return;
-        }
-        qsizetype insertAt = start + 1;
-        for (qsizetype i = start + 1; i < m_lines.size(); ++i) {
-            const QByteArray line = m_lines[i].trimmed();
-            if (isSectionLine(line))
-                break;
-            const qsizetype equals = line.indexOf('=');
-            if (equals > 0 && !isCommentLine(line) &&
-                QString::fromUtf8(line.left(equals).trimmed()).compare(key, Qt::CaseInsensitive) ==
-                    0) {
-                m_lines[i] = line.left(equals).trimmed() + '=' + value.toUtf8();
-                return;
-            }
-            if (!line.isEmpty())
-                insertAt = i + 1;
-        }
-        m_lines.insert(insertAt, entry);
-    }
-
-    QByteArray text() const { return m_lines.join('\n') + '\n'; }
 
 private:
-    qsizetype sectionStart(const QString& section) const
+    // With m_mutex held.
+    void refresh()
     {
-        for (qsizetype i = 0; i < m_lines.size(); ++i) {
-            const QByteArray line = m_lines[i].trimmed();
-            if (isSectionLine(line) && sectionName(line).compare(section, Qt::CaseInsensitive) == 0)
-                return i;
-        }
-        return -1;
+        const FileStamp stamp = stampOf(m_path);
+        if (m_read && stamp == m_stamp)
+            return;
+        m_lines = readIniFile(m_path);
+        m_stamp = stamp;
+        m_read = true;
     }
 
-    QList<QByteArray> m_lines;
+    bool replace(const Change& change, QString* reason)
+    {
+        const QString folder = QFileInfo(m_path).absolutePath();
+        if (!QDir().mkpath(folder)) {
+            *reason = QStringLiteral("its folder %1 cannot be made")
+                          .arg(QDir::toNativeSeparators(folder));
+            return false;
+        }
+        const QString lockPath = m_path + QStringLiteral(".lock");
+        QLockFile lock(lockPath);
+        if (!lock.tryLock(LockWaitMs)) {
+            *reason = lockFailure(lock, lockPath);
+            return false;
+        }
+        const QMutexLocker locker(&m_mutex);
+        // Read again under the lock: another program may have written since.
+        refresh();
+        IniLines lines = m_lines;
+        if (!change(lines))
+            return true;
+        const QByteArray text = lines.text();
+        if (!replaceFile(m_path, text, reason))
+            return false;
+        // Kept as the file now reads, so that the next read needs no disk.
+        m_lines = IniLines(text);
+        m_stamp = stampOf(m_path);
+        return true;
+    }
+
+    QMutex m_mutex;
+    const QString m_path;
+    IniLines m_lines;
+    FileStamp m_stamp;
+    bool m_read = false;
+    bool m_failing = false;
 };
+
+namespace {
+
+// One store a path for the life of the process: a program uses one or two.
+std::shared_ptr<SettingsStore> storeFor(const QString& path)
+{
+    static QMutex mutex;
+    static QHash<QString, std::shared_ptr<SettingsStore>> stores;
+    const QMutexLocker locker(&mutex);
+    std::shared_ptr<SettingsStore>& store = stores[QFileInfo(path).absoluteFilePath()];
+    if (!store)
+        store = std::make_shared<SettingsStore>(path);
+    return store;
+}
 
 } // namespace
 
 Settings::Settings() : Settings(defaultPath()) {}
 
-Settings::Settings(const QString& path) : m_path(path) {}
+Settings::Settings(const QString& path) : m_path(path), m_store(storeFor(path)) {}
 
 QString Settings::defaultPath()
 {
@@ -187,21 +251,30 @@ QString Settings::defaultPath()
            QStringLiteral("/VyxPages/VyxPages.cfg");
 }
 
-QString Settings::value(const QString& section, const QString& key) const
+void Settings::setWriteFailureHandler(WriteFailureHandler handler)
 {
-    return IniLines(m_path).value(section, key);
+    FailureHandler& current = failureHandler();
+    const QMutexLocker locker(&current.mutex);
+    current.show = std::move(handler);
 }
 
-void Settings::write(const QString& section, const QString& key, const QString& value)
+QString Settings::value(const QString& section, const QString& key) const
 {
-    QDir().mkpath(QFileInfo(m_path).absolutePath());
-    QLockFile lock(m_path + QStringLiteral(".lock"));
-    lock.tryLock(LockWaitMs);
-    IniLines lines(m_path);
-    lines.set(section, key, value);
-    QString error;
-    if (!replaceFile(m_path, lines.text(), &error))
-        qWarning("Cannot write the settings file %s: %s", qPrintable(m_path), qPrintable(error));
+    return m_store->lines().value(section, key);
+}
+
+void Settings::write(const QList<Entry>& entries)
+{
+    m_store->update([&entries](IniLines& lines) {
+        bool changed = false;
+        for (const Entry& entry : entries) {
+            if (lines.value(entry.section, entry.key) != entry.value) {
+                lines.set(entry.section, entry.key, entry.value);
+                changed = true;
+            }
+        }
+        return changed;
+    });
 }
 
 QString Settings::comPort() const
@@ -212,7 +285,7 @@ QString Settings::comPort() const
 
 void Settings::setComPort(const QString& port)
 {
-    write(ApplicationSection, ComPortKey, port);
+    write({{ApplicationSection, ComPortKey, port}});
 }
 
 // Hex: one plain word that survives any hand edit of the lines around it.
@@ -223,7 +296,7 @@ QByteArray Settings::magnifierGeometry() const
 
 void Settings::setMagnifierGeometry(const QByteArray& geometry)
 {
-    write(MagnifierSection, GeometryKey, QString::fromLatin1(geometry.toHex()));
+    write({{MagnifierSection, GeometryKey, QString::fromLatin1(geometry.toHex())}});
 }
 
 QByteArray Settings::pagesGeometry() const
@@ -233,7 +306,7 @@ QByteArray Settings::pagesGeometry() const
 
 void Settings::setPagesGeometry(const QByteArray& geometry)
 {
-    write(PagesSection, GeometryKey, QString::fromLatin1(geometry.toHex()));
+    write({{PagesSection, GeometryKey, QString::fromLatin1(geometry.toHex())}});
 }
 
 QString Settings::pagesSetFile() const
@@ -243,7 +316,7 @@ QString Settings::pagesSetFile() const
 
 void Settings::setPagesSetFile(const QString& path)
 {
-    write(PagesSection, QStringLiteral("SetFile"), path);
+    write({{PagesSection, QStringLiteral("SetFile"), path}});
 }
 
 QByteArray Settings::itemsWindowGeometry() const
@@ -253,7 +326,7 @@ QByteArray Settings::itemsWindowGeometry() const
 
 void Settings::setItemsWindowGeometry(const QByteArray& geometry)
 {
-    write(ItemsSection, GeometryKey, QString::fromLatin1(geometry.toHex()));
+    write({{ItemsSection, GeometryKey, QString::fromLatin1(geometry.toHex())}});
 }
 
 int Settings::magnifierZoom() const
@@ -266,7 +339,7 @@ int Settings::magnifierZoom() const
 
 void Settings::setMagnifierZoom(int zoom)
 {
-    write(MagnifierSection, ZoomKey, QString::number(zoom));
+    write({{MagnifierSection, ZoomKey, QString::number(zoom)}});
 }
 
 bool Settings::magnifierGrid() const
@@ -277,7 +350,7 @@ bool Settings::magnifierGrid() const
 
 void Settings::setMagnifierGrid(bool grid)
 {
-    write(MagnifierSection, GridKey, grid ? QStringLiteral("true") : QStringLiteral("false"));
+    write({{MagnifierSection, GridKey, grid ? QStringLiteral("true") : QStringLiteral("false")}});
 }
 
 QString Settings::lastFolder() const
@@ -287,12 +360,12 @@ QString Settings::lastFolder() const
 
 void Settings::setLastFolder(const QString& folder)
 {
-    write(ApplicationSection, LastFolderKey, folder);
+    write({{ApplicationSection, LastFolderKey, folder}});
 }
 
 QStringList Settings::recentFiles() const
 {
-    const IniLines lines(m_path);
+    const IniLines lines = m_store->lines();
     QStringList files;
     for (int i = 1; i <= MAX_RECENT_FILES; ++i)
         files << lines.value(RecentFilesSection, QStringLiteral("File%1").arg(i));
@@ -303,9 +376,21 @@ QStringList Settings::recentFiles() const
 
 void Settings::setRecentFiles(const QStringList& files)
 {
+    write(recentFileEntries(files));
+}
+
+void Settings::setLastFolderAndRecentFiles(const QString& folder, const QStringList& files)
+{
+    write(QList<Entry>{{ApplicationSection, LastFolderKey, folder}} + recentFileEntries(files));
+}
+
+QList<Settings::Entry> Settings::recentFileEntries(const QStringList& files)
+{
     // Unused keys are emptied, so a shorter list leaves no old name behind.
+    QList<Entry> entries;
     for (int i = 1; i <= MAX_RECENT_FILES; ++i)
-        write(RecentFilesSection, QStringLiteral("File%1").arg(i), files.value(i - 1));
+        entries.append({RecentFilesSection, QStringLiteral("File%1").arg(i), files.value(i - 1)});
+    return entries;
 }
 
 QString Settings::versionsHost() const
@@ -318,14 +403,14 @@ QString Settings::versionsHost() const
 
 bool Settings::hasPortMapping() const
 {
-    return IniLines(m_path).hasSection(PortsSection);
+    return m_store->lines().hasSection(PortsSection);
 }
 
 QMap<int, QString> Settings::portMapping() const
 {
     static const QRegularExpression name(QStringLiteral("^COM([1-9][0-9]?|100)$"));
     QMap<int, QString> mapping;
-    for (const auto& [key, device] : IniLines(m_path).entries(PortsSection)) {
+    for (const auto& [key, device] : m_store->lines().entries(PortsSection)) {
         const QRegularExpressionMatch match = name.match(key);
         if (match.hasMatch() && !device.isEmpty())
             mapping.insert(match.captured(1).toInt(), device);

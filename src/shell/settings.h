@@ -1,12 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QList>
 #include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
+#include <memory>
+
 namespace vyx {
+
+class SettingsStore;
 
 extern const QString AUTOSEARCH;            // "Autosearch"
 extern const QString DEFAULT_VERSIONS_HOST; // the maker's web server
@@ -18,9 +24,16 @@ constexpr int MAX_MAGNIFIER_ZOOM = 8;
 constexpr int MAX_RECENT_FILES = 8;
 
 // The one owner of the settings file (INI): each key is declared here with its
-// default and read through here. Values are plain strings, a comma included.
-// Writes go to disk at once and change only the key's own line: comments and
-// everything else written by hand stay.
+// default and read through here. Values are plain strings, a comma included,
+// and read back exactly: one the line cannot hold as it is (a line break in a
+// folder name) is written quoted with escapes. Writes go to disk at once and
+// change only the key's own line: comments and everything else written by
+// hand stay.
+//
+// The file is read once and kept in memory, shared by every Settings of its
+// path in the process and by every thread, and read again when it changes on
+// disk (another instance, a hand edit). A value that is already stored is not
+// written again.
 class Settings
 {
 public:
@@ -30,6 +43,13 @@ public:
 
     static QString defaultPath();
     QString path() const { return m_path; }
+
+    // Shows a write that failed (a read-only folder, a full disk, the lock held
+    // too long by another program): a message naming the file and the reason.
+    // Called on the thread that wrote, once until a write of the file succeeds
+    // again; set once by the program. Without one the message goes to the log.
+    using WriteFailureHandler = std::function<void(const QString& message)>;
+    static void setWriteFailureHandler(WriteFailureHandler handler);
 
     // [Application] ComPort as stored: "Autosearch" when missing or empty.
     QString comPort() const;
@@ -71,12 +91,24 @@ public:
     // MAX_RECENT_FILES; empty names are dropped when read.
     QStringList recentFiles() const;
     void setRecentFiles(const QStringList& files);
+    // Both in one write of the file, as Open and Save store them.
+    void setLastFolderAndRecentFiles(const QString& folder, const QStringList& files);
 
 private:
+    struct Entry
+    {
+        QString section;
+        QString key;
+        QString value;
+    };
+
     QString value(const QString& section, const QString& key) const;
-    void write(const QString& section, const QString& key, const QString& value);
+    // The entries whose value differs, in one replacement of the file.
+    void write(const QList<Entry>& entries);
+    static QList<Entry> recentFileEntries(const QStringList& files);
 
     QString m_path;
+    std::shared_ptr<SettingsStore> m_store;
 };
 
 } // namespace vyx

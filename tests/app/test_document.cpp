@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page as a document in the designer window: its title and modified mark,
-// Save and Ctrl+S, Open, Clear, the last folder and the recent files, a dropped
-// file and a file that cannot be opened.
+// Save and Ctrl+S, Open, Clear, the last folder and the recent files (one write
+// of the settings file at most, and a failed one shown), a dropped file and a
+// file that cannot be opened.
 #include "editor/document.h"
 #include "editor/pageeditor.h"
-#include "views/palette.h"
 #include "model/pagefile.h"
+#include "views/palette.h"
 #include "windowfixture.h"
 
 #include <QAction>
@@ -112,6 +113,8 @@ private slots:
     void refusedCtrlSTargetStaysModified();
     void lastFolderAndRecentFilesAcrossWindows();
     void goneLastFolderFallsBackToThePageFolder();
+    void saveAndOpenWriteTheSettingsOnceAtMost();
+    void unwritableSettingsAreShown();
     void droppedFileOpensLikeOpen_data();
     void droppedFileOpensLikeOpen();
     void badFileKeepsThePage_data();
@@ -274,6 +277,53 @@ void TestDocument::goneLastFolderFallsBackToThePageFolder()
     f.click(QStringLiteral("pnopen"));
     QCOMPARE(f.dialogs.calls.last().folder, f.window->pgDir());
     QVERIFY(!f.window->pgDir().isEmpty());
+}
+
+// The last folder and the recent files go in one write, and none when they
+// are already stored.
+void TestDocument::saveAndOpenWriteTheSettingsOnceAtMost()
+{
+    WindowFixture f;
+    QVERIFY(f.start());
+    FileWrites writes(Settings::defaultPath());
+    QTemporaryDir first;
+    QTemporaryDir second;
+    const QString a = first.filePath(QStringLiteral("a.dat"));
+    const QString b = second.filePath(QStringLiteral("b.dat"));
+    QVERIFY(writeFile(b, EncodePageFile(Page())));
+
+    QVERIFY(placeVariometer(f));
+    QVERIFY(f.window->document()->saveAs(a));
+    QCOMPARE(writes.take(), 1);
+    QVERIFY(f.window->document()->save());
+    QCOMPARE(writes.take(), 0);
+    f.dialogs.openAnswers << b;
+    f.click(QStringLiteral("pnopen"));
+    QCOMPARE(writes.take(), 1);
+    recentEntry(*f.window, a)->trigger();
+    QCOMPARE(writes.take(), 1);
+    QVERIFY(f.window->document()->savePicture(first.filePath(QStringLiteral("a.bmp")), "BMP"));
+    QCOMPARE(writes.take(), 0);
+    QCOMPARE(recentEntries(*f.window), (QStringList{a, b}));
+    QCOMPARE(f.messages.entries.size(), 0);
+}
+
+void TestDocument::unwritableSettingsAreShown()
+{
+    WindowFixture f;
+    QVERIFY(f.start());
+    const QString settings = Settings::defaultPath();
+    QVERIFY(QFile::remove(settings));
+    QVERIFY(QDir().mkdir(settings));
+    QTemporaryDir dir;
+    const QString page = dir.filePath(QStringLiteral("a.dat"));
+
+    QVERIFY(f.window->document()->saveAs(page));
+    QTRY_COMPARE(f.messages.texts(RecordingMessages::Error),
+                 QStringList{"The settings file " + settings +
+                             " cannot be written: it exists and is not a regular file; it was "
+                             "not replaced. The changed settings are not saved."});
+    QCOMPARE(f.window->windowTitle(), title("a.dat"));
 }
 
 void TestDocument::droppedFileOpensLikeOpen_data()

@@ -3,17 +3,18 @@
 // worker thread runs and shows the link's log, then unlocks.
 #include "../link/simulator.h"
 #include "editor/document.h"
-#include "views/magnifier.h"
-#include "views/palette.h"
 #include "model/pagefile.h"
 #include "render/itemfactory.h"
 #include "render/pageloader.h"
 #include "render/pagepreview.h"
 #include "shell/versioncheck.h"
+#include "views/magnifier.h"
+#include "views/palette.h"
 #include "windowfixture.h"
 
 #include <QAction>
 #include <QLabel>
+#include <QLockFile>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
@@ -96,6 +97,7 @@ private slots:
     void abortStopsTheWrite();
     void startWithoutPageOnlyWarns();
     void portMenuShowsPresentDevices();
+    void unsavedPortChoiceIsShown();
     void faultEndsUnlocked_data();
     void faultEndsUnlocked();
     void showsWhatStartSends();
@@ -203,6 +205,32 @@ void TestUploaderTab::portMenuShowsPresentDevices()
     QCOMPARE(f.window->comPort(), QStringLiteral("COM2"));
     QCOMPARE(Settings().comPort(), QStringLiteral("COM2"));
     QCOMPARE(logLines(f).last(), QStringLiteral("Selected com port: COM2"));
+}
+
+// The search stores the port it found from the worker thread; a store that
+// fails is shown in a box all the same, and the upload goes on.
+void TestUploaderTab::unsavedPortChoiceIsShown()
+{
+    WindowFixture f;
+    Simulator device;
+    writePortMapping({{5, device.devicePath()}});
+    QVERIFY(f.start());
+    f.window->page().addItem(makeTextItem(1, 3, "AB", {5, 7}));
+    choose(f, QStringLiteral("FPagePopup"), QStringLiteral("Page 3 Ravolux start thermal"));
+    const QString settings = Settings::defaultPath();
+    QLockFile otherProgram(settings + QStringLiteral(".lock"));
+    QVERIFY(otherProgram.tryLock(0));
+
+    QSignalSpy ended(f.window.get(), &TSMain::uploadEnded);
+    f.click(QStringLiteral("pnupdate"));
+    QVERIFY(ended.wait(30000));
+    QCOMPARE(logLines(f).last(), QStringLiteral("Page upload finished."));
+    QTRY_COMPARE(f.messages.texts(RecordingMessages::Error),
+                 QStringList{"The settings file " + settings +
+                             " cannot be written: another program has held its lock file " +
+                             settings +
+                             ".lock for 5 seconds. The changed settings are not saved."});
+    QCOMPARE(f.window->comPort(), QStringLiteral("COM5"));
 }
 
 void TestUploaderTab::faultEndsUnlocked_data()

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLockFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
@@ -41,6 +42,7 @@ private slots:
     void cleanup();
     void uploadWritesTheSlotsBlock();
     void uploadToADevicePath();
+    void unsavedPortChoiceIsAWarning();
     void uploadWarnsOfTheLayoutAndWrites();
     void uploadComparesWithTheVersionsCopy_data();
     void uploadComparesWithTheVersionsCopy();
@@ -136,6 +138,26 @@ void TestLinkCli::uploadToADevicePath()
     QCOMPARE(run.outLines().first(),
              QStringLiteral("Selected com port: ") + instrument.devicePath());
     QCOMPARE(instrument.block(1, 199), m_stream);
+}
+
+// The search stores the port it found; when it cannot, the upload still counts.
+void TestLinkCli::unsavedPortChoiceIsAWarning()
+{
+    Simulator instrument;
+    writePortMapping({{5, instrument.devicePath()}});
+    const QString settings = Settings::defaultPath();
+    QLockFile otherProgram(settings + QStringLiteral(".lock"));
+    QVERIFY(otherProgram.tryLock(0));
+    const CliRun run = runCli({"upload", m_pageFile, "--slot", "3"});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.outLines().last(), QStringLiteral("Page upload finished."));
+    QCOMPARE(run.errLines(),
+             QStringList{"vyxpages-cli upload: warning: The settings file " + settings +
+                         " cannot be written: another program has held its lock file " + settings +
+                         ".lock for 5 seconds. The changed settings are not saved."});
+    QCOMPARE(instrument.block(1, 203), m_stream);
+    otherProgram.unlock();
+    QCOMPARE(Settings().comPort(), AUTOSEARCH);
 }
 
 void TestLinkCli::uploadWarnsOfTheLayoutAndWrites()

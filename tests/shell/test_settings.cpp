@@ -1,21 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file as the user wrote it: values are plain strings, and a
-// write by the program changes one line and keeps the rest.
+// write by the program changes one line and keeps the rest. Any value reads
+// back exactly and cannot add a line of its own.
 #include "shell/settings.h"
 #include "shell/versioncheck.h"
 #include "support/testenv.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
+#include <QSaveFile>
+#include <QScopeGuard>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace vyx;
+using vyx::test::FileWrites;
 using vyx::test::readFileBytes;
 using vyx::test::writeFileBytes;
-
 
 class TestSettings : public QObject
 {
@@ -25,11 +31,44 @@ private slots:
     void portsAreReadAsPlainStrings();
     void writeChangesOneLine_data();
     void writeChangesOneLine();
+    void valuesReadBackExactly_data();
+    void valuesReadBackExactly();
+    void hostileNameChangesNoOtherSetting_data();
+    void hostileNameChangesNoOtherSetting();
     void versionsHostAsWritten_data();
     void versionsHostAsWritten();
     void magnifierRoundTrip();
     void settingsFileThatIsAPipe();
+    void onlyChangedValuesAreWritten();
+    void changesOnDiskAreSeen_data();
+    void changesOnDiskAreSeen();
+    void failedWriteIsReported_data();
+    void failedWriteIsReported();
+    void failureReportedOnceUntilAWriteSucceeds();
 };
+
+namespace {
+
+// The failure handler for the life of the object, recording the messages.
+class ReportedFailures
+{
+public:
+    ReportedFailures()
+    {
+        Settings::setWriteFailureHandler([this](const QString& message) { messages << message; });
+    }
+    ~ReportedFailures() { Settings::setWriteFailureHandler(nullptr); }
+
+    QStringList messages;
+};
+
+QString failureMessage(const QString& path, const QString& reason)
+{
+    return "The settings file " + path + " cannot be written: " + reason +
+           ". The changed settings are not saved.";
+}
+
+} // namespace
 
 void TestSettings::portsAreReadAsPlainStrings_data()
 {
@@ -42,6 +81,8 @@ void TestSettings::portsAreReadAsPlainStrings_data()
         << QByteArray("[Ports]\nCOM3 = /dev/odd, name\n") << "/dev/odd, name";
     QTest::newRow("quoted by QSettings")
         << QByteArray("[Ports]\nCOM3=\"/dev/x,y;z\"\n") << "/dev/x,y;z";
+    QTest::newRow("escapes quoted by QSettings")
+        << QByteArray("[Ports]\nCOM3=\"/dev/a,b\\\\c\\\"d\\\"\\te\"\n") << "/dev/a,b\\c\"d\"\te";
     QTest::newRow("Windows line ends and a comment")
         << QByteArray("; my adapters\r\n[Ports]\r\n; the blue one\r\nCOM3=/dev/ttyUSB1\r\n")
         << "/dev/ttyUSB1";
@@ -95,6 +136,100 @@ void TestSettings::writeChangesOneLine()
     settings.setComPort(QStringLiteral("COM3"));
     QCOMPARE(readFileBytes(path), after);
     QCOMPARE(settings.comPort(), QStringLiteral("COM3"));
+}
+
+void TestSettings::valuesReadBackExactly_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QByteArray>("written");
+    QTest::newRow("empty") << QString() << QByteArray();
+    QTest::newRow("plain path") << "/home/pilot/Pages" << QByteArray("/home/pilot/Pages");
+    QTest::newRow("comma and semicolon stay plain") << "/media/a,b;c" << QByteArray("/media/a,b;c");
+    QTest::newRow("backslashes stay plain") << "C:\\Pages\\new" << QByteArray("C:\\Pages\\new");
+    QTest::newRow("escape letters stay plain") << "/a\\nb" << QByteArray("/a\\nb");
+    QTest::newRow("inner double quotes stay plain")
+        << "/home/the \"best\"" << QByteArray("/home/the \"best\"");
+    QTest::newRow("not ASCII stays plain")
+        << QString::fromUtf8("/home/pilot/H\xC3\xB6he \xE2\x9C\x88")
+        << QByteArray("/home/pilot/H\xC3\xB6he \xE2\x9C\x88");
+    QTest::newRow("line feeds") << "/a\n[Ports]\nCOM1=/dev/evil"
+                                << QByteArray("\"/a\\n[Ports]\\nCOM1=/dev/evil\"");
+    QTest::newRow("CR LF") << "/a\r\nb" << QByteArray("\"/a\\r\\nb\"");
+    QTest::newRow("NUL, then a digit") << QString::fromLatin1("/a\0"
+                                                              "1",
+                                                              4)
+                                       << QByteArray("\"/a\\0\\x31\"");
+    QTest::newRow("tab and delete") << "a\tb\x7f" << QByteArray("\"a\\tb\\x7f\"");
+    QTest::newRow("other control, then hex letters") << "/a\x01"
+                                                        "bz"
+                                                     << QByteArray("\"/a\\x1\\x62z\"");
+    QTest::newRow("byte order mark first")
+        << QString(QChar::ByteOrderMark) + "/a" << QByteArray("\"\\xfeff/a\"");
+    QTest::newRow("leading blank") << " /a" << QByteArray("\" /a\"");
+    QTest::newRow("trailing blank") << "/a " << QByteArray("\"/a \"");
+    QTest::newRow("in double quotes") << "\"/a\"" << QByteArray("\"\\\"/a\\\"\"");
+    QTest::newRow("a double quote alone") << "\"" << QByteArray("\"\\\"\"");
+    QTest::newRow("backslash in a quoted value") << " C:\\x\\" << QByteArray("\" C:\\\\x\\\\\"");
+}
+
+// Written through the real setter into a file with a comment and a port
+// mapping: the key's line holds the value plainly when it can, and nothing
+// else in the file changes.
+void TestSettings::valuesReadBackExactly()
+{
+    QFETCH(QString, value);
+    QFETCH(QByteArray, written);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("VyxPages.cfg"));
+    writeFileBytes(path, "; the pilot's\n[Application]\nComPort=COM3\nLastFolder=/home/old\n\n"
+                         "[Ports]\nCOM1=/dev/ttyUSB0\n");
+    Settings(path).setLastFolder(value);
+    QCOMPARE(readFileBytes(path), "; the pilot's\n[Application]\nComPort=COM3\nLastFolder=" +
+                                      written + "\n\n[Ports]\nCOM1=/dev/ttyUSB0\n");
+    QCOMPARE(Settings(path).lastFolder(), value);
+    // A quoted value is quoted as QSettings quotes it.
+    if (written.startsWith('"'))
+        QCOMPARE(QSettings(path, QSettings::IniFormat).value("Application/LastFolder").toString(),
+                 value);
+}
+
+void TestSettings::hostileNameChangesNoOtherSetting_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<bool>("recent");
+    const QString ports = QStringLiteral("/home/pilot/a\n[Ports]\nCOM1=/dev/evil\n;");
+    const QString portsCrLf = QStringLiteral("/home/pilot/a\r\n[Ports]\r\nCOM1=/dev/evil\r\n;");
+    QTest::newRow("a section in the last folder") << ports << false;
+    QTest::newRow("a section in a recent file") << ports << true;
+    QTest::newRow("a section with CR LF in the last folder") << portsCrLf << false;
+    QTest::newRow("a section with CR LF in a recent file") << portsCrLf << true;
+    QTest::newRow("a key in the last folder")
+        << QStringLiteral("/home/pilot/a\nVersionsHost=evil.example\n;") << false;
+}
+
+// A page file opened from a folder whose name holds line breaks.
+void TestSettings::hostileNameChangesNoOtherSetting()
+{
+    QFETCH(QString, folder);
+    QFETCH(bool, recent);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("VyxPages.cfg"));
+    writeFileBytes(path, "[Application]\nComPort=COM3\n");
+    Settings settings(path);
+    const QString file = folder + QStringLiteral("/thermal.dat");
+    if (recent)
+        settings.setRecentFiles({file});
+    else
+        settings.setLastFolder(folder);
+
+    QVERIFY(!settings.hasPortMapping());
+    QCOMPARE(settings.portMapping(), (QMap<int, QString>()));
+    QCOMPARE(settings.versionsHost(), DEFAULT_VERSIONS_HOST);
+    QCOMPARE(settings.comPort(), QStringLiteral("COM3"));
+    if (recent)
+        QCOMPARE(settings.recentFiles(), QStringList{file});
+    else
+        QCOMPARE(settings.lastFolder(), folder);
 }
 
 void TestSettings::versionsHostAsWritten_data()
@@ -158,6 +293,144 @@ void TestSettings::settingsFileThatIsAPipe()
     struct stat status = {};
     QCOMPARE(::stat(QFile::encodeName(path).constData(), &status), 0);
     QVERIFY(S_ISFIFO(status.st_mode));
+}
+
+// One replacement of the file for the keys that change, none when none does.
+void TestSettings::onlyChangedValuesAreWritten()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("VyxPages.cfg"));
+    writeFileBytes(path, "[Application]\nComPort=COM3\n\n[RecentFiles]\nFile1=/p/a.dat\n");
+    FileWrites writes(path);
+    Settings settings(path);
+    const QStringList recent{"/p/b.dat", "/p/a.dat"};
+
+    settings.setComPort(QStringLiteral("COM3"));
+    settings.setRecentFiles({"/p/a.dat"});
+    QCOMPARE(writes.take(), 0);
+    settings.setRecentFiles(recent);
+    QCOMPARE(writes.take(), 1);
+    settings.setLastFolderAndRecentFiles(QStringLiteral("/p"), recent);
+    QCOMPARE(writes.take(), 1);
+    settings.setLastFolderAndRecentFiles(QStringLiteral("/p"), recent);
+    QCOMPARE(writes.take(), 0);
+
+    // Another Settings of the file, as a window or the upload holds one.
+    Settings(path).setComPort(QStringLiteral("COM4"));
+    QCOMPARE(writes.take(), 1);
+    QCOMPARE(settings.comPort(), QStringLiteral("COM4"));
+    QCOMPARE(settings.recentFiles(), recent);
+    QCOMPARE(settings.lastFolder(), QStringLiteral("/p"));
+    // Reading writes nothing.
+    QCOMPARE(writes.take(), 0);
+}
+
+void TestSettings::changesOnDiskAreSeen_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("port");
+    QTest::newRow("edited by hand in place") << "edit"
+                                             << "COM12";
+    // As another instance of the program or QSettings write it.
+    QTest::newRow("replaced by a file of the same size") << "replace"
+                                                         << "COM4";
+    QTest::newRow("removed") << "remove" << AUTOSEARCH;
+}
+
+void TestSettings::changesOnDiskAreSeen()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, port);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("VyxPages.cfg"));
+    writeFileBytes(path, "[Application]\nComPort=COM3\n");
+    const Settings settings(path);
+    QCOMPARE(settings.comPort(), QStringLiteral("COM3"));
+
+    if (change == QLatin1String("edit")) {
+        writeFileBytes(path, "[Application]\nComPort=COM12\n");
+    } else if (change == QLatin1String("replace")) {
+        QSaveFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[Application]\nComPort=COM4\n");
+        QVERIFY(file.commit());
+    } else {
+        QVERIFY(QFile::remove(path));
+    }
+    QCOMPARE(settings.comPort(), port);
+}
+
+void TestSettings::failedWriteIsReported_data()
+{
+    QTest::addColumn<QString>("obstacle");
+    QTest::addColumn<QString>("reason"); // FILE and FOLDER stand for the settings' own
+    QTest::newRow("a folder in the file's place")
+        << "folder at the file"
+        << "it exists and is not a regular file; it was not replaced";
+    QTest::newRow("a file in the folder's place") << "file at the folder"
+                                                  << "its folder FOLDER cannot be made";
+    QTest::newRow("a read-only folder") << "read-only folder"
+                                        << "no permission to make its lock file FILE.lock";
+    QTest::newRow("the lock held by another program")
+        << "lock held"
+        << "another program has held its lock file FILE.lock for 5 seconds";
+}
+
+// The write is not done blind: the handler hears why, and the old value stays.
+void TestSettings::failedWriteIsReported()
+{
+    QFETCH(QString, obstacle);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("VyxPages"));
+    const QString path = folder + QStringLiteral("/VyxPages.cfg");
+    QLockFile lock(path + QStringLiteral(".lock"));
+    if (obstacle == QLatin1String("file at the folder"))
+        writeFileBytes(folder, "a file");
+    else
+        QVERIFY(QDir().mkpath(folder));
+    if (obstacle == QLatin1String("folder at the file"))
+        QVERIFY(QDir().mkdir(path));
+    if (obstacle == QLatin1String("lock held"))
+        QVERIFY(lock.tryLock(0));
+    if (obstacle == QLatin1String("read-only folder")) {
+        if (::geteuid() == 0)
+            QSKIP("root writes into a read-only folder");
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    }
+    const auto writable = qScopeGuard([&] {
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    });
+    ReportedFailures failures;
+
+    Settings settings(path);
+    settings.setComPort(QStringLiteral("COM3"));
+    QCOMPARE(failures.messages,
+             QStringList{failureMessage(
+                 path, QString(reason).replace("FILE", path).replace("FOLDER", folder))});
+    QCOMPARE(settings.comPort(), AUTOSEARCH);
+}
+
+void TestSettings::failureReportedOnceUntilAWriteSucceeds()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("VyxPages.cfg"));
+    const QString reason =
+        QStringLiteral("it exists and is not a regular file; it was not replaced");
+    QVERIFY(QDir().mkdir(path));
+    ReportedFailures failures;
+    Settings settings(path);
+
+    settings.setComPort(QStringLiteral("COM3"));
+    settings.setLastFolder(QStringLiteral("/p"));
+    QCOMPARE(failures.messages, QStringList{failureMessage(path, reason)});
+
+    QVERIFY(QDir().rmdir(path));
+    settings.setComPort(QStringLiteral("COM3"));
+    QVERIFY(QFile::remove(path));
+    QVERIFY(QDir().mkdir(path));
+    settings.setComPort(QStringLiteral("COM4"));
+    QCOMPARE(failures.messages, QStringList(2, failureMessage(path, reason)));
 }
 
 QTEST_GUILESS_MAIN(TestSettings)

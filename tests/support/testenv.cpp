@@ -3,7 +3,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace vyx::test {
 
@@ -43,6 +47,41 @@ QString TestHome::configDir() const
 QString TestHome::documentsDir() const
 {
     return m_dir.path() + QStringLiteral("/Documents");
+}
+
+FileWrites::FileWrites(const QString& path)
+    : m_fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)),
+      m_name(QFile::encodeName(QFileInfo(path).fileName()))
+{
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    if (m_fd >= 0 &&
+        ::inotify_add_watch(m_fd, folder.constData(), IN_CLOSE_WRITE | IN_MOVED_TO) < 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+}
+
+FileWrites::~FileWrites()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+int FileWrites::take()
+{
+    if (m_fd < 0)
+        return -1;
+    int writes = 0;
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t size; (size = ::read(m_fd, buffer, sizeof buffer)) > 0;) {
+        for (ssize_t at = 0; at < size;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+            if (event->len > 0 && m_name == event->name)
+                ++writes;
+            at += ssize_t(sizeof(inotify_event) + event->len);
+        }
+    }
+    return writes;
 }
 
 QString builtProgram(const QString& relativePath)

@@ -32,6 +32,25 @@ QByteArray readFileBytes(const QString& path);
 // Writes `bytes` to `path`, failing the running test when it cannot.
 void writeFileBytes(const QString& path, const QByteArray& bytes);
 
+// Counts how often a file is written or replaced (another file renamed into its
+// place), from the kernel's notices of its folder, which must exist. They are
+// queued as the writes happen and read afterwards: no waiting involved.
+class FileWrites
+{
+public:
+    explicit FileWrites(const QString& path);
+    ~FileWrites();
+    FileWrites(const FileWrites&) = delete;
+    FileWrites& operator=(const FileWrites&) = delete;
+
+    // The writes since the last call; -1 when the folder cannot be watched.
+    int take();
+
+private:
+    int m_fd = -1;
+    QByteArray m_name;
+};
+
 // A built program of the project, from the build tree the test runs in.
 QString builtProgram(const QString& relativePath);
 
