@@ -2,6 +2,7 @@
 // check: what the instrument will show otherwise than the preview does.
 #include "cli/cli.h"
 #include "model/page.h"
+#include "model/pageset.h"
 #include "render/layoutchecks.h"
 #include "render/pageloader.h"
 #include "shell/argumentnames.h"
@@ -39,16 +40,40 @@ int runCheck(const QStringList& arguments)
         "again), items off the 240 x 320 page, free texts with characters the page font cannot "
         "draw, numeric fields whose digits are clipped. Prints one line per finding. Exit "
         "status: 0 every file is clean, 1 a finding, 2 bad usage or a file that cannot be "
-        "read."));
+        "read. With --set, every page of a page set."));
     parser.addPositionalArgument(QStringLiteral("FILE.dat"), QStringLiteral("page file"),
                                  QStringLiteral("FILE.dat [FILE.dat ...]"));
     const QCommandLineOption json(QStringLiteral("json"),
                                   QStringLiteral("print the findings as JSON: an array with an "
                                                  "object for every file read"));
-    parser.addOption(json);
+    const QCommandLineOption set(QStringLiteral("set"),
+                                 QStringLiteral("a page set: its pages instead of FILE.dat"),
+                                 QStringLiteral("FILE.vyxset"));
+    parser.addOptions({json, set});
     if (!parseCommand(parser, arguments, -1))
         return parser.isSet(QStringLiteral("help")) ? Success : BadUsage;
-    const QStringList files = parser.positionalArguments();
+    QStringList files = parser.positionalArguments();
+    if (parser.isSet(set)) {
+        if (!files.isEmpty()) {
+            printError(QStringLiteral("--set takes no FILE.dat: the set names the pages"));
+            return BadUsage;
+        }
+        PageSet pageSet;
+        QString error;
+        if (!readPageSet(parser.value(set), pageSet, &error)) {
+            printError(printableText(error));
+            return BadUsage;
+        }
+        for (const QString& page : pageSet.pages) {
+            if (!page.isEmpty())
+                files << page;
+        }
+        if (files.isEmpty()) {
+            printError(
+                QStringLiteral("%1: the set names no page file").arg(shownName(parser.value(set))));
+            return BadUsage;
+        }
+    }
     if (files.isEmpty()) {
         printError(QStringLiteral("check needs one FILE.dat or more. See \"vyxpages-cli check "
                                   "--help\"."));

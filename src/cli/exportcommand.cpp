@@ -3,11 +3,11 @@
 #include "cli/cli.h"
 #include "model/page.h"
 #include "model/pagefile.h"
+#include "model/pageset.h"
+#include "model/savetarget.h"
 #include "render/pageloader.h"
 #include "render/pagepreview.h"
 #include "render/setsheet.h"
-#include "model/pageset.h"
-#include "model/savetarget.h"
 #include "shell/argumentnames.h"
 
 #include <QBuffer>
@@ -51,23 +51,33 @@ int exportSheet(const QString& setPath, const QString& outPath, const QByteArray
         printError(printableText(error));
         return Failed;
     }
+    // A sheet with a hole where a page should be would pass for the set.
+    bool missing = false;
+    for (int slot = 0; slot < SET_SLOTS; ++slot) {
+        const SlotFile file = readSlotFile(pageSet.pages[slot]);
+        if (file.kind == SlotFile::Kind::Missing || file.kind == SlotFile::Kind::Unreadable) {
+            printError(printableText(slotFileLine(slot, file)));
+            missing = true;
+        }
+    }
+    if (missing)
+        return Failed;
     const QImage sheet = setSheet(pageSet);
     if (isStandardStream(outPath))
         return writePictureToOutput(sheet, format.constData()) ? Success : Failed;
     WritableName target(outPath);
-    const bool written =
-        target.error().isEmpty() &&
-        replaceFile(
-            target.path(),
-            [&](QIODevice& device, QString* writeError) {
-                QImageWriter writer(&device, format);
-                if (writer.write(sheet))
-                    return true;
-                *writeError = writer.errorString();
-                return false;
-            },
-            &error) &&
-        target.commit();
+    const bool written = target.error().isEmpty() &&
+                         replaceFile(
+                             target.path(),
+                             [&](QIODevice& device, QString* writeError) {
+                                 QImageWriter writer(&device, format);
+                                 if (writer.write(sheet))
+                                     return true;
+                                 *writeError = writer.errorString();
+                                 return false;
+                             },
+                             &error) &&
+                         target.commit();
     if (!written) {
         printError(QStringLiteral("%1: %2").arg(shownName(outPath),
                                                 target.error().isEmpty() ? error : target.error()));

@@ -404,6 +404,38 @@ void printRecord(const InstrumentRecord& record)
 
 } // namespace
 
+namespace {
+
+// Each slot of a set against the instrument's record, as the Pages window's
+// tiles show it: "Slot 3 (Page 3 …): compass.dat: differs".
+bool printSetAgainst(const QString& setPath, const InstrumentRecord& record)
+{
+    PageSet set;
+    QString error;
+    if (!readPageSet(setPath, set, &error)) {
+        printError(printableText(error));
+        return false;
+    }
+    printLine(
+        printableText(QStringLiteral("Set %1 against instrument %2, serial number %3")
+                          .arg(QFileInfo(setPath).fileName(), record.model, record.serialText())));
+    for (int slot = 0; slot < SET_SLOTS; ++slot) {
+        const SlotFile file = readSlotFile(set.pages[slot]);
+        QString state = slotFileProblem(file.kind);
+        if (file.kind == SlotFile::Kind::Page)
+            state = slotStateText(slotState(record, slot, file.stream));
+        QString line =
+            QStringLiteral("Slot %1 (%2): ").arg(slot + 1).arg(QString::fromUtf8(PAGES[slot].NAME));
+        if (!file.path.isEmpty())
+            line += QFileInfo(file.path).fileName() + QStringLiteral(": ");
+        if (!printLine(printableText(line + state)))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 int runSlots(const QStringList& arguments)
 {
     QCommandLineParser parser;
@@ -411,31 +443,40 @@ int runSlots(const QStringList& arguments)
         "Prints what this program last wrote into each slot of an instrument: when, from which "
         "page file, the digest of the page, and whether the write completed. Nothing can be "
         "read back from the instrument, so this record is all there is. Without --serial, the "
-        "instrument connected last; with --all, every instrument recorded."));
+        "instrument connected last; with --all, every instrument recorded. With --set, each "
+        "slot of a page set against that record: on the instrument, differs, written in part "
+        "or unknown, as the Pages window's tiles show them."));
     const QCommandLineOption serial(QStringLiteral("serial"),
                                     QStringLiteral("the instrument's serial number"),
                                     QStringLiteral("SN"));
     const QCommandLineOption all(QStringLiteral("all"),
                                  QStringLiteral("every instrument recorded, the most recently "
                                                 "connected first"));
-    parser.addOptions({serial, all});
+    const QCommandLineOption set(QStringLiteral("set"),
+                                 QStringLiteral("a page set to compare with the record"),
+                                 QStringLiteral("FILE.vyxset"));
+    parser.addOptions({serial, all, set});
     if (!parseCommand(parser, arguments, 0))
         return parser.isSet(QStringLiteral("help")) ? Success : BadUsage;
     if (parser.isSet(serial) && parser.isSet(all)) {
         printError(QStringLiteral("--serial and --all exclude each other"));
         return BadUsage;
     }
+    if (parser.isSet(set) && parser.isSet(all)) {
+        printError(QStringLiteral("--set compares with one instrument: give --serial or none"));
+        return BadUsage;
+    }
     const InstrumentRecords records;
     QList<InstrumentRecord> shown;
     if (parser.isSet(serial)) {
-        const QString number = parser.value(serial);
-        if (!QFileInfo::exists(records.pathOf(number.toUtf8()))) {
+        const QByteArray number = argumentBytes(parser.value(serial));
+        if (!QFileInfo::exists(records.pathOf(number))) {
             printError(QStringLiteral("no record of an instrument with serial number %1")
-                           .arg(printableText(number)));
+                           .arg(printableBytes(number)));
             return Failed;
         }
         QString error;
-        const InstrumentRecord record = records.load(number.toUtf8(), &error);
+        const InstrumentRecord record = records.load(number, &error);
         if (!error.isEmpty()) {
             printError(printableText(error));
             return Failed;
@@ -450,6 +491,8 @@ int runSlots(const QStringList& arguments)
         printError(QStringLiteral("no instrument has been recorded yet"));
         return Failed;
     }
+    if (parser.isSet(set))
+        return printSetAgainst(parser.value(set), shown.first()) ? Success : Failed;
     for (int i = 0; i < shown.size(); ++i) {
         if (i > 0)
             printLine(QString());

@@ -122,6 +122,13 @@ SlotFile readSlotFile(const QString& path)
     return slot;
 }
 
+QString slotFileLine(int slot, const SlotFile& file)
+{
+    return QStringLiteral("Slot %1: %2 (%3: %4).")
+        .arg(slot + 1)
+        .arg(slotFileProblem(file.kind), QDir::toNativeSeparators(file.path), file.reason);
+}
+
 QString slotFileProblem(SlotFile::Kind kind)
 {
     switch (kind) {

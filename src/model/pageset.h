@@ -52,5 +52,7 @@ struct SlotFile
 SlotFile readSlotFile(const QString& path);
 // "missing file", "not a page file", "empty slot"; empty for a page.
 QString slotFileProblem(SlotFile::Kind kind);
+// "Slot 3: missing file (/home/p/compass.dat: No such file or directory)."
+QString slotFileLine(int slot, const SlotFile& file);
 
 } // namespace vyx

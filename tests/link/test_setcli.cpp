@@ -53,6 +53,7 @@ private slots:
     void badSetOpensNoPort();
     void slotsWithoutARecord();
     void exportSheet();
+    void checkAndSlotsOfASet();
 
 private:
     // Writes page n (a free text "PAGE n", or `text`) and returns its path.
@@ -438,8 +439,6 @@ void TestSetCli::slotsWithoutARecord()
 void TestSetCli::exportSheet()
 {
     const QString set = writeFullSet();
-    // A missing page leaves its cell saying so; the rest of the sheet is drawn.
-    QVERIFY(QFile::remove(writePage(12)));
     const QString sheet = m_home->path() + QStringLiteral("/sheet.png");
     const CliRun run = runCli({"export", "--set", set, "-o", sheet});
     QCOMPARE(run.err, QString());
@@ -452,6 +451,50 @@ void TestSetCli::exportSheet()
     QCOMPARE(cell.convertToFormat(QImage::Format_RGB32),
              page.convertToFormat(QImage::Format_RGB32));
     QCOMPARE(runCli({"export", "--set", set, "page.dat", "-o", sheet}).status, 2);
+
+    // A missing page is named, every one of them, and no sheet passes for the set.
+    QVERIFY(QFile::remove(pagePath(12)));
+    QVERIFY(QFile::remove(pagePath(3)));
+    QVERIFY(QFile::remove(sheet));
+    const CliRun missing = runCli({"export", "--set", set, "-o", sheet});
+    QCOMPARE(missing.status, 1);
+    QCOMPARE(missing.errLines().size(), 2);
+    QVERIFY(missing.errLines()[0].startsWith("vyxpages-cli export: Slot 3: missing file ("));
+    QVERIFY(missing.errLines()[1].startsWith("vyxpages-cli export: Slot 12: missing file ("));
+    QVERIFY(!QFile::exists(sheet));
+}
+
+void TestSetCli::checkAndSlotsOfASet()
+{
+    const QString set = writeFullSet();
+    // Two texts on one spot: page 4 overlaps.
+    Page overlapping;
+    QString error;
+    const QByteArray json = R"({"texts": [{"number": 1, "x": 5, "y": 7, "size": 1, "color": 3,
+        "text": "AB"}, {"number": 2, "x": 5, "y": 7, "size": 1, "color": 3, "text": "CD"}]})";
+    QVERIFY2(buildPageFromJson(QJsonDocument::fromJson(json).object(), overlapping, &error),
+             qPrintable(error));
+    test::writeFileBytes(pagePath(4), EncodePageFile(overlapping));
+    const CliRun checked = runCli({"check", "--set", set});
+    QCOMPARE(checked.status, 1);
+    QCOMPARE(checked.outLines().size(), 1);
+    QVERIFY2(checked.outLines().first().startsWith(pagePath(4) + QStringLiteral(": ")),
+             qPrintable(checked.outLines().first()));
+
+    Simulator instrument({"--serial", "SETS"});
+    QCOMPARE(runCli({"upload", "--set", set, "--port", instrument.devicePath()}).status, 0);
+    writePage(2, QStringLiteral("EDITED"));
+    QVERIFY(QFile::remove(pagePath(3)));
+    const CliRun listed = runCli({"slots", "--set", set});
+    QCOMPARE(listed.status, 0);
+    const QStringList lines = listed.outLines();
+    QCOMPARE(lines.size(), 13);
+    QCOMPARE(lines[0], QStringLiteral("Set comp.vyxset against instrument VYX BT, serial number "
+                                      "SETS"));
+    QCOMPARE(lines[1], QStringLiteral("Slot 1 (Page 1 Ravolux flight thermal): page1.dat: on the "
+                                      "instrument"));
+    QVERIFY(lines[2].endsWith(QStringLiteral(": page2.dat: differs")));
+    QVERIFY(lines[3].endsWith(QStringLiteral(": page3.dat: missing file")));
 }
 
 QTEST_MAIN(TestSetCli)
