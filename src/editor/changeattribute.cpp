@@ -6,9 +6,9 @@
 
 namespace vyx {
 
-ChangeAttribute::ChangeAttribute(PageEditor& editor, const PageItem& item, const QString& attribute,
+ChangeAttribute::ChangeAttribute(Page& page, const PageItem& item, const QString& attribute,
                                  State from, State to)
-    : EditCommand(editor, item, QStringLiteral("Change %1 of").arg(attribute)),
+    : EditCommand(page, item, QStringLiteral("Change %1 of").arg(attribute)),
       m_from(std::move(from)), m_to(std::move(to))
 {
 }
@@ -23,7 +23,7 @@ void ChangeAttribute::apply(const State& state)
     Draw(field->picture, int(field->tag), a->font, a->cells, a->reverse, a->border, a->label);
     field->left = state.pos.x();
     field->top = state.pos.y();
-    changed(*field);
+    page().notifyChanged(field);
 }
 
 } // namespace vyx

@@ -19,7 +19,7 @@ public:
         QPoint pos;
     };
 
-    ChangeAttribute(PageEditor& editor, const PageItem& item, const QString& attribute, State from,
+    ChangeAttribute(Page& page, const PageItem& item, const QString& attribute, State from,
                     State to);
 
     void redo() override { apply(m_to); }

@@ -3,8 +3,8 @@
 
 namespace vyx {
 
-DeleteItem::DeleteItem(PageEditor& editor, const PageItem& item)
-    : EditCommand(editor, item, QStringLiteral("Delete"))
+DeleteItem::DeleteItem(Page& page, const PageItem& item)
+    : EditCommand(page, item, QStringLiteral("Delete"))
 {
 }
 
@@ -16,8 +16,7 @@ void DeleteItem::redo()
 
 void DeleteItem::undo()
 {
-    if (PageItem* restored = page().insertItem(std::move(m_taken), m_stackIndex))
-        changed(*restored);
+    page().insertItem(std::move(m_taken), m_stackIndex);
 }
 
 } // namespace vyx

@@ -12,7 +12,7 @@ namespace vyx {
 class DeleteItem : public EditCommand
 {
 public:
-    DeleteItem(PageEditor& editor, const PageItem& item);
+    DeleteItem(Page& page, const PageItem& item);
 
     void redo() override;
     void undo() override;

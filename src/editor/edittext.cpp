@@ -5,9 +5,8 @@
 
 namespace vyx {
 
-EditText::EditText(PageEditor& editor, const PageItem& item, State from, State to)
-    : EditCommand(editor, item, QStringLiteral("Edit")), m_from(std::move(from)),
-      m_to(std::move(to))
+EditText::EditText(Page& page, const PageItem& item, State from, State to)
+    : EditCommand(page, item, QStringLiteral("Edit")), m_from(std::move(from)), m_to(std::move(to))
 {
 }
 
@@ -20,7 +19,7 @@ void EditText::apply(const State& state)
     text->left = state.pos.x();
     text->top = state.pos.y();
     text->picture = unmarkedPicture(*text);
-    changed(*text);
+    page().notifyChanged(text);
 }
 
 } // namespace vyx

@@ -19,7 +19,7 @@ public:
         QPoint pos;
     };
 
-    EditText(PageEditor& editor, const PageItem& item, State from, State to);
+    EditText(Page& page, const PageItem& item, State from, State to);
 
     void redo() override { apply(m_to); }
     void undo() override { apply(m_from); }

@@ -4,6 +4,7 @@
 #include "editor/pageeditor.h"
 
 #include "editor/deleteitem.h"
+#include "editor/editcommand.h"
 #include "editor/moveitem.h"
 #include "editor/propertypanel.h"
 #include "model/definitions.h"
@@ -38,17 +39,6 @@ void setRange(PanelContent::Spin& spin, int minimum, int maximum)
 
 } // namespace
 
-const TInstrugraph* resizableRow(const PageItem& item)
-{
-    if (!item.isGraphic() || item.hint.isEmpty())
-        return nullptr;
-    const int row = findInstrugraph(int(item.tag), item.hint.at(0) - '0');
-    if (row < 0)
-        return nullptr;
-    const TInstrugraph& r = INSTRUGRAPH[std::size_t(row)];
-    return r.DEFW != 0 && r.DEFH != 0 ? &r : nullptr;
-}
-
 QPoint catalogPosition(const PageItem& item)
 {
     if (item.isText())
@@ -68,9 +58,11 @@ QPoint catalogPosition(const PageItem& item)
 
 PageEditor::PageEditor(Page& page, const SampleSource& samples, Messages& messages,
                        PropertyPanel& panel, QObject* parent)
-    : QObject(parent), m_page(page), m_samples(samples), m_messages(messages), m_panel(panel)
+    : QObject(parent), m_page(page), m_samples(samples), m_messages(messages), m_panel(panel),
+      m_historyIndex(page.undoStack().index())
 {
     buildMenus();
+    connect(&m_page.undoStack(), &QUndoStack::indexChanged, this, &PageEditor::historyMoved);
     // Nothing selected (after a deletion, an undone placement or a clear): the
     // panel offers nothing to edit.
     connect(&m_page, &Page::selectionChanged, this, [this](PageItem* selected) {
@@ -124,6 +116,19 @@ void PageEditor::buildMenus()
     paste->setObjectName(QStringLiteral("pasteAction"));
     paste->setShortcut(QKeySequence::Paste);
     connect(paste, &QAction::triggered, this, &PageEditor::paste);
+}
+
+void PageEditor::historyMoved(int index)
+{
+    // The step that ran: an undone one stands at the new index, a done, redone
+    // or merged one just below it.
+    const int ran = index < m_historyIndex ? index : index - 1;
+    m_historyIndex = index;
+    const auto* step = dynamic_cast<const EditCommand*>(m_page.undoStack().command(ran));
+    // Every edit ends with its item selected; an item it took off the page is
+    // no longer there to select.
+    if (PageItem* edited = step ? step->item() : nullptr)
+        Highlight(edited);
 }
 
 void PageEditor::undo()
@@ -233,7 +238,7 @@ void PageEditor::MenuItem1Click()
     PageItem* selected = SelectedVF();
     if (!selected || !m_messages.confirm(DELETE_CONFIRMATION.arg(title(*selected))))
         return;
-    m_page.undoStack().push(new DeleteItem(*this, *selected));
+    m_page.undoStack().push(new DeleteItem(m_page, *selected));
     m_page.setModified(true);
 }
 
@@ -298,7 +303,7 @@ void PageEditor::moveTo(PageItem& item, QPoint to, bool nudge)
     const MoveItem::Kind kind = !nudge              ? MoveItem::Move
                                 : history.isClean() ? MoveItem::NudgeAfterSave
                                                     : MoveItem::Nudge;
-    history.push(new MoveItem(*this, item, item.pos(), to, kind));
+    history.push(new MoveItem(m_page, item, item.pos(), to, kind));
 }
 
 } // namespace vyx

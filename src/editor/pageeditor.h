@@ -184,6 +184,8 @@ private:
     PageItem* selectedNumericField() const;
 
     void buildMenus();
+    // Selects the item of the step the history just ran.
+    void historyMoved(int index);
 
     Page& m_page;
     const SampleSource& m_samples;
@@ -206,15 +208,15 @@ private:
     QSize m_startSize;
     Qt::CursorShape m_screenCursor = Qt::ArrowCursor;
 
+    // The history's index as last seen, to tell an undo from a redo.
+    int m_historyIndex;
+
     std::unique_ptr<QMenu> m_itemMenu;
     std::unique_ptr<QMenu> m_pageMenu;
     QAction* m_undoAction = nullptr;
     QAction* m_redoAction = nullptr;
 };
 
-// The catalog row of a map or thermal assist (non-zero DEFW and DEFH); nullptr
-// for every other item.
-const TInstrugraph* resizableRow(const PageItem& item);
 // Where a mouse resize of the map or the thermal assist that asks for `wanted`
 // ends: within the catalog's limits, then within the page (the map may go below
 // its minimum there); a locked item stays square, the largest square that fits,

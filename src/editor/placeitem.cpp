@@ -3,8 +3,8 @@
 
 namespace vyx {
 
-PlaceItem::PlaceItem(PageEditor& editor, const PageItem& placed, const QString& verb)
-    : EditCommand(editor, placed, verb)
+PlaceItem::PlaceItem(Page& page, const PageItem& placed, const QString& verb)
+    : EditCommand(page, placed, verb)
 {
 }
 
@@ -13,8 +13,7 @@ void PlaceItem::redo()
     // The first run finds the item already placed.
     if (!m_taken)
         return;
-    if (PageItem* placed = page().insertItem(std::move(m_taken), m_stackIndex))
-        changed(*placed);
+    page().insertItem(std::move(m_taken), m_stackIndex);
 }
 
 void PlaceItem::undo()

@@ -12,7 +12,7 @@ class PlaceItem : public EditCommand
 {
 public:
     // `placed` is already on the page; the command keeps it while undone.
-    PlaceItem(PageEditor& editor, const PageItem& placed, const QString& verb);
+    PlaceItem(Page& page, const PageItem& placed, const QString& verb);
 
     void redo() override;
     void undo() override;

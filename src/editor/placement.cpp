@@ -290,7 +290,7 @@ bool PageEditor::editText(PageItem& item)
     if (!made || made->hint == item.hint)
         return true;
     m_page.undoStack().push(
-        new EditText(*this, item, {item.hint, item.pos()}, {made->hint, made->pos}));
+        new EditText(m_page, item, {item.hint, item.pos()}, {made->hint, made->pos}));
     m_page.setModified(true);
     return true;
 }
@@ -311,8 +311,7 @@ void PageEditor::place(NewItem item, int number, const QString& verb)
     PageItem* placed = m_page.addItem(std::move(item), number);
     if (!placed)
         return;
-    m_page.undoStack().push(new PlaceItem(*this, *placed, verb));
-    Highlight(placed);
+    m_page.undoStack().push(new PlaceItem(m_page, *placed, verb));
     m_page.setModified(true);
 }
 

@@ -85,7 +85,7 @@ void PageEditor::resizeTo(PageItem& item, QSize to)
 void PageEditor::resizeTo(PageItem& item, QRect to)
 {
     if (to != item.rect())
-        m_page.undoStack().push(new ResizeItem(*this, item, item.rect(), to));
+        m_page.undoStack().push(new ResizeItem(m_page, item, item.rect(), to));
     m_page.setModified(true);
 }
 
@@ -151,7 +151,7 @@ void PageEditor::changeDigits(const QString& what, int digitIndex, int value)
     }
     if (hint != field->hint || pos != field->pos())
         m_page.undoStack().push(
-            new ChangeAttribute(*this, *field, what, {field->hint, field->pos()}, {hint, pos}));
+            new ChangeAttribute(m_page, *field, what, {field->hint, field->pos()}, {hint, pos}));
     m_page.setModified(true);
 }
 
