@@ -269,11 +269,6 @@ void TSMain::ClearPage()
     m_page.ClearPage();
 }
 
-void TSMain::ResetFields()
-{
-    m_panel->ResetFields();
-}
-
 void TSMain::pnopenClick()
 {
     if (!m_document->mayDiscard(OPEN_CONFIRMATION))
@@ -475,8 +470,7 @@ void TSMain::uploadSet(const QList<PageUpload>& pages, UploadChoice choice)
     // The log and the Abort control are on the uploader tab.
     PageControl1->setCurrentWidget(tabcon);
     setConnectionActive(true);
-    m_uploadThread =
-        QThread::create([this, pages, choice] { m_link->uploadPages(pages, choice); });
+    m_uploadThread = QThread::create([this, pages, choice] { m_link->uploadPages(pages, choice); });
     connect(m_uploadThread, &QThread::finished, this, &TSMain::uploadThreadFinished);
     m_uploadThread->start();
 }
@@ -513,8 +507,7 @@ void TSMain::showHelp()
     if (!m_help) {
         // The magnifier's zoom keys are in the list too.
         magnifier();
-        m_help = new HelpWindow(
-            keysOf({this, m_editor->pageMenu(), m_editor->PopupMenu1()}), this);
+        m_help = new HelpWindow(keysOf({this, m_editor->pageMenu(), m_editor->PopupMenu1()}), this);
         connect(m_help, &HelpWindow::aboutRequested, this, &TSMain::showAbout);
     }
     m_help->show();

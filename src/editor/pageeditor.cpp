@@ -3,7 +3,7 @@
 // Placing, mouse editing and the panel's handlers are in files of their own.
 #include "editor/pageeditor.h"
 
-#include "editor/deleteitem.h"
+#include "editor/addremoveitem.h"
 #include "editor/editcommand.h"
 #include "editor/moveitem.h"
 #include "editor/propertypanel.h"
@@ -44,8 +44,7 @@ QPoint catalogPosition(const PageItem& item)
     if (item.isText())
         return {FREE_POS, FREE_POS};
     if (item.isGraphic()) {
-        const int row =
-            item.hint.isEmpty() ? -1 : findInstrugraph(int(item.tag), item.hint.at(0) - '0');
+        const int row = item.graphicRow();
         if (row >= 0)
             return {INSTRUGRAPH[std::size_t(row)].POSX, INSTRUGRAPH[std::size_t(row)].POSY};
         return {FREE_POS, FREE_POS};
@@ -156,14 +155,9 @@ PageItem* PageEditor::itemAt(QPoint at) const
     return top == items.rend() ? nullptr : top->get();
 }
 
-QString PageEditor::caption(const PageItem& item) const
-{
-    return itemCaption(item);
-}
-
 QString PageEditor::title(const PageItem& item) const
 {
-    const QString known = caption(item);
+    const QString known = itemCaption(item);
     return known == item.name() ? known : QStringLiteral("%1 (%2)").arg(known, item.name());
 }
 
@@ -185,7 +179,7 @@ void PageEditor::showSelection()
 PanelContent PageEditor::panelContent(const PageItem& item) const
 {
     PanelContent c;
-    c.name = QStringLiteral("%1 \u00b7 %2").arg(item.name(), caption(item));
+    c.name = itemTitle(item);
     setRange(c.x, 0, MAXX);
     setRange(c.y, 0, MAXY);
     setRange(c.width, 0, MAXX);
@@ -202,8 +196,7 @@ PanelContent PageEditor::panelContent(const PageItem& item) const
         return c;
 
     if (item.isGraphic()) {
-        const int row =
-            item.hint.isEmpty() ? -1 : findInstrugraph(int(item.tag), item.hint.at(0) - '0');
+        const int row = item.graphicRow();
         if (row >= 0) {
             const TInstrugraph& r = INSTRUGRAPH[std::size_t(row)];
             setRange(c.width, r.MINW, r.MAXW);

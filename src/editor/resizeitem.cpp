@@ -8,9 +8,7 @@ namespace vyx {
 
 const TInstrugraph* resizableRow(const PageItem& item)
 {
-    if (!item.isGraphic() || item.hint.isEmpty())
-        return nullptr;
-    const int row = findInstrugraph(int(item.tag), item.hint.at(0) - '0');
+    const int row = item.graphicRow();
     if (row < 0)
         return nullptr;
     const TInstrugraph& r = INSTRUGRAPH[std::size_t(row)];

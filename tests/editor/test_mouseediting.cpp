@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editorfixture.h"
+#include "model/itemnames.h"
 #include "render/itemfactory.h"
 
 using namespace vyx;
@@ -93,7 +94,7 @@ void TestMouseEditing::releaseClampsIntoThePage()
     QVERIFY(f.window->Modified());
     // The whole drag is one step in the history.
     QCOMPARE(f.page().undoStack().count(), 2);
-    QCOMPARE(f.page().undoStack().undoText(), QStringLiteral("Move ") + f.editor().caption(*item));
+    QCOMPARE(f.page().undoStack().undoText(), QStringLiteral("Move ") + itemCaption(*item));
 }
 
 void TestMouseEditing::cursorWhileMoving()
@@ -243,8 +244,7 @@ void TestMouseEditing::resize()
         return;
     }
     QVERIFY(f.window->Modified());
-    QCOMPARE(f.page().undoStack().undoText(),
-             QStringLiteral("Resize ") + f.editor().caption(*item));
+    QCOMPARE(f.page().undoStack().undoText(), QStringLiteral("Resize ") + itemCaption(*item));
     f.page().undoStack().undo();
     QCOMPARE(item->rect(), start);
 }

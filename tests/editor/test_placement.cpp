@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editorfixture.h"
+#include "model/itemnames.h"
 #include "render/decor.h"
 #include "render/itemfactory.h"
 #include "render/pageloader.h"
@@ -193,8 +194,7 @@ void TestPlacement::dropPosition()
         QCOMPARE(item->picture.size(), placed.size());
     QCOMPARE(item->tag, qint64(sample.mid(3, 2).toInt()));
     QCOMPARE(f.page().selected(), item);
-    QCOMPARE(f.labelText("lbname"),
-             item->name() + QStringLiteral(" \u00b7 ") + f.editor().caption(*item));
+    QCOMPARE(f.labelText("lbname"), item->name() + QStringLiteral(" \u00b7 ") + itemCaption(*item));
     QVERIFY(f.window->Modified());
     QVERIFY(f.messages.entries.isEmpty());
 }
