@@ -307,11 +307,6 @@ void TSMain::ClearPage()
     m_page.ClearPage();
 }
 
-void TSMain::ResetFields()
-{
-    m_panel->ResetFields();
-}
-
 void TSMain::pnopenClick()
 {
     if (!m_document->mayDiscard(OPEN_CONFIRMATION))

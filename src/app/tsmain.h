@@ -109,7 +109,6 @@ public:
     bool versionsCheckRunning() const;
 
     void ClearPage();
-    void ResetFields();
 
 signals:
     // An upload started with "Start" has ended and the window is unlocked.

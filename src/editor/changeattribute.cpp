@@ -3,27 +3,50 @@
 
 #include "model/items.h"
 #include "render/fielddraw.h"
+#include "render/itemfactory.h"
+
+#include <optional>
 
 namespace vyx {
 
-ChangeAttribute::ChangeAttribute(PageEditor& editor, const PageItem& item, const QString& attribute,
-                                 State from, State to)
-    : EditCommand(editor, item, QStringLiteral("Change %1 of").arg(attribute)),
-      m_from(std::move(from)), m_to(std::move(to))
+namespace {
+
+// The item drawn from the attribute string `hint`; nothing when a field's
+// digits are not five.
+std::optional<QImage> pictureFor(const PageItem& item, const QByteArray& hint)
+{
+    if (item.isText()) {
+        PageItem text = item;
+        text.hint = hint;
+        return unmarkedPicture(text);
+    }
+    const std::optional<FieldAttributes> a = parseFieldHint(hint);
+    if (!a)
+        return std::nullopt;
+    QImage picture;
+    Draw(picture, int(item.tag), a->font, a->cells, a->reverse, a->border, a->label);
+    return picture;
+}
+
+} // namespace
+
+ChangeAttribute::ChangeAttribute(Page& page, const PageItem& item, const QString& verb, State from,
+                                 State to)
+    : EditCommand(page, item, verb), m_from(std::move(from)), m_to(std::move(to))
 {
 }
 
 void ChangeAttribute::apply(const State& state)
 {
-    PageItem* field = item();
-    const std::optional<FieldAttributes> a = parseFieldHint(state.hint);
-    if (!field || !a)
+    PageItem* changed = item();
+    const std::optional<QImage> picture = changed ? pictureFor(*changed, state.hint) : std::nullopt;
+    if (!picture)
         return;
-    field->hint = state.hint;
-    Draw(field->picture, int(field->tag), a->font, a->cells, a->reverse, a->border, a->label);
-    field->left = state.pos.x();
-    field->top = state.pos.y();
-    changed(*field);
+    changed->hint = state.hint;
+    changed->picture = *picture;
+    changed->left = state.pos.x();
+    changed->top = state.pos.y();
+    page().notifyChanged(changed);
 }
 
 } // namespace vyx

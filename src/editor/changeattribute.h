@@ -8,8 +8,9 @@
 
 namespace vyx {
 
-// A numeric field's attribute digits changed: it is drawn anew, and may have
-// been pulled back inside the page as it grew.
+// An item's attribute string changed (a numeric field's digits, a free text's
+// words): it is drawn anew under the same name and number, and may have been
+// pulled back inside the page as it grew.
 class ChangeAttribute : public EditCommand
 {
 public:
@@ -19,8 +20,7 @@ public:
         QPoint pos;
     };
 
-    ChangeAttribute(PageEditor& editor, const PageItem& item, const QString& attribute, State from,
-                    State to);
+    ChangeAttribute(Page& page, const PageItem& item, const QString& verb, State from, State to);
 
     void redo() override { apply(m_to); }
     void undo() override { apply(m_from); }

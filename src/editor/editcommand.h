@@ -7,8 +7,6 @@
 
 namespace vyx {
 
-class PageEditor;
-
 // Merge ids of the commands that may merge with the one before them.
 enum EditCommandId
 {
@@ -16,20 +14,20 @@ enum EditCommandId
 };
 
 // An edit of one item, found again by its name whenever the command runs, so
-// the command outlives the item leaving and coming back. Each verb ends by
-// selecting what it changed, as every edit does.
+// the command outlives the item leaving and coming back. Commands speak only to
+// the page; the editor selects the edited item once the history has moved.
 class EditCommand : public QUndoCommand
 {
 public:
-    EditCommand(PageEditor& editor, const PageItem& item, const QString& verb);
+    EditCommand(Page& page, const PageItem& item, const QString& verb);
+
+    // The item the command edits; nullptr while it is off the page.
+    PageItem* item() const;
 
 protected:
-    PageItem* item() const;
-    Page& page() const;
-    // The item's change is shown and the item selected.
-    void changed(PageItem& item) const;
+    Page& page() const { return m_page; }
 
-    PageEditor& m_editor;
+    Page& m_page;
     ItemKind m_itemKind;
     int m_number;
 };

@@ -3,8 +3,8 @@
 
 namespace vyx {
 
-MoveItem::MoveItem(PageEditor& editor, const PageItem& item, QPoint from, QPoint to, Kind kind)
-    : EditCommand(editor, item, QStringLiteral("Move")), m_from(from), m_to(to), m_moveKind(kind)
+MoveItem::MoveItem(Page& page, const PageItem& item, QPoint from, QPoint to, Kind kind)
+    : EditCommand(page, item, QStringLiteral("Move")), m_from(from), m_to(to), m_moveKind(kind)
 {
 }
 
@@ -26,7 +26,7 @@ void MoveItem::moveTo(QPoint at)
         return;
     moved->left = at.x();
     moved->top = at.y();
-    changed(*moved);
+    page().notifyChanged(moved);
 }
 
 } // namespace vyx

@@ -19,7 +19,7 @@ public:
         NudgeAfterSave
     };
 
-    MoveItem(PageEditor& editor, const PageItem& item, QPoint from, QPoint to, Kind kind = Move);
+    MoveItem(Page& page, const PageItem& item, QPoint from, QPoint to, Kind kind = Move);
 
     void redo() override { moveTo(m_to); }
     void undo() override { moveTo(m_from); }

@@ -3,7 +3,8 @@
 // Placing, mouse editing and the panel's handlers are in files of their own.
 #include "editor/pageeditor.h"
 
-#include "editor/deleteitem.h"
+#include "editor/addremoveitem.h"
+#include "editor/editcommand.h"
 #include "editor/moveitem.h"
 #include "editor/propertypanel.h"
 #include "model/definitions.h"
@@ -38,24 +39,12 @@ void setRange(PanelContent::Spin& spin, int minimum, int maximum)
 
 } // namespace
 
-const TInstrugraph* resizableRow(const PageItem& item)
-{
-    if (!item.isGraphic() || item.hint.isEmpty())
-        return nullptr;
-    const int row = findInstrugraph(int(item.tag), item.hint.at(0) - '0');
-    if (row < 0)
-        return nullptr;
-    const TInstrugraph& r = INSTRUGRAPH[std::size_t(row)];
-    return r.DEFW != 0 && r.DEFH != 0 ? &r : nullptr;
-}
-
 QPoint catalogPosition(const PageItem& item)
 {
     if (item.isText())
         return {FREE_POS, FREE_POS};
     if (item.isGraphic()) {
-        const int row =
-            item.hint.isEmpty() ? -1 : findInstrugraph(int(item.tag), item.hint.at(0) - '0');
+        const int row = item.graphicRow();
         if (row >= 0)
             return {INSTRUGRAPH[std::size_t(row)].POSX, INSTRUGRAPH[std::size_t(row)].POSY};
         return {FREE_POS, FREE_POS};
@@ -68,9 +57,11 @@ QPoint catalogPosition(const PageItem& item)
 
 PageEditor::PageEditor(Page& page, const SampleSource& samples, Messages& messages,
                        PropertyPanel& panel, QObject* parent)
-    : QObject(parent), m_page(page), m_samples(samples), m_messages(messages), m_panel(panel)
+    : QObject(parent), m_page(page), m_samples(samples), m_messages(messages), m_panel(panel),
+      m_historyIndex(page.undoStack().index())
 {
     buildMenus();
+    connect(&m_page.undoStack(), &QUndoStack::indexChanged, this, &PageEditor::historyMoved);
     // Nothing selected (after a deletion, an undone placement or a clear): the
     // panel offers nothing to edit.
     connect(&m_page, &Page::selectionChanged, this, [this](PageItem* selected) {
@@ -126,6 +117,19 @@ void PageEditor::buildMenus()
     connect(paste, &QAction::triggered, this, &PageEditor::paste);
 }
 
+void PageEditor::historyMoved(int index)
+{
+    // The step that ran: an undone one stands at the new index, a done, redone
+    // or merged one just below it.
+    const int ran = index < m_historyIndex ? index : index - 1;
+    m_historyIndex = index;
+    const auto* step = dynamic_cast<const EditCommand*>(m_page.undoStack().command(ran));
+    // Every edit ends with its item selected; an item it took off the page is
+    // no longer there to select.
+    if (PageItem* edited = step ? step->item() : nullptr)
+        Highlight(edited);
+}
+
 void PageEditor::undo()
 {
     if (!m_pressed)
@@ -151,14 +155,9 @@ PageItem* PageEditor::itemAt(QPoint at) const
     return top == items.rend() ? nullptr : top->get();
 }
 
-QString PageEditor::caption(const PageItem& item) const
-{
-    return itemCaption(item);
-}
-
 QString PageEditor::title(const PageItem& item) const
 {
-    const QString known = caption(item);
+    const QString known = itemCaption(item);
     return known == item.name() ? known : QStringLiteral("%1 (%2)").arg(known, item.name());
 }
 
@@ -180,7 +179,7 @@ void PageEditor::showSelection()
 PanelContent PageEditor::panelContent(const PageItem& item) const
 {
     PanelContent c;
-    c.name = QStringLiteral("%1 \u00b7 %2").arg(item.name(), caption(item));
+    c.name = itemTitle(item);
     setRange(c.x, 0, MAXX);
     setRange(c.y, 0, MAXY);
     setRange(c.width, 0, MAXX);
@@ -197,8 +196,7 @@ PanelContent PageEditor::panelContent(const PageItem& item) const
         return c;
 
     if (item.isGraphic()) {
-        const int row =
-            item.hint.isEmpty() ? -1 : findInstrugraph(int(item.tag), item.hint.at(0) - '0');
+        const int row = item.graphicRow();
         if (row >= 0) {
             const TInstrugraph& r = INSTRUGRAPH[std::size_t(row)];
             setRange(c.width, r.MINW, r.MAXW);
@@ -233,7 +231,7 @@ void PageEditor::MenuItem1Click()
     PageItem* selected = SelectedVF();
     if (!selected || !m_messages.confirm(DELETE_CONFIRMATION.arg(title(*selected))))
         return;
-    m_page.undoStack().push(new DeleteItem(*this, *selected));
+    m_page.undoStack().push(new DeleteItem(m_page, *selected));
     m_page.setModified(true);
 }
 
@@ -298,7 +296,7 @@ void PageEditor::moveTo(PageItem& item, QPoint to, bool nudge)
     const MoveItem::Kind kind = !nudge              ? MoveItem::Move
                                 : history.isClean() ? MoveItem::NudgeAfterSave
                                                     : MoveItem::Nudge;
-    history.push(new MoveItem(*this, item, item.pos(), to, kind));
+    history.push(new MoveItem(m_page, item, item.pos(), to, kind));
 }
 
 } // namespace vyx

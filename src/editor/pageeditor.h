@@ -19,6 +19,7 @@ namespace vyx {
 class Messages;
 class PropertyPanel;
 struct PanelContent;
+struct SampleName;
 struct TInstrugraph;
 
 // Messages of placing and deleting, texts exact.
@@ -57,8 +58,6 @@ public:
 
     Page& page() const { return m_page; }
     PageItem* SelectedVF() const { return m_page.selected(); }
-    bool InReposition() const { return m_inReposition; }
-    bool InResizing() const { return m_inResizing; }
 
     // Placing from the palette. A view's drag of a sample runs between
     // StartDrag and EndDrag.
@@ -100,10 +99,7 @@ public:
     void Highlight(PageItem* item);
     // The topmost item under a page point, if any.
     PageItem* itemAt(QPoint at) const;
-    // What people call the item: the instrument's palette caption
-    // ("Variometer"), or a free text's own text; its name when neither is known.
-    QString caption(const PageItem& item) const;
-    // The caption with the name: "Variometer (VF01)".
+    // The item's caption (itemCaption) with its name: "Variometer (VF01)".
     QString title(const PageItem& item) const;
 
     // The property panel's change handlers.
@@ -142,8 +138,8 @@ private:
     // Placing.
     void placeSample(const Sample& sample, std::optional<QPoint> dropCorner);
     void placeGraphic(const Sample& sample, std::optional<QPoint> dropCorner, int number);
-    void placeNumeric(const Sample& sample, std::optional<QPoint> dropCorner, int number);
-    void placeText(const Sample& sample, std::optional<QPoint> dropCorner, int number);
+    void placeNumeric(int id, std::optional<QPoint> dropCorner, int number);
+    void placeText(const SampleName& sample, std::optional<QPoint> dropCorner, int number);
     void place(NewItem item, int number, const QString& verb = QStringLiteral("Place"));
     // The first free field and text numbers; false, with the limit's message,
     // when either kind is full.
@@ -177,6 +173,8 @@ private:
 
     // Property handlers.
     PanelContent panelContent(const PageItem& item) const;
+    void positionChange(Qt::Orientation axis, int value);
+    void sizeChange(Qt::Orientation axis, int value);
     void moveTo(PageItem& item, QPoint to, bool mergeable = false);
     void resizeTo(PageItem& item, QSize to);
     void resizeTo(PageItem& item, QRect to);
@@ -184,6 +182,8 @@ private:
     PageItem* selectedNumericField() const;
 
     void buildMenus();
+    // Selects the item of the step the history just ran.
+    void historyMoved(int index);
 
     Page& m_page;
     const SampleSource& m_samples;
@@ -206,15 +206,15 @@ private:
     QSize m_startSize;
     Qt::CursorShape m_screenCursor = Qt::ArrowCursor;
 
+    // The history's index as last seen, to tell an undo from a redo.
+    int m_historyIndex;
+
     std::unique_ptr<QMenu> m_itemMenu;
     std::unique_ptr<QMenu> m_pageMenu;
     QAction* m_undoAction = nullptr;
     QAction* m_redoAction = nullptr;
 };
 
-// The catalog row of a map or thermal assist (non-zero DEFW and DEFH); nullptr
-// for every other item.
-const TInstrugraph* resizableRow(const PageItem& item);
 // Where a mouse resize of the map or the thermal assist that asks for `wanted`
 // ends: within the catalog's limits, then within the page (the map may go below
 // its minimum there); a locked item stays square, the largest square that fits,

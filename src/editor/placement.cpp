@@ -2,11 +2,12 @@
 // Placing palette samples on the page: by drag and drop or by double-click.
 #include "editor/pageeditor.h"
 
-#include "editor/edittext.h"
+#include "editor/addremoveitem.h"
+#include "editor/changeattribute.h"
 #include "editor/itemcopy.h"
-#include "editor/placeitem.h"
 #include "editor/propertypanel.h"
 #include "model/definitions.h"
+#include "model/itemnames.h"
 #include "model/items.h"
 #include "model/messages.h"
 #include "render/itemfactory.h"
@@ -52,11 +53,6 @@ int pulledInside(int start, int size, int page)
     if (start + size > page)
         return page - size;
     return start;
-}
-
-int digitAt(const QString& name, int index)
-{
-    return name.at(index).digitValue();
 }
 
 } // namespace
@@ -136,13 +132,20 @@ void PageEditor::placeSample(const Sample& sample, std::optional<QPoint> dropCor
     int nn = 0;
     if (!freeNumbers(n, nn))
         return;
-    const QString& name = sample.name;
-    if (sample.isText())
-        placeText(sample, dropCorner, nn);
-    else if (name.startsWith(QLatin1String("gra")))
+    const std::optional<SampleName> parsed = parseSampleName(sample.name);
+    if (!parsed)
+        return;
+    switch (parsed->kind) {
+    case SampleName::Text:
+        placeText(*parsed, dropCorner, nn);
+        break;
+    case SampleName::Graphic:
         placeGraphic(sample, dropCorner, n);
-    else if (name.startsWith(QLatin1String("img")))
-        placeNumeric(sample, dropCorner, n);
+        break;
+    case SampleName::Numeric:
+        placeNumeric(parsed->id, dropCorner, n);
+        break;
+    }
 }
 
 bool PageEditor::freeNumbers(int& field, int& text)
@@ -215,9 +218,8 @@ void PageEditor::placeGraphic(const Sample& sample, std::optional<QPoint> dropCo
     place(std::move(made), number);
 }
 
-void PageEditor::placeNumeric(const Sample& sample, std::optional<QPoint> dropCorner, int number)
+void PageEditor::placeNumeric(int id, std::optional<QPoint> dropCorner, int number)
 {
-    const int id = sample.name.mid(3, 2).toInt();
     if (!m_page.IsFirst(id)) {
         refuseSecond(id);
         return;
@@ -229,11 +231,10 @@ void PageEditor::placeNumeric(const Sample& sample, std::optional<QPoint> dropCo
     place(makeNumericItem(id, defaultAttributes(row), dropCorner.value_or(QPoint(0, 0))), number);
 }
 
-void PageEditor::placeText(const Sample& sample, std::optional<QPoint> dropCorner, int number)
+void PageEditor::placeText(const SampleName& sample, std::optional<QPoint> dropCorner, int number)
 {
-    const QString name = sample.name;
     std::optional<NewItem> made =
-        askText({digitAt(name, 3), digitAt(name, 4), 0, 0}, dropCorner.value_or(QPoint(0, 0)),
+        askText({sample.size, sample.colour, 0, 0}, dropCorner.value_or(QPoint(0, 0)),
                 dropCorner ? TEXT_TOO_WIDE_ON_DROP : TEXT_TOO_WIDE_ON_DOUBLE_CLICK, QString());
     if (made)
         place(std::move(*made), number);
@@ -289,8 +290,8 @@ bool PageEditor::editText(PageItem& item)
     // Cancelled, refused or the same words: nothing to record.
     if (!made || made->hint == item.hint)
         return true;
-    m_page.undoStack().push(
-        new EditText(*this, item, {item.hint, item.pos()}, {made->hint, made->pos}));
+    m_page.undoStack().push(new ChangeAttribute(m_page, item, QStringLiteral("Edit"),
+                                                {item.hint, item.pos()}, {made->hint, made->pos}));
     m_page.setModified(true);
     return true;
 }
@@ -311,8 +312,7 @@ void PageEditor::place(NewItem item, int number, const QString& verb)
     PageItem* placed = m_page.addItem(std::move(item), number);
     if (!placed)
         return;
-    m_page.undoStack().push(new PlaceItem(*this, *placed, verb));
-    Highlight(placed);
+    m_page.undoStack().push(new PlaceItem(m_page, *placed, verb));
     m_page.setModified(true);
 }
 

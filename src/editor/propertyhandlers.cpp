@@ -27,52 +27,53 @@ enum Digit
 
 void PageEditor::SEXPosChange(int value)
 {
-    PageItem* selected = SelectedVF();
-    if (!selected)
-        return;
-    if (selected->width() + value <= MAXX)
-        moveTo(*selected, QPoint(value, selected->top));
-    else
-        m_panel.showPosition(selected->pos());
-    m_page.setModified(true);
+    positionChange(Qt::Horizontal, value);
 }
 
 void PageEditor::SEYPosChange(int value)
 {
+    positionChange(Qt::Vertical, value);
+}
+
+void PageEditor::SEwdtChange(int value)
+{
+    sizeChange(Qt::Horizontal, value);
+}
+
+void PageEditor::SEhgtChange(int value)
+{
+    sizeChange(Qt::Vertical, value);
+}
+
+void PageEditor::positionChange(Qt::Orientation axis, int value)
+{
     PageItem* selected = SelectedVF();
     if (!selected)
         return;
-    if (selected->height() + value <= MAXY)
-        moveTo(*selected, QPoint(selected->left, value));
+    const bool horizontal = axis == Qt::Horizontal;
+    const QPoint to = horizontal ? QPoint(value, selected->top) : QPoint(selected->left, value);
+    if (horizontal ? selected->width() + value <= MAXX : selected->height() + value <= MAXY)
+        moveTo(*selected, to);
     else
         m_panel.showPosition(selected->pos());
     m_page.setModified(true);
 }
 
-void PageEditor::SEwdtChange(int value)
+void PageEditor::sizeChange(Qt::Orientation axis, int value)
 {
     PageItem* selected = SelectedVF();
     const TInstrugraph* row = selected ? resizableRow(*selected) : nullptr;
     if (!row)
         return;
-    if (row->LOCK && selected->left + value <= MAXX && selected->top + value <= MAXY)
+    const bool horizontal = axis == Qt::Horizontal;
+    const bool widthFits = selected->left + value <= MAXX;
+    const bool heightFits = selected->top + value <= MAXY;
+    // A locked item stays square: the value is its side, on both axes.
+    if (row->LOCK && widthFits && heightFits)
         resizeTo(*selected, QSize(value, value));
-    else if (!row->LOCK && selected->left + value <= MAXX)
-        resizeTo(*selected, QSize(value, selected->height()));
-    else
-        m_panel.showSize(selected->picture.size());
-}
-
-void PageEditor::SEhgtChange(int value)
-{
-    PageItem* selected = SelectedVF();
-    const TInstrugraph* row = selected ? resizableRow(*selected) : nullptr;
-    if (!row)
-        return;
-    if (row->LOCK && selected->top + value <= MAXY && selected->left + value <= MAXX)
-        resizeTo(*selected, QSize(value, value));
-    else if (!row->LOCK && selected->top + value <= MAXY)
-        resizeTo(*selected, QSize(selected->width(), value));
+    else if (!row->LOCK && (horizontal ? widthFits : heightFits))
+        resizeTo(*selected,
+                 horizontal ? QSize(value, selected->height()) : QSize(selected->width(), value));
     else
         m_panel.showSize(selected->picture.size());
 }
@@ -85,7 +86,7 @@ void PageEditor::resizeTo(PageItem& item, QSize to)
 void PageEditor::resizeTo(PageItem& item, QRect to)
 {
     if (to != item.rect())
-        m_page.undoStack().push(new ResizeItem(*this, item, item.rect(), to));
+        m_page.undoStack().push(new ResizeItem(m_page, item, item.rect(), to));
     m_page.setModified(true);
 }
 
@@ -150,8 +151,9 @@ void PageEditor::changeDigits(const QString& what, int digitIndex, int value)
             pos.ry() = MAXY - size.H;
     }
     if (hint != field->hint || pos != field->pos())
-        m_page.undoStack().push(
-            new ChangeAttribute(*this, *field, what, {field->hint, field->pos()}, {hint, pos}));
+        m_page.undoStack().push(new ChangeAttribute(m_page, *field,
+                                                    QStringLiteral("Change %1 of").arg(what),
+                                                    {field->hint, field->pos()}, {hint, pos}));
     m_page.setModified(true);
 }
 

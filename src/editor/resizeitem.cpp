@@ -1,11 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/resizeitem.h"
 
-#include "editor/pageeditor.h"
 #include "model/definitions.h"
 #include "render/decor.h"
 
 namespace vyx {
+
+const TInstrugraph* resizableRow(const PageItem& item)
+{
+    const int row = item.graphicRow();
+    if (row < 0)
+        return nullptr;
+    const TInstrugraph& r = INSTRUGRAPH[std::size_t(row)];
+    return r.DEFW != 0 && r.DEFH != 0 ? &r : nullptr;
+}
 
 void redrawResizable(PageItem& item, QSize size)
 {
@@ -13,8 +21,8 @@ void redrawResizable(PageItem& item, QSize size)
         DrawGra(item.picture, size.width(), size.height(), QString::fromLatin1(row->TXT));
 }
 
-ResizeItem::ResizeItem(PageEditor& editor, const PageItem& item, QRect from, QRect to)
-    : EditCommand(editor, item, QStringLiteral("Resize")), m_from(from), m_to(to)
+ResizeItem::ResizeItem(Page& page, const PageItem& item, QRect from, QRect to)
+    : EditCommand(page, item, QStringLiteral("Resize")), m_from(from), m_to(to)
 {
 }
 
@@ -26,7 +34,7 @@ void ResizeItem::resizeTo(QRect box)
     resized->left = box.left();
     resized->top = box.top();
     redrawResizable(*resized, box.size());
-    changed(*resized);
+    page().notifyChanged(resized);
 }
 
 } // namespace vyx

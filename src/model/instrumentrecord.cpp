@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/instrumentrecord.h"
 
+#include "model/jsonfile.h"
 #include "model/savetarget.h"
 
 #include <QCryptographicHash>
 #include <QDir>
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -92,17 +92,12 @@ bool readInstrumentRecord(const QString& path, InstrumentRecord& record, QString
                          .arg(QDir::toNativeSeparators(path), fault);
         return false;
     };
-    QFile file(path);
-    QString openError;
-    if (!openRegularFile(file, &openError))
-        return fail(openError + QLatin1Char('.'));
-    if (file.size() > MaxRecordFileBytes)
-        return fail(QStringLiteral("the file is too large."));
-    QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
-    if (parseError.error != QJsonParseError::NoError || !document.isObject())
-        return fail(QStringLiteral("not a JSON object."));
-    const QJsonObject object = document.object();
+    QString fault;
+    const std::optional<QJsonObject> json = readJsonObjectFile(
+        path, {QStringLiteral("an instrument record"), MaxRecordFileBytes}, &fault);
+    if (!json)
+        return fail(fault);
+    const QJsonObject& object = *json;
     InstrumentRecord read;
     // A serial number that is not UTF-8 is kept as hex beside its shown form.
     const QString serialHex = object.value(QStringLiteral("serialHex")).toString();

@@ -4,6 +4,7 @@
 #include "model/page.h"
 
 #include <QHash>
+#include <algorithm>
 
 namespace vyx {
 
@@ -90,6 +91,30 @@ QString sampleNameOf(const PageItem& item)
                             : QStringLiteral("img") + id;
 }
 
+std::optional<SampleName> parseSampleName(const QString& name)
+{
+    const QStringView digits = QStringView(name).mid(3);
+    const bool allDigits =
+        std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    const auto digit = [&name](int index) { return name.at(index).unicode() - u'0'; };
+    SampleName parsed;
+    if (name.size() == 5 && allDigits && name.startsWith(QLatin1String("img"))) {
+        parsed.kind = SampleName::Numeric;
+        parsed.id = digit(3) * 10 + digit(4);
+    } else if (name.size() == 6 && allDigits && name.startsWith(QLatin1String("gra"))) {
+        parsed.kind = SampleName::Graphic;
+        parsed.id = digit(3) * 10 + digit(4);
+        parsed.option = digit(5);
+    } else if (name.size() == 6 && allDigits && name.startsWith(QLatin1String("txt"))) {
+        parsed.kind = SampleName::Text;
+        parsed.size = digit(3);
+        parsed.colour = digit(4);
+    } else {
+        return std::nullopt;
+    }
+    return parsed;
+}
+
 QString itemCaption(const PageItem& item)
 {
     if (item.isText())
@@ -102,6 +127,11 @@ QString itemLabel(const PageItem& item)
 {
     const QString caption = itemCaption(item);
     return caption == item.name() ? caption : item.name() + QLatin1Char(' ') + caption;
+}
+
+QString itemTitle(const PageItem& item)
+{
+    return QStringLiteral("%1 \u00b7 %2").arg(item.name(), itemCaption(item));
 }
 
 } // namespace vyx

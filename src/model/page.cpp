@@ -27,6 +27,13 @@ bool PageItem::isGraphic() const
     return kind == ItemKind::Field && tag >= 0 && tag <= 255 && InstrumentIsGraphic(quint8(tag));
 }
 
+int PageItem::graphicRow() const
+{
+    if (!isGraphic() || hint.isEmpty())
+        return -1;
+    return findInstrugraph(int(tag), hint.at(0) - '0');
+}
+
 Page::Page(QObject* parent) : QObject(parent)
 {
     connect(&m_undoStack, &QUndoStack::indexChanged, this,

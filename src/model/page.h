@@ -46,6 +46,9 @@ struct PageItem
     QRect rect() const { return {left, top, width(), height()}; }
     bool isText() const { return kind == ItemKind::Text; }
     bool isGraphic() const;
+    // A graphic instrument's row of INSTRUGRAPH, by its id and option digit; -1
+    // for any other item or an option the catalog lacks.
+    int graphicRow() const;
     // The text of a free-text item (positions 7 on of its attribute string).
     QByteArray text() const { return isText() ? hint.mid(6) : QByteArray(); }
 };

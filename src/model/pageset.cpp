@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/pageset.h"
 
+#include "model/jsonfile.h"
 #include "model/pagefile.h"
 
 #include "model/savetarget.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -35,27 +35,14 @@ bool readPageSet(const QString& path, PageSet& set, QString* error)
             *error = faultText(path, fault);
         return false;
     };
-    QFile file(path);
-    QString openError;
-    if (!openRegularFile(file, &openError))
-        return fail(openError + QLatin1Char('.'));
-    if (file.size() > MaxSetFileBytes)
-        return fail(QStringLiteral("the file is too large to be a page set."));
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return fail(file.errorString());
-
-    QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
-    if (parseError.error != QJsonParseError::NoError)
-        return fail(QStringLiteral("not valid JSON at byte %1 (%2).")
-                        .arg(parseError.offset)
-                        .arg(parseError.errorString()));
-    if (!document.isObject())
-        return fail(QStringLiteral("the file holds no JSON object."));
+    QString fault;
+    const std::optional<QJsonObject> object =
+        readJsonObjectFile(path, {QStringLiteral("a page set"), MaxSetFileBytes}, &fault);
+    if (!object)
+        return fail(fault);
 
     PageSet read;
-    read.otherKeys = document.object();
+    read.otherKeys = *object;
     const QJsonValue name = read.otherKeys.take(NameKey);
     if (!name.isUndefined() && !name.isString())
         return fail(QStringLiteral("\"name\" must be a text."));

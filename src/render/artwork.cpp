@@ -2,6 +2,7 @@
 #include "render/artwork.h"
 
 #include "model/definitions.h"
+#include "model/itemnames.h"
 #include "render/fielddraw.h"
 #include "render/graphicart.h"
 #include "render/pixelart.h"
@@ -194,29 +195,23 @@ QImage drawGlyphSheet()
     return toSixteenGreys(sheet);
 }
 
-bool allDigits(QStringView text)
-{
-    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
-}
-
 // The id and option of a graphic instrument's picture, "gra" + id + option.
 std::optional<std::pair<int, int>> graphicOfName(const QString& name)
 {
-    if (name.size() != 6 || !name.startsWith(QLatin1String("gra")) ||
-        !allDigits(QStringView(name).mid(3)))
+    const std::optional<SampleName> parsed = parseSampleName(name);
+    if (!parsed || parsed->kind != SampleName::Graphic)
         return std::nullopt;
-    return std::pair(name.mid(3, 2).toInt(), name.mid(5, 1).toInt());
+    return std::pair(parsed->id, parsed->option);
 }
 
 // The catalog row of a numeric field's picture, "img" + id; none for a graphic id.
 const TInstruments* numericOfName(const QString& name)
 {
-    if (name.size() != 5 || !name.startsWith(QLatin1String("img")) ||
-        !allDigits(QStringView(name).mid(3)))
+    const std::optional<SampleName> parsed = parseSampleName(name);
+    if (!parsed || parsed->kind != SampleName::Numeric)
         return nullptr;
-    const int id = name.mid(3, 2).toInt();
-    const int row = findInstrument(id);
-    if (row < 0 || InstrumentIsGraphic(quint8(id)))
+    const int row = findInstrument(parsed->id);
+    if (row < 0 || InstrumentIsGraphic(quint8(parsed->id)))
         return nullptr;
     return &INSTRUMENTS[std::size_t(row)];
 }

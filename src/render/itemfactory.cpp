@@ -81,8 +81,7 @@ QImage unmarkedPicture(const PageItem& item)
         return makeTextItem(item.hint.at(0) - '0', item.hint.at(1) - '0', item.text(), at).picture;
     }
     if (item.isGraphic()) {
-        const int row =
-            item.hint.isEmpty() ? -1 : findInstrugraph(int(item.tag), item.hint.at(0) - '0');
+        const int row = item.graphicRow();
         return row < 0 ? item.picture
                        : makeGraphicItem(row, QSize(item.width(), item.height()), at).picture;
     }

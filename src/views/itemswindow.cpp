@@ -2,6 +2,7 @@
 #include "views/itemswindow.h"
 
 #include "editor/pageeditor.h"
+#include "model/itemnames.h"
 #include "model/page.h"
 #include "views/toolwindow.h"
 
@@ -122,8 +123,7 @@ void ItemsWindow::refill(const PageItem* leaving)
 
 void ItemsWindow::fillRow(QTreeWidgetItem& row, const PageItem& item) const
 {
-    row.setText(NameColumn,
-                QStringLiteral("%1 \u00b7 %2").arg(item.name(), m_editor.caption(item)));
+    row.setText(NameColumn, itemTitle(item));
     row.setText(XColumn, QString::number(item.left));
     row.setText(YColumn, QString::number(item.top));
     row.setText(WidthColumn, QString::number(item.width()));

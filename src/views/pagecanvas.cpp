@@ -3,6 +3,7 @@
 
 #include "editor/layoutwatch.h"
 #include "editor/pageeditor.h"
+#include "editor/resizeitem.h"
 #include "editor/sample.h"
 #include "model/page.h"
 #include "render/pagepreview.h"

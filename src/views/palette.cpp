@@ -134,9 +134,9 @@ constexpr int EntryGap = 5;
 
 const QColor TextSampleColours[] = {Qt::black, Qt::black, Qt::black, QColor(192, 192, 192)};
 
-int textSampleHeight(QChar sizeDigit)
+int textSampleHeight(int sizeClass)
 {
-    return sizeDigit == QLatin1Char('2') ? 31 : sizeDigit == QLatin1Char('1') ? 21 : 18;
+    return sizeClass == 2 ? 31 : sizeClass == 1 ? 21 : 18;
 }
 
 // Places entries column by column, each in the column that ends highest; an
@@ -177,20 +177,23 @@ PaletteSample::PaletteSample(const QString& name, QWidget* parent) : QLabel(pare
 {
     setObjectName(name);
     setCursor(Qt::OpenHandCursor);
-    if (name.startsWith(QLatin1String("txt"))) {
+    const std::optional<SampleName> parsed = parseSampleName(name);
+    if (!parsed)
+        return;
+    if (parsed->kind == SampleName::Text) {
         m_tag = -1;
-        QFont font = pageFont(textSampleHeight(name.at(3)));
+        QFont font = pageFont(textSampleHeight(parsed->size));
         setFont(font);
         QPalette colours = palette();
-        colours.setColor(QPalette::WindowText, TextSampleColours[name.at(4).digitValue() & 3]);
+        colours.setColor(QPalette::WindowText, TextSampleColours[parsed->colour & 3]);
         setPalette(colours);
         setText(QStringLiteral("Abcd"));
         adjustSize();
         return;
     }
-    m_tag = name.mid(3, 2).toInt();
-    if (name.startsWith(QLatin1String("gra")))
-        m_hint = name.mid(5, 1);
+    m_tag = parsed->id;
+    if (parsed->kind == SampleName::Graphic)
+        m_hint = QString::number(parsed->option);
     setFixedSize(palettePictureSize(name));
 }
 

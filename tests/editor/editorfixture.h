@@ -23,14 +23,18 @@ struct EditorFixture : WindowFixture
     using WindowFixture::click;
 
     PageCanvas* canvas() const { return control<PageCanvas>(QStringLiteral("VyxPage")); }
+    // The window made the active one, for keys and shortcuts to reach it.
+    bool activate() const
+    {
+        window->activateWindow();
+        return QTest::qWaitForWindowActive(window.get());
+    }
     PageEditor& editor() const { return *window->editor(); }
     Page& page() const { return window->page(); }
     PaletteSample* sample(const QString& name) const
     {
         return window->samplePalette()->sample(name);
     }
-    // A palette sample's size, before any window exists.
-    static QSize sampleSize(const QString& name) { return PaletteSample(name, nullptr).size(); }
     static QPoint onCanvas(QPoint pagePoint)
     {
         return pagePoint + QPoint(PageCanvas::FRAME, PageCanvas::FRAME);
@@ -53,13 +57,6 @@ struct EditorFixture : WindowFixture
                             Qt::NoModifier);
         QApplication::sendEvent(view(), &move);
         return move.isAccepted();
-    }
-
-    // The drag leaves the view again without a drop.
-    void dragLeave() const
-    {
-        QDragLeaveEvent leave;
-        QApplication::sendEvent(view(), &leave);
     }
 
     // The same drag let go at `at`; the placed item, if any.

@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/itemcopy.h"
-#include "editorfixture.h"
+#include "editorcore.h"
+#include "model/definitions.h"
 #include "model/items.h"
+#include "model/pagefile.h"
 #include "render/itemfactory.h"
+#include "support/testenv.h"
 
 #include <QClipboard>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 
 using namespace vyx;
@@ -57,17 +61,6 @@ QString pageFile(const QTemporaryDir& dir, const QString& name, std::vector<NewI
     return path;
 }
 
-void open(EditorFixture& f, const QString& path)
-{
-    f.dialogs.openAnswers << path;
-    f.click(QStringLiteral("pnopen"));
-}
-
-void key(EditorFixture& f, Qt::Key key)
-{
-    QTest::keyClick(f.canvas(), key, Qt::ControlModifier);
-}
-
 } // namespace
 
 void TestCopyPaste::acrossAnOpen_data()
@@ -105,20 +98,17 @@ void TestCopyPaste::acrossAnOpen()
     others.push_back(makeTextItem(0, 0, "ON B", QPoint(0, 0)));
     const QString b = pageFile(dir, "b.dat", std::move(others));
 
-    EditorFixture f;
-    QVERIFY(f.start());
-    f.window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
-    open(f, a);
+    EditorCore f;
+    f.open(a);
     PageItem* copied = f.page().items().front().get();
     f.click(f.visiblePoint(*copied));
-    key(f, Qt::Key_C);
-    open(f, b);
+    f.editor().copySelected();
+    f.open(b);
     QCOMPARE(f.page().items().size(), std::size_t(2));
-    QVERIFY(!f.window->Modified());
+    QVERIFY(!f.modified());
     f.messages.clear();
 
-    key(f, Qt::Key_V);
+    f.editor().paste();
 
     if (pastedName.isEmpty()) {
         // Refused in the placing words, pointing at the item already there.
@@ -126,7 +116,7 @@ void TestCopyPaste::acrossAnOpen()
         QCOMPARE(f.page().items().size(), std::size_t(2));
         QCOMPARE(f.page().selected(), f.page().items().front().get());
         QCOMPARE(f.page().undoStack().count(), 0);
-        QVERIFY(!f.window->Modified());
+        QVERIFY(!f.modified());
         return;
     }
     QCOMPARE(f.messages.texts(), QStringList());
@@ -138,15 +128,15 @@ void TestCopyPaste::acrossAnOpen()
     QCOMPARE(pasted->pos(), original.pos);
     QCOMPARE(pasted->picture.size(), original.picture.size());
     QCOMPARE(f.page().selected(), pasted);
-    QVERIFY(f.window->Modified());
+    QVERIFY(f.modified());
     QCOMPARE(f.page().undoStack().count(), 1);
     QCOMPARE(f.page().undoStack().undoText(), undoText);
 
     f.editor().undo();
     QCOMPARE(f.page().items().size(), std::size_t(2));
-    QVERIFY(!f.window->Modified());
+    QVERIFY(!f.modified());
     // The copy stays on the clipboard: it pastes again.
-    key(f, Qt::Key_V);
+    f.editor().paste();
     QCOMPARE(f.page().items().size(), std::size_t(3));
 }
 
@@ -179,8 +169,7 @@ void TestCopyPaste::foreignDataIsRefused()
     QFETCH(QString, type);
     QFETCH(QByteArray, data);
     QFETCH(QString, message);
-    EditorFixture f;
-    QVERIFY(f.start());
+    EditorCore f;
     auto* mime = new QMimeData;
     mime->setData(type, data);
     QGuiApplication::clipboard()->setMimeData(mime);
@@ -195,7 +184,7 @@ void TestCopyPaste::foreignDataIsRefused()
     else
         QCOMPARE(errors.first(), message);
     QVERIFY(f.page().items().empty());
-    QVERIFY(!f.window->Modified());
+    QVERIFY(!f.modified());
 }
 
 QTEST_MAIN(TestCopyPaste)

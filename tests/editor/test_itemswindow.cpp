@@ -136,8 +136,7 @@ void TestItemsWindow::openedByKeyAndPageMenuAndKeptInPlace()
 {
     EditorFixture f;
     QVERIFY(f.start());
-    f.window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    QVERIFY(f.activate());
     ItemsWindow* items = f.window->itemsWindow();
 
     QTest::keyClick(f.window.get(), Qt::Key_I, Qt::ControlModifier);

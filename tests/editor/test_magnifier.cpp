@@ -389,8 +389,7 @@ void TestMagnifier::openedAndClosedByKeyAndPageMenu()
 {
     EditorFixture f;
     QVERIFY(f.start());
-    f.window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    QVERIFY(f.activate());
     Magnifier* magnifier = f.window->magnifier();
 
     QTest::keyClick(f.window.get(), Qt::Key_M, Qt::ControlModifier);

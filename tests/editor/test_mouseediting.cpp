@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "editorfixture.h"
+#include "editorcore.h"
+#include "model/definitions.h"
+#include "model/itemnames.h"
+#include "model/pagefile.h"
 #include "render/itemfactory.h"
 
 using namespace vyx;
@@ -24,9 +27,6 @@ private slots:
     void cursorLabels();
     void selectingAloneChangesNothing();
     void smallJitterDoesNotMove();
-    void rightPressWithoutReleaseHoldsNothing();
-    void everyEndOfAMoveIsARelease_data();
-    void everyEndOfAMoveIsARelease();
     void escapeCancels_data();
     void escapeCancels();
 };
@@ -69,8 +69,7 @@ void TestMouseEditing::releaseClampsIntoThePage()
     QFETCH(QString, sample);
     QFETCH(QPoint, delta);
     QFETCH(QString, edge);
-    EditorFixture f;
-    QVERIFY(f.start());
+    EditorCore f;
     PageItem* item = f.placeAt(sample, QPoint(100, 100));
     QVERIFY(item);
     f.page().markSaved();
@@ -88,36 +87,35 @@ void TestMouseEditing::releaseClampsIntoThePage()
     if (edge == "bottom")
         expected.ry() = 320 - item->height();
     QCOMPARE(item->pos(), expected);
-    QCOMPARE(f.spin("SEXPos")->value(), expected.x());
-    QCOMPARE(f.spin("SEYPos")->value(), expected.y());
-    QVERIFY(f.window->Modified());
+    QCOMPARE(f.panel.shown.x.value, expected.x());
+    QCOMPARE(f.panel.shown.y.value, expected.y());
+    QVERIFY(f.modified());
     // The whole drag is one step in the history.
     QCOMPARE(f.page().undoStack().count(), 2);
-    QCOMPARE(f.page().undoStack().undoText(), QStringLiteral("Move ") + f.editor().caption(*item));
+    QCOMPARE(f.page().undoStack().undoText(), QStringLiteral("Move ") + itemCaption(*item));
 }
 
 void TestMouseEditing::cursorWhileMoving()
 {
-    EditorFixture f;
-    QVERIFY(f.start());
+    EditorCore f;
     PageItem* item = f.placeAt(QStringLiteral("img23"), QPoint(100, 100));
     QVERIFY(item);
     const QPoint from = centreOf(*item);
 
     f.press(from);
     f.moveTo(from + QPoint(10, 10));
-    QCOMPARE(f.canvas()->cursor().shape(), Qt::SizeAllCursor);
+    QCOMPARE(f.cursor(), Qt::SizeAllCursor);
     // Touching the left edge exactly counts as leaving the page...
     f.moveTo(from + QPoint(-100, 10));
     QCOMPARE(item->left, 0);
-    QCOMPARE(f.canvas()->cursor().shape(), Qt::ForbiddenCursor);
+    QCOMPARE(f.cursor(), Qt::ForbiddenCursor);
     // ... and nothing is clamped before the release.
     f.moveTo(from + QPoint(-120, 10));
     QCOMPARE(item->left, -20);
     f.moveTo(from + QPoint(-100, 10));
     f.release(from + QPoint(-100, 10));
     QCOMPARE(item->pos(), QPoint(0, 110));
-    QCOMPARE(f.canvas()->cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(f.cursor(), Qt::ArrowCursor);
 }
 
 void TestMouseEditing::catalogAxes_data()
@@ -136,8 +134,7 @@ void TestMouseEditing::catalogAxes()
     QFETCH(QString, sample);
     QFETCH(QPoint, start);
     QFETCH(QPoint, end);
-    EditorFixture f;
-    QVERIFY(f.start());
+    EditorCore f;
     PageItem* item = f.placeAt(sample, QPoint(0, 100));
     QVERIFY(item);
     QCOMPARE(item->pos(), start);
@@ -148,9 +145,10 @@ void TestMouseEditing::catalogAxes()
 
     QCOMPARE(item->pos(), end);
     QCOMPARE(f.page().selected(), item);
-    QCOMPARE(f.window->Modified(), start != end);
-    QCOMPARE(f.labelText("LBXFixed"), QStringLiteral("Fixed"));
-    QCOMPARE(f.spin("SEYPos")->isEnabled(), start != end);
+    QCOMPARE(f.modified(), start != end);
+    // "Fixed" beside X; Y open to edits where the item moves.
+    QVERIFY(!f.panel.shown.x.enabled);
+    QCOMPARE(f.panel.shown.y.enabled, start != end);
 }
 
 void TestMouseEditing::grabZone_data()
@@ -167,8 +165,7 @@ void TestMouseEditing::grabZone()
 {
     QFETCH(QPoint, fromCorner);
     QFETCH(bool, resizes);
-    EditorFixture f;
-    QVERIFY(f.start());
+    EditorCore f;
     PageItem* map = f.doubleClick(QStringLiteral("gra150"));
     QVERIFY(map);
 
@@ -227,8 +224,7 @@ void TestMouseEditing::resize()
     QFETCH(QPoint, delta);
     QFETCH(QSize, size);
     QFETCH(QPoint, end);
-    EditorFixture f;
-    QVERIFY(f.start());
+    EditorCore f;
     PageItem* item = addGraphic(f.page(), id, start.size(), start.topLeft());
     QVERIFY(item);
     f.click(item->pos() + QPoint(2, 2));
@@ -237,22 +233,20 @@ void TestMouseEditing::resize()
 
     QCOMPARE(item->picture.size(), size);
     QCOMPARE(item->pos(), end);
-    QCOMPARE(f.spin("SEwdt")->value(), qMax(size.width(), f.spin("SEwdt")->minimum()));
+    QCOMPARE(f.panel.shown.width.value, size.width());
     if (QRect(end, size) == start) {
-        QVERIFY(!f.window->Modified());
+        QVERIFY(!f.modified());
         return;
     }
-    QVERIFY(f.window->Modified());
-    QCOMPARE(f.page().undoStack().undoText(),
-             QStringLiteral("Resize ") + f.editor().caption(*item));
+    QVERIFY(f.modified());
+    QCOMPARE(f.page().undoStack().undoText(), QStringLiteral("Resize ") + itemCaption(*item));
     f.page().undoStack().undo();
     QCOMPARE(item->rect(), start);
 }
 
 void TestMouseEditing::resizeShowsWhatTheReleaseKeeps()
 {
-    EditorFixture f;
-    QVERIFY(f.start());
+    EditorCore f;
     PageItem* item = f.doubleClick(QStringLiteral("gra600"));
     QVERIFY(item);
     const QPoint from = corner(*item);
@@ -260,11 +254,11 @@ void TestMouseEditing::resizeShowsWhatTheReleaseKeeps()
     f.press(from);
     f.moveTo(from + QPoint(20, -10));
     QCOMPARE(item->picture.size(), QSize(104, 104));
-    QCOMPARE(f.canvas()->cursor().shape(), Qt::SizeFDiagCursor);
+    QCOMPARE(f.cursor(), Qt::SizeFDiagCursor);
     // Past the catalog's maximum the picture stops there and the pointer says so.
     f.moveTo(from + QPoint(60, 0));
     QCOMPARE(item->picture.size(), QSize(128, 128));
-    QCOMPARE(f.canvas()->cursor().shape(), Qt::ForbiddenCursor);
+    QCOMPARE(f.cursor(), Qt::ForbiddenCursor);
     f.release(from + QPoint(60, 0));
     QCOMPARE(item->picture.size(), QSize(128, 128));
 
@@ -274,40 +268,37 @@ void TestMouseEditing::resizeShowsWhatTheReleaseKeeps()
     f.press(corner(*map));
     f.moveTo(corner(*map) + QPoint(40, 0));
     QCOMPARE(map->picture.size(), QSize(180, 168));
-    QCOMPARE(f.canvas()->cursor().shape(), Qt::ForbiddenCursor);
+    QCOMPARE(f.cursor(), Qt::ForbiddenCursor);
     f.release(corner(*map));
     QCOMPARE(map->picture.size(), QSize(180, 168));
 }
 
 void TestMouseEditing::nonSquareThermalAssistFromAFileStays()
 {
-    EditorFixture f;
-    QVERIFY(f.start());
+    EditorCore f;
     PageItem* item = addGraphic(f.page(), DIS_THERMAL_ASSIST, QSize(91, 108), QPoint(100, 0));
     f.click(item->pos() + QPoint(2, 2));
     // A click in its corner is no resize.
     f.click(corner(*item));
     QCOMPARE(item->picture.size(), QSize(91, 108));
-    QVERIFY(!f.window->Modified());
+    QVERIFY(!f.modified());
 }
 
 void TestMouseEditing::hoverOverTheCornerOfTheSelectedMap()
 {
-    EditorFixture f;
-    QVERIFY(f.start());
+    EditorCore f;
     PageItem* map = f.doubleClick(QStringLiteral("gra150"));
     QVERIFY(map);
 
     f.moveTo(corner(*map) - QPoint(3, 3));
-    QCOMPARE(f.canvas()->cursor().shape(), Qt::SizeFDiagCursor);
+    QCOMPARE(f.cursor(), Qt::SizeFDiagCursor);
     f.moveTo(centreOf(*map));
-    QCOMPARE(f.canvas()->cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(f.cursor(), Qt::ArrowCursor);
 }
 
 void TestMouseEditing::cursorLabels()
 {
-    EditorFixture f;
-    QVERIFY(f.start());
+    EditorCore f;
     PageItem* item = f.placeAt(QStringLiteral("img23"), QPoint(100, 200));
     QVERIFY(f.placeAt(QStringLiteral("gra060"), QPoint(0, 0)));
 
@@ -322,21 +313,19 @@ void TestMouseEditing::cursorLabels()
     // Held from the page and dragged past its right and bottom edges.
     f.press(QPoint(200, 300));
     f.moveTo(QPoint(250, 330));
-    QCOMPARE(f.labelText("lbxpos"), QStringLiteral("0"));
-    QCOMPARE(f.labelText("lbypos"), QStringLiteral("0"));
+    QCOMPARE(f.panel.cursorX, QStringLiteral("0"));
+    QCOMPARE(f.panel.cursorY, QStringLiteral("0"));
     f.moveTo(QPoint(230, 310));
     QCOMPARE(f.cursorLabels(), QPoint(230, 310));
     f.release(QPoint(230, 310));
-    QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(f.canvas(), &leave);
-    QCOMPARE(f.labelText("lbxpos"), QStringLiteral("0"));
-    QCOMPARE(f.labelText("lbypos"), QStringLiteral("0"));
+    f.editor().VyxPageMouseLeave();
+    QCOMPARE(f.panel.cursorX, QStringLiteral("0"));
+    QCOMPARE(f.panel.cursorY, QStringLiteral("0"));
 }
 
 void TestMouseEditing::selectingAloneChangesNothing()
 {
-    EditorFixture f;
-    QVERIFY(f.start());
+    EditorCore f;
     PageItem* field = f.placeAt(QStringLiteral("img23"), QPoint(100, 100));
     PageItem* map = f.placeAt(QStringLiteral("gra150"), QPoint(0, 140));
     PageItem* hsi = f.placeAt(QStringLiteral("gra060"), QPoint(0, 0));
@@ -361,15 +350,14 @@ void TestMouseEditing::selectingAloneChangesNothing()
     f.release(f.visiblePoint(*text), Qt::RightButton);
     QCOMPARE(f.page().selected(), text);
 
-    QVERIFY(!f.window->Modified());
+    QVERIFY(!f.modified());
     QVERIFY(f.page().undoStack().isClean());
     QCOMPARE(EncodePageFile(f.page()), saved);
 }
 
 void TestMouseEditing::smallJitterDoesNotMove()
 {
-    EditorFixture f;
-    QVERIFY(f.start());
+    EditorCore f;
     PageItem* item = f.placeAt(QStringLiteral("img23"), QPoint(100, 100));
     const QPoint from = centreOf(*item);
     const int under = PageEditor::DRAG_THRESHOLD - 1;
@@ -381,86 +369,6 @@ void TestMouseEditing::smallJitterDoesNotMove()
     f.moveTo(from + QPoint(under, 2));
     f.release(from + QPoint(under, 2));
     QCOMPARE(item->pos(), QPoint(100 + under, 102));
-}
-
-void TestMouseEditing::rightPressWithoutReleaseHoldsNothing()
-{
-    // X11 opens the item menu on the press, and the menu takes the release.
-    EditorFixture f;
-    QVERIFY(f.start());
-    f.window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
-    PageItem* a = f.placeAt(QStringLiteral("img23"), QPoint(10, 10));
-    PageItem* b = f.placeAt(QStringLiteral("img26"), QPoint(10, 200));
-    QVERIFY(a && b);
-    f.click(f.visiblePoint(*a));
-    const QString aName = a->name();
-    const QString bName = b->name();
-
-    f.press(f.visiblePoint(*b), Qt::RightButton);
-    QCOMPARE(f.page().selected(), b);
-    // The labels measure from the page, not from the item pressed.
-    f.moveTo(QPoint(150, 250));
-    QCOMPARE(f.cursorLabels(), QPoint(150, 250));
-
-    f.canvas()->setFocus();
-    f.messages.confirmAnswers = {true};
-    QTest::keyClick(f.canvas(), Qt::Key_Delete);
-    QVERIFY(!f.page().find(bName));
-    QTest::keyClick(f.window.get(), Qt::Key_Z, Qt::ControlModifier);
-    QVERIFY(f.page().find(bName));
-    QTest::keyClick(f.window.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    QVERIFY(!f.page().find(bName));
-    QTest::keyClick(f.window.get(), Qt::Key_Z, Qt::ControlModifier);
-    QVERIFY(f.page().find(bName));
-    f.editor().Highlight(f.page().find(aName));
-    QTest::keyClick(f.canvas(), Qt::Key_Right);
-    QCOMPARE(f.page().find(aName)->pos(), QPoint(11, 10));
-}
-
-void TestMouseEditing::everyEndOfAMoveIsARelease_data()
-{
-    QTest::addColumn<QString>("end");
-    QTest::newRow("left release") << "release";
-    QTest::newRow("right press, Escape") << "right";
-    QTest::newRow("focus lost") << "focus";
-    QTest::newRow("view hidden") << "hide";
-}
-
-void TestMouseEditing::everyEndOfAMoveIsARelease()
-{
-    QFETCH(QString, end);
-    EditorFixture f;
-    QVERIFY(f.start());
-    f.window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
-    PageItem* item = f.placeAt(QStringLiteral("img23"), QPoint(10, 10));
-    QVERIFY(item);
-    f.page().markSaved();
-    const QPoint from = item->pos() + QPoint(3, 3);
-
-    f.press(from);
-    f.canvas()->setFocus();
-    f.moveTo(from - QPoint(15, 0));
-    f.moveTo(from - QPoint(30, 0));
-    QCOMPARE(item->left, -20);
-    if (end == "right") {
-        f.press(from - QPoint(30, 0), Qt::RightButton);
-        QTest::keyClick(f.canvas(), Qt::Key_Escape);
-    } else if (end == "focus") {
-        f.window->findChild<QSpinBox*>(QStringLiteral("SEXPos"))->setFocus();
-    } else if (end == "hide") {
-        f.canvas()->hide();
-    }
-    // Only a plain release reaches the page: a menu or a modal box takes it.
-    if (end == "release")
-        f.release(from - QPoint(30, 0));
-
-    QCOMPARE(item->pos(), QPoint(0, 10));
-    QVERIFY(f.window->Modified());
-    QCOMPARE(f.page().undoStack().count(), 2);
-    f.page().undoStack().undo();
-    QCOMPARE(item->pos(), QPoint(10, 10));
 }
 
 void TestMouseEditing::escapeCancels_data()
@@ -475,8 +383,7 @@ void TestMouseEditing::escapeCancels()
 {
     QFETCH(QString, sample);
     QFETCH(bool, corner);
-    EditorFixture f;
-    QVERIFY(f.start());
+    EditorCore f;
     PageItem* item = f.placeAt(sample, QPoint(10, 10));
     QVERIFY(item);
     f.page().markSaved();
@@ -486,16 +393,15 @@ void TestMouseEditing::escapeCancels()
     f.press(from);
     f.moveTo(from + QPoint(30, 20));
     QVERIFY(item->rect() != before);
-    f.canvas()->setFocus();
-    QTest::keyClick(f.canvas(), Qt::Key_Escape);
+    f.key(Qt::Key_Escape);
     QCOMPARE(item->rect(), before);
-    QCOMPARE(f.spin("SEXPos")->value(), before.left());
-    QCOMPARE(f.spin("SEwdt")->value(), before.width());
+    QCOMPARE(f.panel.shown.x.value, before.left());
+    QCOMPARE(f.panel.shown.width.value, before.width());
     // The rest of the drag moves nothing.
     f.moveTo(from + QPoint(50, 40));
     f.release(from + QPoint(50, 40));
     QCOMPARE(item->rect(), before);
-    QVERIFY(!f.window->Modified());
+    QVERIFY(!f.modified());
     QCOMPARE(f.page().undoStack().count(), 1);
     QCOMPARE(f.page().selected(), item);
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "editorfixture.h"
+#include "editorcore.h"
+#include "model/itemnames.h"
 #include "render/decor.h"
 #include "render/itemfactory.h"
 #include "render/pageloader.h"
@@ -22,7 +23,6 @@ private slots:
     void dragOverAcceptsOnlyBoxesInsideThePage_data();
     void dragOverAcceptsOnlyBoxesInsideThePage();
     void dropOverAPlacedItemCountsAsOnThePage();
-    void placedInstrumentsDimTheirSamples();
     void freeText_data();
     void freeText();
     void freeTextDroppedAtTheCornerIsPulledBack();
@@ -57,7 +57,7 @@ void fillFields(Page& page, int count)
     }
 }
 
-PageItem* placeBy(EditorFixture& f, Via via, const QString& name, QPoint hotSpot, QPoint at)
+PageItem* placeBy(EditorCore& f, Via via, const QString& name, QPoint hotSpot, QPoint at)
 {
     return via == Via::Drop ? f.drop(name, hotSpot, at) : f.doubleClick(name);
 }
@@ -106,8 +106,7 @@ void TestPlacement::pageLimitsComeFirst()
     QFETCH(int, texts);
     QFETCH(QString, sample);
     QFETCH(QString, message);
-    EditorFixture f;
-    QVERIFY(f.start());
+    EditorCore f;
     fillFields(f.page(), fields);
     fillTexts(f.page(), texts);
     const std::size_t before = f.page().items().size();
@@ -119,7 +118,7 @@ void TestPlacement::pageLimitsComeFirst()
     // The limits are checked before a free text asks for its caption.
     QVERIFY(f.messages.texts(RecordingMessages::TextInput).isEmpty());
     QCOMPARE(f.page().items().size(), before);
-    QVERIFY(!f.window->Modified());
+    QVERIFY(!f.modified());
 }
 
 void TestPlacement::oneItemPerInstrument_data()
@@ -142,8 +141,7 @@ void TestPlacement::oneItemPerInstrument()
 {
     QFETCH(QString, first);
     QFETCH(QString, second);
-    EditorFixture f;
-    QVERIFY(f.start());
+    EditorCore f;
     QVERIFY(f.placeAt(first, QPoint(0, 100)));
     QVERIFY(!f.placeAt(second, QPoint(100, 200)));
     QVERIFY(!f.doubleClick(second));
@@ -183,8 +181,7 @@ void TestPlacement::dropPosition()
     QFETCH(QPoint, hotSpot);
     QFETCH(QPoint, at);
     QFETCH(QRect, placed);
-    EditorFixture f;
-    QVERIFY(f.start());
+    EditorCore f;
 
     PageItem* item = f.drop(sample, hotSpot, at);
     QVERIFY(item);
@@ -193,9 +190,8 @@ void TestPlacement::dropPosition()
         QCOMPARE(item->picture.size(), placed.size());
     QCOMPARE(item->tag, qint64(sample.mid(3, 2).toInt()));
     QCOMPARE(f.page().selected(), item);
-    QCOMPARE(f.labelText("lbname"),
-             item->name() + QStringLiteral(" \u00b7 ") + f.editor().caption(*item));
-    QVERIFY(f.window->Modified());
+    QCOMPARE(f.panel.shown.name, item->name() + QStringLiteral(" \u00b7 ") + itemCaption(*item));
+    QVERIFY(f.modified());
     QVERIFY(f.messages.entries.isEmpty());
 }
 
@@ -216,8 +212,7 @@ void TestPlacement::doubleClickPosition()
     QFETCH(QString, sample);
     QFETCH(QPoint, placed);
     QFETCH(QByteArray, hint);
-    EditorFixture f;
-    QVERIFY(f.start());
+    EditorCore f;
     // Something is there already: a double-click places on top of it.
     QVERIFY(f.placeAt(QStringLiteral("img23"), QPoint(0, 0)));
 
@@ -228,7 +223,7 @@ void TestPlacement::doubleClickPosition()
     QCOMPARE(item->name(), QStringLiteral("VF02"));
     QCOMPARE(f.page().selected(), item);
     QCOMPARE(f.page().items().back().get(), item);
-    QVERIFY(f.window->Modified());
+    QVERIFY(f.modified());
 }
 
 void TestPlacement::dragOverAcceptsOnlyBoxesInsideThePage_data()
@@ -238,7 +233,7 @@ void TestPlacement::dragOverAcceptsOnlyBoxesInsideThePage_data()
     QTest::addColumn<QPoint>("at");
     QTest::addColumn<bool>("accepted");
 
-    const QSize vario = EditorFixture::sampleSize(QStringLiteral("img23"));
+    const QSize vario = EditorCore::sampleSize(QStringLiteral("img23"));
     QTest::newRow("numeric inside") << "img23" << QPoint(2, 2) << QPoint(50, 50) << true;
     QTest::newRow("numeric touching the right and bottom edges")
         << "img23" << QPoint(0, 0) << QPoint(240 - vario.width(), 320 - vario.height()) << true;
@@ -260,11 +255,9 @@ void TestPlacement::dragOverAcceptsOnlyBoxesInsideThePage()
     QFETCH(QPoint, hotSpot);
     QFETCH(QPoint, at);
     QFETCH(bool, accepted);
-    EditorFixture f;
-    QVERIFY(f.start());
+    EditorCore f;
 
     QCOMPARE(f.dragOver(sample, hotSpot, at), accepted);
-    f.dragLeave();
     // The labels show where the item's corner would be, negative left of or
     // above the page.
     QCOMPARE(f.cursorLabels(), at - hotSpot);
@@ -273,8 +266,7 @@ void TestPlacement::dragOverAcceptsOnlyBoxesInsideThePage()
 
 void TestPlacement::dropOverAPlacedItemCountsAsOnThePage()
 {
-    EditorFixture f;
-    QVERIFY(f.start());
+    EditorCore f;
     PageItem* map = f.placeAt(QStringLiteral("gra150"), QPoint(0, 0));
     QVERIFY(map);
     QVERIFY(f.dragOver(QStringLiteral("img23"), QPoint(0, 0), QPoint(20, 20)));
@@ -342,8 +334,7 @@ void TestPlacement::freeText()
     QFETCH(std::optional<QString>, input);
     QFETCH(QString, message);
     QFETCH(QByteArray, hint);
-    EditorFixture f;
-    QVERIFY(f.start());
+    EditorCore f;
     f.messages.inputAnswers = {input};
 
     PageItem* item = placeBy(f, Via(via), sample, QPoint(0, 0), QPoint(0, 0));
@@ -353,7 +344,7 @@ void TestPlacement::freeText()
     QCOMPARE(f.messages.texts(RecordingMessages::Error),
              message.isEmpty() ? QStringList() : QStringList(message));
     QCOMPARE(bool(item), !hint.isEmpty());
-    QCOMPARE(f.window->Modified(), bool(item));
+    QCOMPARE(f.modified(), bool(item));
     if (!item)
         return;
     QCOMPARE(item->hint, hint);
@@ -375,43 +366,16 @@ void TestPlacement::freeText()
 
 void TestPlacement::freeTextDroppedAtTheCornerIsPulledBack()
 {
-    EditorFixture f;
-    QVERIFY(f.start());
+    EditorCore f;
     f.messages.inputAnswers = {QStringLiteral("WIDE WORDS")};
     // The sample's box just fits at the corner; the text it makes is larger.
-    const QSize sample = EditorFixture::sampleSize(QStringLiteral("txt200"));
+    const QSize sample = EditorCore::sampleSize(QStringLiteral("txt200"));
     PageItem* item = f.drop(QStringLiteral("txt200"), QPoint(0, 0),
                             QPoint(240 - sample.width(), 320 - sample.height()));
     QVERIFY(item);
     QVERIFY(item->width() > sample.width());
     QCOMPARE(item->rect().right() + 1, 240);
     QCOMPARE(item->rect().bottom() + 1, qMin(320, 320 - sample.height() + item->height()));
-}
-
-void TestPlacement::placedInstrumentsDimTheirSamples()
-{
-    EditorFixture f;
-    QVERIFY(f.start());
-    for (const PaletteSample* sample : f.window->samplePalette()->samples())
-        QVERIFY2(!sample->dimmed(), qPrintable(sample->name()));
-    QVERIFY(f.placeAt(QStringLiteral("gra100"), QPoint(0, 0)));
-    f.messages.inputAnswers = {QStringLiteral("Hi")};
-    QVERIFY(f.placeAt(QStringLiteral("txt000"), QPoint(100, 200)));
-
-    // Both options of the battery share its instrument; texts never dim.
-    QVERIFY(f.sample(QStringLiteral("gra100"))->dimmed());
-    QVERIFY(f.sample(QStringLiteral("gra101"))->dimmed());
-    QVERIFY(!f.sample(QStringLiteral("img23"))->dimmed());
-    QVERIFY(!f.sample(QStringLiteral("txt000"))->dimmed());
-    // Still draggable: a second try hears why not.
-    QVERIFY(!f.drop(QStringLiteral("gra101"), QPoint(0, 0), QPoint(100, 100)));
-    QCOMPARE(f.messages.texts(RecordingMessages::Error), QStringList(ONE_ITEM_PER_TYPE));
-
-    // Gone from the page, the sample is bright again.
-    f.page().undoStack().undo();
-    f.page().undoStack().undo();
-    QVERIFY(!f.sample(QStringLiteral("gra100"))->dimmed());
-    QVERIFY(!f.sample(QStringLiteral("gra101"))->dimmed());
 }
 
 void TestPlacement::editPlacedText_data()
@@ -447,8 +411,7 @@ void TestPlacement::editPlacedText()
     QFETCH(std::optional<QString>, input);
     QFETCH(QString, message);
     QFETCH(QByteArray, hint);
-    EditorFixture f;
-    QVERIFY(f.start());
+    EditorCore f;
     f.messages.inputAnswers = {QStringLiteral("Hi")};
     QVERIFY(f.placeAt(QStringLiteral("img23"), QPoint(0, 0)));
     f.messages.inputAnswers = {QStringLiteral("HELLO")};
@@ -462,7 +425,7 @@ void TestPlacement::editPlacedText()
     f.messages.clear();
     f.messages.inputAnswers = {input};
 
-    QTest::mouseDClick(f.canvas(), Qt::LeftButton, {}, f.canvas()->fromPage(text->pos()));
+    f.doubleClickAt(text->pos());
 
     QCOMPARE(f.messages.texts(RecordingMessages::TextInput),
              QStringList(FREE_TEXT_CAPTION + '|' + FREE_TEXT_PROMPT + "|HELLO"));

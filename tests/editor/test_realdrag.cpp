@@ -109,8 +109,7 @@ void TestRealDrag::escapeCancelsAPaletteDrag()
     QVERIFY(f.start());
     PaletteSample* sample = shownSample(f, QStringLiteral("img23"));
     QTRY_VERIFY(sample->isVisible() && sample->visibleRegion().boundingRect() == sample->rect());
-    f.window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    QVERIFY(f.activate());
 
     const QPoint from = sample->mapToGlobal(QPoint(6, 5));
     const QPoint to = f.canvas()->mapToGlobal(EditorFixture::onCanvas(QPoint(80, 120)));
@@ -138,8 +137,7 @@ void TestRealDrag::rightClickLeavesNoButtonHeld()
         QSKIP("needs a real X server (run under xvfb-run) and xdotool");
     EditorFixture f;
     QVERIFY(f.start());
-    f.window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    QVERIFY(f.activate());
     PageItem* a = f.placeAt(QStringLiteral("img23"), QPoint(10, 10));
     PageItem* b = f.placeAt(QStringLiteral("img26"), QPoint(10, 200));
     QVERIFY(a && b);
@@ -174,8 +172,7 @@ void TestRealDrag::rightClickDuringAMoveEndsIt()
         QSKIP("needs a real X server (run under xvfb-run) and xdotool");
     EditorFixture f;
     QVERIFY(f.start());
-    f.window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    QVERIFY(f.activate());
     PageItem* item = f.placeAt(QStringLiteral("img23"), QPoint(10, 10));
     QVERIFY(item);
     f.page().markSaved();

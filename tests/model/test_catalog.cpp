@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/definitions.h"
+#include "model/itemnames.h"
+#include "model/page.h"
 #include "support/recordingmessages.h"
 
 #include <QTest>
@@ -18,6 +20,9 @@ private slots:
     void scanGraphic_data();
     void scanGraphic();
     void tablesHoldTheirRows();
+    void sampleNames_data();
+    void sampleNames();
+    void sampleNamesOfEveryInstrumentParseBack();
 };
 
 void TestCatalog::graphicIds_data()
@@ -63,8 +68,9 @@ void TestCatalog::scan()
         QVERIFY(messages.entries.isEmpty());
         QCOMPARE(int(INSTRUMENTS[std::size_t(row)].ID), id);
     } else {
-        QCOMPARE(messages.texts(RecordingMessages::Information),
-                 QStringList{QStringLiteral("Definition: %1 not found in definition unit.").arg(id)});
+        QCOMPARE(
+            messages.texts(RecordingMessages::Information),
+            QStringList{QStringLiteral("Definition: %1 not found in definition unit.").arg(id)});
     }
 }
 
@@ -94,10 +100,11 @@ void TestCatalog::scanGraphic()
     if (row >= 0) {
         QVERIFY(messages.entries.isEmpty());
     } else {
-        QCOMPARE(messages.texts(RecordingMessages::Information),
-                 QStringList{QStringLiteral("Definition: %1 option: %2 not found in definition unit.")
-                                 .arg(id)
-                                 .arg(option)});
+        QCOMPARE(
+            messages.texts(RecordingMessages::Information),
+            QStringList{QStringLiteral("Definition: %1 option: %2 not found in definition unit.")
+                            .arg(id)
+                            .arg(option)});
     }
 }
 
@@ -135,6 +142,60 @@ void TestCatalog::tablesHoldTheirRows()
     QCOMPARE(int(PAGES[11].ADDR), 199);
     QCOMPARE(instrumentName(23), QStringLiteral("DIS_VARIO"));
     QCOMPARE(instrumentName(60), QStringLiteral("DIS_THERMAL_ASSIST"));
+}
+
+void TestCatalog::sampleNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("parsed");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QList<int>>("parts"); // id, option, size, colour
+
+    QTest::newRow("numeric") << "img23" << true << int(SampleName::Numeric)
+                             << QList<int>{23, 0, 0, 0};
+    QTest::newRow("graphic option 1")
+        << "gra101" << true << int(SampleName::Graphic) << QList<int>{10, 1, 0, 0};
+    QTest::newRow("text") << "txt130" << true << int(SampleName::Text) << QList<int>{-1, 0, 1, 3};
+    QTest::newRow("numeric with a third digit") << "img230" << false << 0 << QList<int>{};
+    QTest::newRow("graphic without its option") << "gra10" << false << 0 << QList<int>{};
+    QTest::newRow("text with a letter") << "txt1a0" << false << 0 << QList<int>{};
+    QTest::newRow("sign in the digits") << "img+3" << false << 0 << QList<int>{};
+    QTest::newRow("unknown prefix") << "abc123" << false << 0 << QList<int>{};
+    QTest::newRow("empty") << "" << false << 0 << QList<int>{};
+}
+
+void TestCatalog::sampleNames()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, parsed);
+    QFETCH(int, kind);
+    QFETCH(QList<int>, parts);
+    const std::optional<SampleName> sample = parseSampleName(name);
+    QCOMPARE(sample.has_value(), parsed);
+    if (!sample)
+        return;
+    QCOMPARE(int(sample->kind), kind);
+    QCOMPARE((QList<int>{sample->id, sample->option, sample->size, sample->colour}), parts);
+}
+
+void TestCatalog::sampleNamesOfEveryInstrumentParseBack()
+{
+    std::vector<PageItem> items;
+    for (const TInstruments& row : INSTRUMENTS) {
+        if (!InstrumentIsGraphic(row.ID))
+            items.push_back(PageItem{ItemKind::Field, 1, row.ID, 0, 0, "60222", {}});
+    }
+    for (const TInstrugraph& row : INSTRUGRAPH)
+        items.push_back(PageItem{ItemKind::Field, 1, row.ID, 0, 0, QByteArray::number(row.OP), {}});
+    for (const PageItem& item : items) {
+        const QString name = sampleNameOf(item);
+        const std::optional<SampleName> sample = parseSampleName(name);
+        QVERIFY2(sample, qPrintable(name));
+        QCOMPARE(int(sample->kind),
+                 int(item.isGraphic() ? SampleName::Graphic : SampleName::Numeric));
+        QCOMPARE(sample->id, int(item.tag));
+        QCOMPARE(sample->option, item.isGraphic() ? item.hint.toInt() : 0);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCatalog)

@@ -30,6 +30,8 @@ private slots:
     void slotStates_data();
     void slotStates();
     void recordRoundTrip();
+    void badRecordLoadsNothing_data();
+    void badRecordLoadsNothing();
     void serialNumbersStayInsideTheFolder_data();
     void serialNumbersStayInsideTheFolder();
     void lastConnectedComesFirst();
@@ -126,6 +128,8 @@ void TestPageSet::badFileLoadsNothing_data()
         << "{\"slots\": [" + nulls11 + ", \"\"]}" << QStringLiteral("slot 12 must be null");
     QTest::newRow("name not text") << "{\"name\": 5, \"slots\": [" + nulls11 + ", null]}"
                                    << QStringLiteral("\"name\" must be a text");
+    QTest::newRow("too large") << QByteArray(1024 * 1024 + 1, ' ')
+                               << QStringLiteral("the file is too large to be a page set.");
 }
 
 void TestPageSet::badFileLoadsNothing()
@@ -184,6 +188,39 @@ void TestPageSet::recordRoundTrip()
     InstrumentRecord read;
     QVERIFY2(readInstrumentRecord(path(QStringLiteral("r.json")), read, &error), qPrintable(error));
     QCOMPARE(read, record);
+}
+
+void TestPageSet::badRecordLoadsNothing_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("fault");
+    // The parser's own words and the byte where it stopped.
+    QTest::newRow("not JSON") << QByteArray("{\"serial\": ")
+                              << QStringLiteral("not valid JSON at byte 11 (");
+    QTest::newRow("array") << QByteArray("[]") << QStringLiteral("the file holds no JSON object.");
+    QTest::newRow("no serial") << QByteArray("{\"model\": \"VYX BT\"}")
+                               << QStringLiteral("it names no serial number.");
+    QTest::newRow("too large") << QByteArray(1024 * 1024 + 1, ' ')
+                               << QStringLiteral(
+                                      "the file is too large to be an instrument record.");
+}
+
+void TestPageSet::badRecordLoadsNothing()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, fault);
+    const QString file = path(QStringLiteral("bad-record.json"));
+    writeFileBytes(file, content);
+    InstrumentRecord record;
+    record.serial = "kept";
+    const InstrumentRecord before = record;
+    QString error;
+    QVERIFY(!readInstrumentRecord(file, record, &error));
+    QVERIFY2(error.startsWith(QStringLiteral("The instrument record %1 cannot be used: ")
+                                  .arg(QDir::toNativeSeparators(file))),
+             qPrintable(error));
+    QVERIFY2(error.contains(fault), qPrintable(error));
+    QCOMPARE(record, before);
 }
 
 void TestPageSet::serialNumbersStayInsideTheFolder_data()
