@@ -128,7 +128,7 @@ TSMain::~TSMain()
 
 void TSMain::FormCreate()
 {
-    m_document = new Document(m_page, PageStream, Ini, m_messages, this);
+    m_document = new Document(Ini, m_messages, this);
     // The set is a small file: known from the start, so the uploader can
     // propose the open page's slot before the Pages window was ever shown.
     m_set = new SetDocument(Ini, m_messages, this);
@@ -137,10 +137,11 @@ void TSMain::FormCreate()
     connect(m_document, &Document::changed, this, &TSMain::showDocument);
     // The uploader's picture follows the page while it is shown; queued, so that
     // an item on its way out is gone when it is drawn.
+    const Page* page = &m_document->page();
     for (const auto changed : {&Page::itemAdded, &Page::itemAboutToBeRemoved, &Page::itemChanged})
         connect(
-            &m_page, changed, this, [this] { showUploadTarget(); }, Qt::QueuedConnection);
-    connect(&m_page, &Page::stackingChanged, this, &TSMain::showUploadTarget);
+            page, changed, this, [this] { showUploadTarget(); }, Qt::QueuedConnection);
+    connect(page, &Page::stackingChanged, this, &TSMain::showUploadTarget);
     m_job = new UploadJob(Ini, m_records, this);
     connectUploadJob();
 
@@ -161,7 +162,6 @@ void TSMain::FormCreate()
     }
     connect(m_pageChoice, &QActionGroup::triggered, this, &TSMain::HandlePmPageItem);
 
-    PageStream.clear();
     showDocument();
     markStartup("settings, ports and menus");
 }
@@ -185,7 +185,7 @@ void TSMain::FormShow()
     lbversion->setText(versionCaption());
     lbversion->adjustSize();
     CanChange = true;
-    m_page.setModified(false);
+    page().setModified(false);
     StClose = true;
 
     const std::optional<QString> documents = m_documents();
@@ -302,9 +302,24 @@ void TSMain::log(const QString& line)
     Memo1->appendPlainText(line);
 }
 
+Page& TSMain::page()
+{
+    return m_document->page();
+}
+
+bool TSMain::Modified() const
+{
+    return m_document->isModified();
+}
+
+const QByteArray& TSMain::pageStream() const
+{
+    return m_document->stream();
+}
+
 void TSMain::ClearPage()
 {
-    m_page.ClearPage();
+    m_document->ClearPage();
 }
 
 void TSMain::pnopenClick()
@@ -386,7 +401,7 @@ void TSMain::showUploadTarget()
     if (!imgupload || PageControl1->currentWidget() != tabcon)
         return;
     // Drawn from the bytes Start would send, so it shows what the instrument gets.
-    imgupload->setPixmap(QPixmap::fromImage(pictureOfStream(EncodePageFile(m_page))));
+    imgupload->setPixmap(QPixmap::fromImage(pictureOfStream(EncodePageFile(page()))));
     const QString mark = m_document->isModified() ? QStringLiteral("*") : QString();
     lbuploadname->setText(m_document->displayName() + mark);
     lbuploadname->setToolTip(QDir::toNativeSeparators(m_document->fileName()));
@@ -491,17 +506,18 @@ void TSMain::pnupdateClick()
 {
     if (m_job->isRunning())
         return;
-    if (const QString fault = encodingFault(m_page); !fault.isEmpty()) {
+    QString fault;
+    const QByteArray stream = m_document->streamToSend(&fault);
+    if (!fault.isEmpty()) {
         m_messages.error(fault);
         return;
     }
-    PageStream = EncodePageFile(m_page);
     if (!m_job->link().pageSelected().isEmpty() &&
-        ((m_page.items().empty() && !m_messages.confirm(emptyPageQuestion(
+        ((page().items().empty() && !m_messages.confirm(emptyPageQuestion(
                                         PAGES[std::size_t(m_job->link().pageChecked())].ID))) ||
          !mayWriteOverTheSet()))
         return;
-    m_job->startPage(PageStream);
+    m_job->startPage(stream);
 }
 
 bool TSMain::mayWriteOverTheSet()

@@ -48,7 +48,7 @@ extern const QString CLEAR_CONFIRMATION;
 QString emptyPageQuestion(int slotNumber);
 
 // The designer's one window: page designer and page uploader tabs, the palette,
-// the page model it owns, the settings file and the program's folders.
+// the page's document, the settings file and the program's folders.
 // Messages and file dialogs come from outside, so tests can answer them. The
 // uploader tab shows what the upload job reports.
 class TSMain : public QWidget
@@ -64,9 +64,9 @@ public:
            DocumentsLocator documents = GetMyDocuments, QWidget* parent = nullptr);
     ~TSMain() override;
 
-    Page& page() { return m_page; }
-    bool Modified() const { return m_page.isModified(); }
-    const QByteArray& pageStream() const { return PageStream; }
+    Page& page();
+    bool Modified() const;
+    const QByteArray& pageStream() const;
     QString comPort() const { return m_job->link().comPort(); }
     QString pageSelected() const { return m_job->link().pageSelected(); }
     UploadJob& uploadJob() const { return *m_job; }
@@ -186,14 +186,13 @@ private:
     FileDialogs& m_dialogs;
     Settings Ini;
     DocumentsLocator m_documents;
-    Page m_page;
+    // The page, its stream and its history.
     Document* m_document = nullptr;
     SetDocument* m_set = nullptr;
     bool m_shown = false;
     int m_shownTab = 0;
 
     // Program state, named as the rest of the program knows it.
-    QByteArray PageStream;
     UploadJob* m_job = nullptr;
     // Lines of the versions check that ended while an upload ran: they wait
     // for its end, so that they never stand inside its log.

@@ -174,7 +174,7 @@ void TSMain::buildWindow()
 
 void TSMain::buildDesignerTab()
 {
-    VyxPage = new PageCanvas(m_page, tabpage);
+    VyxPage = new PageCanvas(page(), tabpage);
     VyxPage->move(0, 0);
 
     label(QStringLiteral("Label15"), QStringLiteral("Cursor position:"), tabpage, {0, 328});
@@ -364,9 +364,9 @@ void TSMain::buildEditor()
     m_panel = std::make_unique<PropertyControls>(PropertyControls::Widgets{
         lbname, SEXPos, SEYPos, SEwdt, SEhgt, LBXFixed, LBYFixed, LBWFixed, LBHFixed, chkreverse,
         rgborder, rglabel, rgsize, lbxpos, lbypos});
-    m_editor = new PageEditor(m_page, *m_palette, m_messages, *m_panel, this);
+    m_editor = new PageEditor(*m_document, *m_palette, m_messages, *m_panel, this);
     m_panel->attach(*m_editor, VyxPage);
-    m_palette->watch(m_page);
+    m_palette->watch(page());
     VyxPage->setEditor(m_editor);
     // The palette places nothing on a page that is not on screen.
     connect(m_palette, &Palette::sampleDoubleClicked, this, [this](PaletteSample* sample) {
@@ -415,7 +415,7 @@ void TSMain::addToolWindowActions(QMenu* pageMenu)
 Magnifier* TSMain::magnifier()
 {
     if (!m_magnifier) {
-        m_magnifier = new Magnifier(m_page, *m_editor, Ini, this);
+        m_magnifier = new Magnifier(*m_editor, Ini, this);
         m_magnifier->canvas()->setLayoutWatch(m_layoutWatch);
         m_magnifier->setEnabled(!m_connectionActive);
     }
@@ -435,7 +435,7 @@ PagesWindow* TSMain::pagesWindow()
 ItemsWindow* TSMain::itemsWindow()
 {
     if (!m_itemsWindow) {
-        m_itemsWindow = new ItemsWindow(m_page, *m_editor, Ini, this);
+        m_itemsWindow = new ItemsWindow(*m_editor, Ini, this);
         m_itemsWindow->setEnabled(!m_connectionActive);
     }
     return m_itemsWindow;
@@ -443,7 +443,7 @@ ItemsWindow* TSMain::itemsWindow()
 
 void TSMain::buildLayoutWarnings()
 {
-    m_layoutWatch = new LayoutWatch(m_page, this);
+    m_layoutWatch = new LayoutWatch(page(), this);
     VyxPage->setLayoutWatch(m_layoutWatch);
     auto* warnings = new LayoutWarningsButton(*m_layoutWatch, *m_editor, tabpage);
     warnings->setFont(windowFont(9));

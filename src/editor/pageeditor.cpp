@@ -55,13 +55,13 @@ QPoint catalogPosition(const PageItem& item)
     return {INSTRUMENTS[std::size_t(row)].POSX, INSTRUMENTS[std::size_t(row)].POSY};
 }
 
-PageEditor::PageEditor(Page& page, const SampleSource& samples, Messages& messages,
+PageEditor::PageEditor(Document& document, const SampleSource& samples, Messages& messages,
                        PropertyPanel& panel, QObject* parent)
-    : QObject(parent), m_page(page), m_samples(samples), m_messages(messages), m_panel(panel),
-      m_historyIndex(page.undoStack().index())
+    : QObject(parent), m_document(document), m_page(document.page()), m_samples(samples),
+      m_messages(messages), m_panel(panel), m_historyIndex(document.undoStack().index())
 {
     buildMenus();
-    connect(&m_page.undoStack(), &QUndoStack::indexChanged, this, &PageEditor::historyMoved);
+    connect(&m_document.undoStack(), &QUndoStack::indexChanged, this, &PageEditor::historyMoved);
     // Nothing selected (after a deletion, an undone placement or a clear): the
     // panel offers nothing to edit.
     connect(&m_page, &Page::selectionChanged, this, [this](PageItem* selected) {
@@ -103,7 +103,7 @@ void PageEditor::buildMenus()
 
     m_pageMenu = std::make_unique<QMenu>();
     m_pageMenu->setObjectName(QStringLiteral("pageMenu"));
-    QUndoStack& history = m_page.undoStack();
+    QUndoStack& history = m_document.undoStack();
     m_undoAction = history.createUndoAction(this, QStringLiteral("Undo"));
     m_undoAction->setShortcut(QKeySequence::Undo);
     m_redoAction = history.createRedoAction(this, QStringLiteral("Redo"));
@@ -123,7 +123,7 @@ void PageEditor::historyMoved(int index)
     // or merged one just below it.
     const int ran = index < m_historyIndex ? index : index - 1;
     m_historyIndex = index;
-    const auto* step = dynamic_cast<const EditCommand*>(m_page.undoStack().command(ran));
+    const auto* step = dynamic_cast<const EditCommand*>(m_document.undoStack().command(ran));
     // Every edit ends with its item selected; an item it took off the page is
     // no longer there to select.
     if (PageItem* edited = step ? step->item() : nullptr)
@@ -133,13 +133,13 @@ void PageEditor::historyMoved(int index)
 void PageEditor::undo()
 {
     if (!m_pressed)
-        m_page.undoStack().undo();
+        m_document.undoStack().undo();
 }
 
 void PageEditor::redo()
 {
     if (!m_pressed)
-        m_page.undoStack().redo();
+        m_document.undoStack().redo();
 }
 
 QMenu* PageEditor::contextMenuAt(QPoint at) const
@@ -231,8 +231,7 @@ void PageEditor::MenuItem1Click()
     PageItem* selected = SelectedVF();
     if (!selected || !m_messages.confirm(DELETE_CONFIRMATION.arg(title(*selected))))
         return;
-    m_page.undoStack().push(new DeleteItem(m_page, *selected));
-    m_page.setModified(true);
+    m_document.undoStack().push(new DeleteItem(m_page, *selected));
 }
 
 void PageEditor::MenuItem2Click()
@@ -292,7 +291,7 @@ void PageEditor::moveTo(PageItem& item, QPoint to, bool nudge)
 {
     if (to == item.pos())
         return;
-    QUndoStack& history = m_page.undoStack();
+    QUndoStack& history = m_document.undoStack();
     const MoveItem::Kind kind = !nudge              ? MoveItem::Move
                                 : history.isClean() ? MoveItem::NudgeAfterSave
                                                     : MoveItem::Nudge;

@@ -35,8 +35,9 @@ constexpr int NumberRole = Qt::UserRole + 1;
 
 } // namespace
 
-ItemsWindow::ItemsWindow(Page& page, PageEditor& editor, Settings settings, QWidget* parent)
-    : QWidget(parent, Qt::Tool), m_page(page), m_editor(editor), m_settings(std::move(settings))
+ItemsWindow::ItemsWindow(PageEditor& editor, Settings settings, QWidget* parent)
+    : QWidget(parent, Qt::Tool), m_editor(editor), m_page(editor.page()),
+      m_settings(std::move(settings))
 {
     setObjectName(QStringLiteral("itemsWindow"));
     setWindowTitle(tr("Items"));

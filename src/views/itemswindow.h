@@ -22,7 +22,7 @@ class ItemsWindow : public QWidget
 {
     Q_OBJECT
 public:
-    ItemsWindow(Page& page, PageEditor& editor, Settings settings, QWidget* parent = nullptr);
+    ItemsWindow(PageEditor& editor, Settings settings, QWidget* parent = nullptr);
 
     QTreeWidget* list() const { return m_list; }
     // Shows it beside `mainWindow`, or where it was last left; hides it when shown.
@@ -42,8 +42,9 @@ private:
     void fillRow(QTreeWidgetItem& row, const PageItem& item) const;
     void pick(QTreeWidgetItem* row);
 
-    Page& m_page;
     PageEditor& m_editor;
+    // The editor's page.
+    Page& m_page;
     Settings m_settings;
     QTreeWidget* m_list;
 };

@@ -2,7 +2,6 @@
 #include "views/magnifier.h"
 
 #include "editor/pageeditor.h"
-#include "model/page.h"
 #include "views/pagecanvas.h"
 #include "views/toolwindow.h"
 
@@ -36,13 +35,13 @@ QToolButton* zoomButton(const QString& text, const QString& tip, QWidget* parent
 
 } // namespace
 
-Magnifier::Magnifier(Page& page, PageEditor& editor, Settings settings, QWidget* parent)
+Magnifier::Magnifier(PageEditor& editor, Settings settings, QWidget* parent)
     : QWidget(parent, Qt::Tool), m_settings(std::move(settings))
 {
     setObjectName(QStringLiteral("magnifier"));
     setAttribute(Qt::WA_QuitOnClose, false);
 
-    m_canvas = new PageCanvas(page, nullptr, 0);
+    m_canvas = new PageCanvas(editor.page(), nullptr, 0);
     m_canvas->setObjectName(QStringLiteral("magnifierCanvas"));
     m_canvas->setEditor(&editor);
     m_scroll = new QScrollArea(this);

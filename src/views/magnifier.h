@@ -12,7 +12,6 @@ class QToolButton;
 
 namespace vyx {
 
-class Page;
 class PageCanvas;
 class PageEditor;
 
@@ -24,7 +23,7 @@ class Magnifier : public QWidget
 {
     Q_OBJECT
 public:
-    Magnifier(Page& page, PageEditor& editor, Settings settings, QWidget* parent = nullptr);
+    Magnifier(PageEditor& editor, Settings settings, QWidget* parent = nullptr);
 
     PageCanvas* canvas() const { return m_canvas; }
     int zoom() const;

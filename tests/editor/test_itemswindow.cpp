@@ -109,7 +109,7 @@ void TestItemsWindow::reachesAHiddenItemAndRestacksIt()
     ItemsWindow* items = openItems(f);
     QVERIFY(items);
     QVERIFY(rows(*items).first().startsWith("VF02"));
-    f.page().markSaved();
+    f.document().markSaved();
 
     QTreeWidgetItem* varioRow = rowNamed(*items, "VF01");
     QTest::mouseClick(items->list()->viewport(), Qt::LeftButton, {}, middleOf(*items, varioRow));
@@ -154,7 +154,7 @@ void TestItemsWindow::openedByKeyAndPageMenuAndKeptInPlace()
     items->resize(300, 250);
     items->hide();
     QVERIFY(!Settings().itemsWindowGeometry().isEmpty());
-    ItemsWindow again(f.page(), f.editor(), Settings());
+    ItemsWindow again(f.editor(), Settings());
     again.toggle(f.window.get());
     QVERIFY(QTest::qWaitForWindowExposed(&again));
     QCOMPARE(again.size(), QSize(300, 250));
