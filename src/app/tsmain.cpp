@@ -30,6 +30,7 @@
 #include <QActionGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QDateTime>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -484,7 +485,7 @@ void TSMain::showComDevices()
 
 void TSMain::pncomClick()
 {
-    FComPopup->popup(pncom->mapToGlobal(QPoint(0, pncom->height())));
+    FComPopup->popup(QCursor::pos());
 }
 
 void TSMain::HandlePmComItem(QAction* item)
@@ -494,7 +495,7 @@ void TSMain::HandlePmComItem(QAction* item)
 
 void TSMain::pnpageClick()
 {
-    FPagePopup->popup(pnpage->mapToGlobal(QPoint(0, pnpage->height())));
+    FPagePopup->popup(QCursor::pos());
 }
 
 void TSMain::HandlePmPageItem(QAction* item)
