@@ -51,7 +51,8 @@ bool PageEditor::receivesMoves(const PageItem* item) const
     return fixed.x() == FREE_POS || fixed.y() == FREE_POS;
 }
 
-void PageEditor::VyxPageMouseDown(QPoint at, Qt::MouseButton button)
+void PageEditor::VyxPageMouseDown(QPoint at, Qt::MouseButton button,
+                                  Qt::KeyboardModifiers modifiers)
 {
     if (button != Qt::LeftButton) {
         // Another button ends a move or resize as a release would; its own
@@ -60,7 +61,7 @@ void PageEditor::VyxPageMouseDown(QPoint at, Qt::MouseButton button)
         // The right button selects what it hits, so its menu acts on that.
         if (button == Qt::RightButton) {
             if (PageItem* hit = itemAt(at))
-                Highlight(hit);
+                takeAsPrimary(hit);
         }
         return;
     }
@@ -68,16 +69,59 @@ void PageEditor::VyxPageMouseDown(QPoint at, Qt::MouseButton button)
     m_captured = itemAt(at);
     m_pressed = true;
     m_dragging = false;
-    if (!m_captured)
+    m_clickSelectsAlone = m_banding = false;
+    m_pressAt = at;
+    OldPos = at;
+    if (!m_captured) {
+        // The empty page: a click keeps the selection, a drag draws a band.
+        m_banding = true;
+        m_bandAdds = modifiers & Qt::ShiftModifier;
         return;
+    }
+    if (modifiers & Qt::ShiftModifier) {
+        m_selection.toggle(m_captured);
+        // An item Shift took out of the selection takes no drag.
+        if (!m_selection.contains(m_captured)) {
+            m_captured = nullptr;
+            return;
+        }
+        startPress(*m_captured, at);
+        return;
+    }
+    if (m_selection.contains(m_captured) && m_selection.size() > 1) {
+        m_clickSelectsAlone = true;
+        startPress(*m_captured, at);
+        takeAsPrimary(m_captured);
+        return;
+    }
     startPress(*m_captured, at);
     Highlight(m_captured);
 }
 
+std::optional<QRect> PageEditor::rubberBand() const
+{
+    if (m_banding && m_dragging)
+        return m_band;
+    return std::nullopt;
+}
+
+void PageEditor::selectInside(QRect band, bool adding)
+{
+    std::vector<PageItem*> items = adding ? m_selection.items() : std::vector<PageItem*>{};
+    PageItem* primary = adding ? SelectedVF() : nullptr;
+    for (const auto& item : m_page.items()) {
+        if (band.contains(item->rect())) {
+            items.push_back(item.get());
+            // Without Shift the topmost item caught is the one the panel shows.
+            if (!adding)
+                primary = item.get();
+        }
+    }
+    m_selection.set(std::move(items), primary);
+}
+
 void PageEditor::startPress(PageItem& item, QPoint at)
 {
-    m_pressAt = at;
-    OldPos = at;
     m_startPos = item.pos();
     m_startSize = item.picture.size();
     if (resizableRow(item) && inGrabZone(item, at)) {
@@ -106,6 +150,16 @@ void PageEditor::VyxPageMouseMove(QPoint at)
                                local.y() <= MAXY ? QString::number(local.y())
                                                  : QStringLiteral("0"));
 
+    if (m_banding) {
+        if (!m_dragging && (at - m_pressAt).manhattanLength() < DRAG_THRESHOLD)
+            return;
+        m_dragging = true;
+        // Both corners inside the band, whichever way it was drawn.
+        m_band = QRect(QPoint(std::min(m_pressAt.x(), at.x()), std::min(m_pressAt.y(), at.y())),
+                       QPoint(std::max(m_pressAt.x(), at.x()), std::max(m_pressAt.y(), at.y())));
+        emit overlayChanged();
+        return;
+    }
     PageItem* selected = SelectedVF();
     if (!selected || !(m_inReposition || m_inResizing)) {
         OldPos = at;
@@ -170,7 +224,14 @@ void PageEditor::finishGesture()
     const bool moving = m_inReposition;
     // A click in the corner resizes nothing: a non-square item from a file stays.
     const bool resizing = m_inResizing && m_dragging;
+    const std::optional<QRect> band = rubberBand();
+    const bool bandAdds = m_bandAdds;
+    PageItem* alone = m_clickSelectsAlone && !m_dragging ? m_captured : nullptr;
     resetGesture();
+    if (band) {
+        selectInside(*band, bandAdds);
+        return;
+    }
     PageItem* selected = SelectedVF();
     if (!selected)
         return;
@@ -178,6 +239,8 @@ void PageEditor::finishGesture()
         endMove(*selected);
     else if (resizing)
         endResize(*selected);
+    if (alone)
+        Highlight(alone);
 }
 
 bool PageEditor::cancelGesture()
@@ -187,6 +250,7 @@ bool PageEditor::cancelGesture()
     PageItem* selected = SelectedVF();
     const bool moving = m_inReposition;
     const bool resizing = m_inResizing;
+    // A band dropped selects nothing.
     resetGesture();
     if (selected && moving) {
         selected->left = m_startPos.x();
@@ -205,9 +269,13 @@ bool PageEditor::cancelGesture()
 
 void PageEditor::resetGesture()
 {
+    const bool bandShown = rubberBand().has_value();
     m_pressed = m_dragging = m_inReposition = m_inResizing = false;
+    m_clickSelectsAlone = m_banding = false;
     m_captured = nullptr;
     m_screenCursor = Qt::ArrowCursor;
+    if (bandShown)
+        emit overlayChanged();
 }
 
 void PageEditor::endMove(PageItem& item)

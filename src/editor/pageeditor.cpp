@@ -11,7 +11,6 @@
 #include "model/itemnames.h"
 #include "model/items.h"
 #include "model/messages.h"
-#include "render/selection.h"
 
 #include <QAction>
 #include <QMenu>
@@ -58,15 +57,16 @@ QPoint catalogPosition(const PageItem& item)
 PageEditor::PageEditor(Document& document, const SampleSource& samples, Messages& messages,
                        PropertyPanel& panel, QObject* parent)
     : QObject(parent), m_document(document), m_page(document.page()), m_samples(samples),
-      m_messages(messages), m_panel(panel), m_historyIndex(document.undoStack().index())
+      m_messages(messages), m_panel(panel), m_selection(m_page),
+      m_historyIndex(document.undoStack().index())
 {
     buildMenus();
     connect(&m_document.undoStack(), &QUndoStack::indexChanged, this, &PageEditor::historyMoved);
-    // Nothing selected (after a deletion, an undone placement or a clear): the
-    // panel offers nothing to edit.
-    connect(&m_page, &Page::selectionChanged, this, [this](PageItem* selected) {
-        if (!selected)
-            m_panel.ResetFields();
+    // Nothing selected (after a deletion, an undone placement or a clear) leaves
+    // the panel with nothing to edit.
+    connect(&m_selection, &Selection::changed, this, [this] {
+        showSelection();
+        emit overlayChanged();
     });
     // An item that leaves the page mid-drag ends the drag.
     connect(&m_page, &Page::itemAboutToBeRemoved, this, [this](PageItem* item) {
@@ -163,9 +163,48 @@ QString PageEditor::title(const PageItem& item) const
 
 void PageEditor::Highlight(PageItem* item)
 {
-    markSelection(m_page, item);
-    if (item)
+    // A change of the selection shows itself; the same item again is shown
+    // anew, its picture or place may have changed.
+    if (!m_selection.selectOnly(item) && item)
         m_panel.showItem(panelContent(*item));
+}
+
+void PageEditor::select(std::vector<PageItem*> items, PageItem* primary)
+{
+    m_selection.set(std::move(items), primary);
+}
+
+void PageEditor::takeAsPrimary(PageItem* item)
+{
+    if (m_selection.contains(item))
+        m_selection.set(m_selection.items(), item);
+    else
+        Highlight(item);
+}
+
+void PageEditor::selectAll()
+{
+    std::vector<PageItem*> items;
+    for (const auto& item : m_page.items())
+        items.push_back(item.get());
+    // The primary stays the one the panel shows.
+    m_selection.set(std::move(items), SelectedVF());
+}
+
+bool PageEditor::selectNext(bool backwards)
+{
+    const auto& items = m_page.items();
+    if (items.empty())
+        return false;
+    const int count = int(items.size());
+    const int at = m_page.stackIndex(SelectedVF());
+    int next;
+    if (at < 0)
+        next = backwards ? 0 : count - 1;
+    else
+        next = (at + (backwards ? 1 : -1) + count) % count;
+    Highlight(items[std::size_t(next)].get());
+    return true;
 }
 
 void PageEditor::showSelection()
@@ -252,6 +291,13 @@ bool PageEditor::keyPress(int key, Qt::KeyboardModifiers modifiers)
         return cancelGesture();
     if (m_pressed)
         return false;
+    if (key == Qt::Key_A && modifiers == Qt::ControlModifier) {
+        selectAll();
+        return true;
+    }
+    if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) &&
+        !(modifiers & (Qt::ControlModifier | Qt::AltModifier)))
+        return selectNext(key == Qt::Key_Backtab);
     if (key == Qt::Key_Delete) {
         MenuItem1Click();
         return true;

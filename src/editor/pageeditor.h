@@ -3,10 +3,12 @@
 
 #include "editor/controldragobject.h"
 #include "editor/document.h"
+#include "editor/selection.h"
 #include "model/page.h"
 
 #include <QObject>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -59,7 +61,9 @@ public:
 
     Document& document() const { return m_document; }
     Page& page() const { return m_page; }
-    PageItem* SelectedVF() const { return m_page.selected(); }
+    // The primary item of the selection: the one the panel shows.
+    PageItem* SelectedVF() const { return m_selection.primary(); }
+    const Selection& selection() const { return m_selection; }
 
     // Placing from the palette. A view's drag of a sample runs between
     // StartDrag and EndDrag.
@@ -82,8 +86,12 @@ public:
     bool dragMove(const QMimeData* data, QPoint at);
     bool drop(const QMimeData* data, QPoint at);
 
-    // The mouse over the page, in page pixels.
-    void VyxPageMouseDown(QPoint at, Qt::MouseButton button);
+    // The mouse over the page, in page pixels. Shift with the left button adds
+    // an item to the selection or takes it out; from the empty page the left
+    // button draws a rubber band that selects the items wholly inside it
+    // (Shift: adds them).
+    void VyxPageMouseDown(QPoint at, Qt::MouseButton button,
+                          Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void VyxPageMouseMove(QPoint at);
     void VyxPageMouseUp(QPoint at, Qt::MouseButton button);
     void VyxPageMouseLeave();
@@ -91,14 +99,25 @@ public:
     // clamps, one undo step): for a view that loses the pointer mid-drag (focus
     // gone, window hidden, a modal box or a menu opened).
     void finishGesture();
-    // Escape: puts the item back where the press found it, records nothing.
-    // False when no button was held.
+    // Escape: puts the item back where the press found it, or drops the rubber
+    // band; records nothing. False when no button was held.
     bool cancelGesture();
+    // The rubber band being drawn, in page pixels.
+    std::optional<QRect> rubberBand() const;
     // The cursor a view shows with the pointer at `at`.
     Qt::CursorShape cursorAt(QPoint at) const;
 
-    // Selects the item, marks it on the page and fills the property panel.
+    // Selects the item alone, marks it on the page and fills the property panel.
     void Highlight(PageItem* item);
+    // Selects these items, `primary` the one the panel shows (from the Items window).
+    void select(std::vector<PageItem*> items, PageItem* primary);
+    // The item under a right click or a menu: a selected one becomes the
+    // primary and the selection stays, any other is selected alone.
+    void takeAsPrimary(PageItem* item);
+    void selectAll();
+    // Tab: the selection moves to the item under the primary in the stack
+    // (backwards: over it), round the page; false on an empty page.
+    bool selectNext(bool backwards);
     // The topmost item under a page point, if any.
     PageItem* itemAt(QPoint at) const;
     // The item's caption (itemCaption) with its name: "Variometer (VF01)".
@@ -130,11 +149,17 @@ public:
     void redo();
 
     // Arrow keys nudge the selected item (Shift: 10 pixels), Delete deletes it,
-    // Escape cancels a move or resize. False when the key is not the editor's.
+    // Escape cancels a move, a resize or a rubber band, Ctrl+A selects every
+    // item, Tab and Shift+Tab walk the stack. False when the key is not the editor's.
     bool keyPress(int key, Qt::KeyboardModifiers modifiers);
 
     // Refills the panel after the page was loaded or its history moved.
     void showSelection();
+
+signals:
+    // What the views draw over the page beside the items changed: the
+    // selection's outlines, the rubber band.
+    void overlayChanged();
 
 private:
     // Placing.
@@ -172,6 +197,7 @@ private:
     void endResize(PageItem& item);
     void resetGesture();
     bool receivesMoves(const PageItem* item) const;
+    void selectInside(QRect band, bool adding);
 
     // Property handlers.
     PanelContent panelContent(const PageItem& item) const;
@@ -193,6 +219,7 @@ private:
     const SampleSource& m_samples;
     Messages& m_messages;
     PropertyPanel& m_panel;
+    Selection m_selection;
 
     std::unique_ptr<TControlDragObject> FDragObject;
 
@@ -206,6 +233,13 @@ private:
     bool m_pressed = false;
     bool m_dragging = false;
     PageItem* m_captured = nullptr;
+    // A press on a member of a group keeps the group for a drag; released
+    // without moving, it selects that item alone.
+    bool m_clickSelectsAlone = false;
+    // A press on the empty page draws a rubber band once it moves.
+    bool m_banding = false;
+    bool m_bandAdds = false;
+    QRect m_band;
     QPoint m_startPos;
     QSize m_startSize;
     Qt::CursorShape m_screenCursor = Qt::ArrowCursor;

@@ -2,6 +2,7 @@
 #include "views/itemswindow.h"
 
 #include "editor/pageeditor.h"
+#include "editor/selection.h"
 #include "model/itemnames.h"
 #include "model/page.h"
 #include "views/toolwindow.h"
@@ -49,7 +50,8 @@ ItemsWindow::ItemsWindow(PageEditor& editor, Settings settings, QWidget* parent)
     m_list->setObjectName(QStringLiteral("itemsList"));
     m_list->setRootIsDecorated(false);
     m_list->setUniformRowHeights(true);
-    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Shift and Ctrl pick several, as on the page.
+    m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
     m_list->setHeaderLabels({tr("Item"), tr("X"), tr("Y"), tr("Width"), tr("Height")});
     m_list->header()->setStretchLastSection(false);
@@ -62,14 +64,12 @@ ItemsWindow::ItemsWindow(PageEditor& editor, Settings settings, QWidget* parent)
     column->addWidget(order);
     column->addWidget(m_list, 1);
 
-    connect(m_list, &QTreeWidget::currentItemChanged, this,
-            [this](QTreeWidgetItem* row) { pick(row); });
-    connect(m_list, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* row) { pick(row); });
+    connect(m_list, &QTreeWidget::itemSelectionChanged, this, &ItemsWindow::pick);
     connect(m_list, &QTreeWidget::customContextMenuRequested, this, [this](QPoint at) {
         QTreeWidgetItem* row = m_list->itemAt(at);
         if (!row)
             return;
-        pick(row);
+        m_editor.takeAsPrimary(itemOf(row));
         m_editor.PopupMenu1()->popup(m_list->viewport()->mapToGlobal(at));
     });
 
@@ -78,7 +78,7 @@ ItemsWindow::ItemsWindow(PageEditor& editor, Settings settings, QWidget* parent)
     connect(&m_page, &Page::stackingChanged, this, [this] { refill(); });
     connect(&m_page, &Page::itemAboutToBeRemoved, this, [this](PageItem* item) { refill(item); });
     connect(&m_page, &Page::itemChanged, this, &ItemsWindow::showChange);
-    connect(&m_page, &Page::selectionChanged, this, &ItemsWindow::showSelection);
+    connect(&editor.selection(), &Selection::changed, this, &ItemsWindow::showSelection);
 }
 
 void ItemsWindow::toggle(const QWidget* mainWindow)
@@ -146,12 +146,15 @@ void ItemsWindow::showSelection()
     if (!isVisible())
         return;
     const QSignalBlocker quiet(m_list);
-    QTreeWidgetItem* row = rowOf(m_page.selected());
-    m_list->setCurrentItem(row);
-    if (row)
-        m_list->scrollToItem(row);
-    else
-        m_list->clearSelection();
+    const Selection& selection = m_editor.selection();
+    QTreeWidgetItem* primary = rowOf(selection.primary());
+    m_list->setCurrentItem(primary, 0, QItemSelectionModel::NoUpdate);
+    for (int i = 0; i < m_list->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* row = m_list->topLevelItem(i);
+        row->setSelected(selection.contains(itemOf(row)));
+    }
+    if (primary)
+        m_list->scrollToItem(primary);
 }
 
 QTreeWidgetItem* ItemsWindow::rowOf(const PageItem* item) const
@@ -174,11 +177,17 @@ PageItem* ItemsWindow::itemOf(const QTreeWidgetItem* row) const
                        row->data(NameColumn, NumberRole).toInt());
 }
 
-void ItemsWindow::pick(QTreeWidgetItem* row)
+void ItemsWindow::pick()
 {
-    PageItem* item = itemOf(row);
-    if (item && item != m_page.selected())
-        m_editor.Highlight(item);
+    // The rows picked, top first; the current row is the one the panel shows.
+    std::vector<PageItem*> items;
+    for (int i = 0; i < m_list->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* row = m_list->topLevelItem(i);
+        if (row->isSelected())
+            items.push_back(itemOf(row));
+    }
+    QTreeWidgetItem* current = m_list->currentItem();
+    m_editor.select(std::move(items), current && current->isSelected() ? itemOf(current) : nullptr);
 }
 
 } // namespace vyx

@@ -15,8 +15,9 @@ class PageEditor;
 struct PageItem;
 
 // Every item of the page in one list, top of the stack first, with its name,
-// place and size: an item hidden under another is reached here. Clicking a
-// row selects the item; the row's menu is the item menu. It follows the page's
+// place and size: an item hidden under another is reached here. The rows
+// picked are the editor's selection (Shift and Ctrl pick several); the row's
+// menu is the item menu. It follows the page's
 // signals while shown; its place is kept in the settings file.
 class ItemsWindow : public QWidget
 {
@@ -40,7 +41,8 @@ private:
     QTreeWidgetItem* rowOf(const PageItem* item) const;
     PageItem* itemOf(const QTreeWidgetItem* row) const;
     void fillRow(QTreeWidgetItem& row, const PageItem& item) const;
-    void pick(QTreeWidgetItem* row);
+    // The rows the user picked become the editor's selection.
+    void pick();
 
     PageEditor& m_editor;
     // The editor's page.

@@ -9,6 +9,7 @@
 #include "render/pagepreview.h"
 
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -94,9 +95,13 @@ PageCanvas::PageCanvas(Page& page, QWidget* parent, int frame)
 
 void PageCanvas::setEditor(PageEditor* editor)
 {
+    if (m_editor)
+        disconnect(m_editor, nullptr, this, nullptr);
     m_editor = editor;
     setAcceptDrops(editor != nullptr);
     setFocusPolicy(editor ? Qt::StrongFocus : Qt::NoFocus);
+    if (editor)
+        connect(editor, &PageEditor::overlayChanged, this, qOverload<>(&QWidget::update));
 }
 
 void PageCanvas::setLayoutWatch(const LayoutWatch* watch)
@@ -171,8 +176,10 @@ void PageCanvas::paintEvent(QPaintEvent* event)
     }
     if (m_layoutWatch)
         drawOverlaps(painter);
-    if (m_editor)
+    if (m_editor) {
         drawSelection(painter);
+        drawRubberBand(painter);
+    }
 }
 
 QRect PageCanvas::outlineOf(const PageItem& item) const
@@ -197,21 +204,44 @@ void PageCanvas::drawOverlaps(QPainter& painter) const
 
 void PageCanvas::drawSelection(QPainter& painter) const
 {
-    const PageItem* selected = m_page.selected();
-    if (!selected)
+    const Selection& selection = m_editor->selection();
+    if (selection.isEmpty())
         return;
-    const QRect box(QPoint(m_frame, m_frame) + selected->pos() * m_zoom,
-                    selected->picture.size() * m_zoom);
+    painter.save();
     painter.setClipRect(QRect(m_frame, m_frame, MAXX * m_zoom, MAXY * m_zoom));
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(QColor::fromRgb(SELECTION_COLOUR), 1));
-    painter.drawRect(outlineOf(*selected));
-    if (!resizableRow(*selected))
+    const QColor colour = QColor::fromRgb(SELECTION_COLOUR);
+    for (const PageItem* selected : selection.items()) {
+        const QRect outline = outlineOf(*selected);
+        painter.setPen(QPen(colour, 1));
+        painter.drawRect(outline);
+        if (selected == selection.primary())
+            painter.drawRect(outline.adjusted(-1, -1, 1, 1));
+        if (!resizableRow(*selected))
+            continue;
+        const QRect box(QPoint(m_frame, m_frame) + selected->pos() * m_zoom,
+                        selected->picture.size() * m_zoom);
+        const QRect grip(box.bottomRight() - QPoint(GRIP - 1, GRIP - 1), QSize(GRIP, GRIP));
+        painter.fillRect(grip, colour);
+        painter.setPen(Qt::white);
+        painter.drawRect(grip.adjusted(0, 0, -1, -1));
+    }
+    painter.restore();
+}
+
+void PageCanvas::drawRubberBand(QPainter& painter) const
+{
+    const std::optional<QRect> band = m_editor->rubberBand();
+    if (!band)
         return;
-    const QRect grip(box.bottomRight() - QPoint(GRIP - 1, GRIP - 1), QSize(GRIP, GRIP));
-    painter.fillRect(grip, QColor::fromRgb(SELECTION_COLOUR));
-    painter.setPen(Qt::white);
-    painter.drawRect(grip.adjusted(0, 0, -1, -1));
+    const QRect onScreen(QPoint(m_frame, m_frame) + band->topLeft() * m_zoom,
+                         band->size() * m_zoom);
+    painter.save();
+    painter.setClipRect(rect());
+    painter.setPen(QPen(QColor::fromRgb(SELECTION_COLOUR), 1, Qt::DashLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(onScreen.adjusted(0, 0, -1, -1));
+    painter.restore();
 }
 
 void PageCanvas::showCursorAt(QPointF widgetPoint)
@@ -225,7 +255,7 @@ void PageCanvas::mousePressEvent(QMouseEvent* event)
         return QWidget::mousePressEvent(event);
     // Another button ends the move in the editor.
     m_holding = event->button() == Qt::LeftButton;
-    m_editor->VyxPageMouseDown(toPage(event->position()), event->button());
+    m_editor->VyxPageMouseDown(toPage(event->position()), event->button(), event->modifiers());
     showCursorAt(event->position());
 }
 
@@ -272,6 +302,23 @@ void PageCanvas::contextMenuEvent(QContextMenuEvent* event)
     if (!m_editor)
         return QWidget::contextMenuEvent(event);
     m_editor->contextMenuAt(toPage(event->pos()))->popup(event->globalPos());
+}
+
+bool PageCanvas::event(QEvent* event)
+{
+    // Tab and Shift+Tab walk the page's items; with Ctrl they leave the page
+    // for the next control, as Tab does elsewhere.
+    if (event->type() == QEvent::KeyPress && m_editor) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+            if (key->modifiers() & Qt::ControlModifier)
+                return focusNextPrevChild(key->key() == Qt::Key_Tab &&
+                                          !(key->modifiers() & Qt::ShiftModifier));
+            if (m_editor->keyPress(key->key(), key->modifiers()))
+                return true;
+        }
+    }
+    return QWidget::event(event);
 }
 
 void PageCanvas::keyPressEvent(QKeyEvent* event)

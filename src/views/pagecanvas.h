@@ -26,8 +26,9 @@ public:
     // The page panel's sunken frame around the page at 1:1.
     static constexpr int FRAME = 2;
     // The selection overlay, drawn over all items in screen pixels: an
-    // outline just outside the selected item, and on the map and the thermal
-    // assist a grip in the corner that resizes them.
+    // outline just outside each selected item (two pixels wide around the
+    // primary one), on the map and the thermal assist a grip in the corner
+    // that resizes them, and the rubber band while one is drawn.
     static constexpr QRgb SELECTION_COLOUR = 0xff1e64dc;
     static constexpr int GRIP = 7;
     // Items that overlap another one are outlined the same way in this colour,
@@ -52,6 +53,7 @@ public:
     QPoint fromPage(QPoint pagePoint) const;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -69,6 +71,7 @@ protected:
 private:
     void recompose();
     void drawSelection(QPainter& painter) const;
+    void drawRubberBand(QPainter& painter) const;
     void drawOverlaps(QPainter& painter) const;
     QRect outlineOf(const PageItem& item) const;
     void showCursorAt(QPointF widgetPoint);

@@ -110,10 +110,11 @@ struct EditorCore
     }
 
     // The mouse over the page, in page pixels.
-    void press(QPoint at, Qt::MouseButton button = Qt::LeftButton)
+    void press(QPoint at, Qt::MouseButton button = Qt::LeftButton,
+               Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         m_pointer = at;
-        m_editor.VyxPageMouseDown(at, button);
+        m_editor.VyxPageMouseDown(at, button, modifiers);
     }
     void moveTo(QPoint at)
     {
@@ -133,10 +134,18 @@ struct EditorCore
             moveTo(from + (to - from) * step / 4);
         release(to);
     }
-    void click(QPoint at)
+    void click(QPoint at, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        press(at);
+        press(at, Qt::LeftButton, modifiers);
         release(at);
+    }
+    // The names of the selected items, the primary last.
+    QStringList selectedNames() const
+    {
+        QStringList names;
+        for (const PageItem* item : m_editor.selection().items())
+            names << item->name();
+        return names;
     }
     // A double-click: its second press edits a free text under it, as the
     // page's views do, and is a press like the first anywhere else.

@@ -32,6 +32,7 @@ private slots:
     void panelByKind();
     void rightClickActsOnWhatItHits();
     void keysStayWithThePage();
+    void tabWalksTheItemsCtrlTabLeaves();
     void openAndClearStartAFreshHistory_data();
     void openAndClearStartAFreshHistory();
     void menuAndKeysNameTheSteps();
@@ -333,6 +334,30 @@ void TestEditorWindow::keysStayWithThePage()
     QCOMPARE(QApplication::focusWidget(), f.canvas());
     arrowRight();
     QCOMPARE(field->pos(), QPoint(102, 50));
+}
+
+void TestEditorWindow::tabWalksTheItemsCtrlTabLeaves()
+{
+    EditorFixture f;
+    QVERIFY(f.start());
+    QVERIFY(f.activate());
+    PageItem* low = f.placeAt(QStringLiteral("img23"), QPoint(10, 10));
+    PageItem* high = f.placeAt(QStringLiteral("img26"), QPoint(10, 100));
+    QVERIFY(low && high);
+    f.canvas()->setFocus();
+    QCOMPARE(f.page().selected(), high);
+
+    QTest::keyClick(f.canvas(), Qt::Key_Tab);
+    QCOMPARE(f.page().selected(), low);
+    QCOMPARE(QApplication::focusWidget(), f.canvas());
+    QTest::keyClick(f.canvas(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(f.page().selected(), high);
+    QTest::keyClick(f.canvas(), Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(f.editor().selection().size(), std::size_t(2));
+    // Ctrl+Tab hands the keys on, as Tab does in other windows.
+    QTest::keyClick(f.canvas(), Qt::Key_Tab, Qt::ControlModifier);
+    QVERIFY(QApplication::focusWidget() != f.canvas());
+    QCOMPARE(f.editor().selection().size(), std::size_t(2));
 }
 
 void TestEditorWindow::openAndClearStartAFreshHistory_data()

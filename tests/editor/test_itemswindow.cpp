@@ -15,6 +15,7 @@ private slots:
     void followsEveryEdit();
     void reachesAHiddenItemAndRestacksIt();
     void openedByKeyAndPageMenuAndKeptInPlace();
+    void showsAndSetsTheSelection();
 };
 
 namespace {
@@ -158,6 +159,52 @@ void TestItemsWindow::openedByKeyAndPageMenuAndKeptInPlace()
     again.toggle(f.window.get());
     QVERIFY(QTest::qWaitForWindowExposed(&again));
     QCOMPARE(again.size(), QSize(300, 250));
+}
+
+void TestItemsWindow::showsAndSetsTheSelection()
+{
+    EditorFixture f;
+    QVERIFY(f.start());
+    PageItem* a = f.placeAt(QStringLiteral("img23"), QPoint(10, 10));
+    PageItem* b = f.placeAt(QStringLiteral("img26"), QPoint(10, 100));
+    PageItem* c = f.placeAt(QStringLiteral("img27"), QPoint(10, 200));
+    QVERIFY(a && b && c);
+    ItemsWindow* items = openItems(f);
+    QVERIFY(items);
+    const auto pickedRows = [items] {
+        QStringList names;
+        for (const QTreeWidgetItem* row : items->list()->selectedItems())
+            names << row->text(0).left(4);
+        names.sort();
+        return names;
+    };
+    const auto selected = [&f] {
+        QStringList names;
+        for (const PageItem* item : f.editor().selection().items())
+            names << item->name();
+        return names;
+    };
+
+    // The page's selection shows in the list, its primary as the current row.
+    f.editor().select({a, c}, c);
+    QCOMPARE(pickedRows(), QStringList({a->name(), c->name()}));
+    QCOMPARE(items->list()->currentItem(), rowNamed(*items, c->name()));
+
+    // Ctrl+click adds a row, and that item becomes the primary.
+    QWidget* rowsArea = items->list()->viewport();
+    QTest::mouseClick(rowsArea, Qt::LeftButton, Qt::ControlModifier,
+                      middleOf(*items, rowNamed(*items, b->name())));
+    QCOMPARE(selected(), QStringList({c->name(), a->name(), b->name()}));
+    QCOMPARE(f.page().selected(), b);
+    // A click picks one row alone, Shift+click the rows between.
+    QTest::mouseClick(rowsArea, Qt::LeftButton, {}, middleOf(*items, rowNamed(*items, c->name())));
+    QCOMPARE(selected(), QStringList(c->name()));
+    QTest::mouseClick(rowsArea, Qt::LeftButton, Qt::ShiftModifier,
+                      middleOf(*items, rowNamed(*items, b->name())));
+    QCOMPARE(selected(), QStringList({c->name(), b->name()}));
+    QCOMPARE(pickedRows(), QStringList({b->name(), c->name()}));
+    // Picking is no edit.
+    QCOMPARE(f.document().undoStack().count(), 3);
 }
 
 QTEST_MAIN(TestItemsWindow)

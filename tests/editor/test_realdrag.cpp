@@ -19,6 +19,7 @@ private slots:
     void escapeCancelsAPaletteDrag();
     void rightClickLeavesNoButtonHeld();
     void rightClickDuringAMoveEndsIt();
+    void rubberBandAndShiftClick();
 };
 
 namespace {
@@ -63,6 +64,24 @@ QStringList pressAndGlide(QPoint from, QPoint to)
         script += QStringList{"mousemove"} + xy(from + (to - from) * step / 10) +
                   QStringList{"sleep", "0.1"};
     return script + QStringList{"mousemove"} + xy(to) + QStringList{"sleep", "0.3"};
+}
+
+// The names of the selected items, the primary last.
+QStringList selectedNames(const EditorFixture& f)
+{
+    QStringList names;
+    for (const PageItem* item : f.editor().selection().items())
+        names << item->name();
+    return names;
+}
+
+// A press at `from`, a glide to `to` and the release.
+QStringList dragScript(QPoint from, QPoint to)
+{
+    QStringList script = QStringList{"mousemove"} + xy(from) + QStringList{"mousedown", "1"};
+    for (int step = 1; step <= 6; ++step)
+        script += QStringList{"mousemove"} + xy(from + (to - from) * step / 6);
+    return script + QStringList{"mouseup", "1"};
 }
 
 } // namespace
@@ -189,6 +208,39 @@ void TestRealDrag::rightClickDuringAMoveEndsIt()
     QTRY_COMPARE(item->pos(), QPoint(0, 10));
     QVERIFY(f.window->Modified());
     QCOMPARE(f.document().undoStack().count(), steps + 1);
+}
+
+void TestRealDrag::rubberBandAndShiftClick()
+{
+    if (!realPointerAvailable())
+        QSKIP("needs a real X server (run under xvfb-run) and xdotool");
+    EditorFixture f;
+    QVERIFY(f.start());
+    QVERIFY(f.activate());
+    PageItem* a = f.placeAt(QStringLiteral("img23"), QPoint(10, 10));
+    PageItem* b = f.placeAt(QStringLiteral("img26"), QPoint(60, 100));
+    PageItem* c = f.placeAt(QStringLiteral("img27"), QPoint(130, 250));
+    QVERIFY(a && b && c);
+    const auto screen = [&f](QPoint pagePoint) {
+        return f.canvas()->mapToGlobal(f.canvas()->fromPage(pagePoint));
+    };
+
+    // A band from the empty page around A and B selects both.
+    const QRect band = (a->rect() | b->rect()).adjusted(-3, -3, 3, 3);
+    QVERIFY(!f.editor().itemAt(band.bottomLeft()));
+    QVERIFY(hand(dragScript(screen(band.bottomLeft()), screen(band.topRight()))));
+    QTRY_COMPARE(selectedNames(f), QStringList({a->name(), b->name()}));
+    QVERIFY(!f.editor().rubberBand());
+
+    // Shift+click adds C, and again on A takes A out.
+    QVERIFY(hand(QStringList{"mousemove"} + xy(screen(f.visiblePoint(*c))) +
+                 QStringList{"keydown", "shift", "click", "1", "keyup", "shift"}));
+    QTRY_COMPARE(selectedNames(f), QStringList({a->name(), b->name(), c->name()}));
+    QVERIFY(hand(QStringList{"mousemove"} + xy(screen(f.visiblePoint(*a))) +
+                 QStringList{"keydown", "shift", "click", "1", "keyup", "shift"}));
+    QTRY_COMPARE(selectedNames(f), QStringList({b->name(), c->name()}));
+    QCOMPARE(f.page().selected(), c);
+    QCOMPARE(f.document().undoStack().count(), 3);
 }
 
 QTEST_MAIN(TestRealDrag)
