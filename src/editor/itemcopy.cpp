@@ -7,6 +7,7 @@
 #include "render/itemfactory.h"
 #include "render/pagebuilder.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMimeData>
@@ -17,10 +18,12 @@ const QString ITEM_MIME_TYPE = QStringLiteral("application/x-vyxpages-item+json"
 const QString NOTHING_TO_PASTE = QStringLiteral("The clipboard holds no page item to paste.");
 const QString PASTE_REFUSED = QStringLiteral("The item on the clipboard cannot be pasted: %1.");
 
-QMimeData* encodeItemCopy(const PageItem& item, QString* error)
+QMimeData* encodeItemCopy(const std::vector<const PageItem*>& items, QString* error)
 {
     Page alone;
-    alone.addItem(NewItem{item.kind, item.tag, item.hint, unmarkedPicture(item), item.pos()});
+    for (const PageItem* item : items)
+        alone.addItem(
+            NewItem{item->kind, item->tag, item->hint, unmarkedPicture(*item), item->pos()});
     if (const QString fault = encodingFault(alone); !fault.isEmpty()) {
         *error = fault;
         return nullptr;
@@ -32,7 +35,7 @@ QMimeData* encodeItemCopy(const PageItem& item, QString* error)
     return data;
 }
 
-std::optional<NewItem> decodeItemCopy(const QMimeData* data, QString* error)
+std::optional<std::vector<NewItem>> decodeItemCopy(const QMimeData* data, QString* error)
 {
     if (!data || !data->hasFormat(ITEM_MIME_TYPE)) {
         *error = NOTHING_TO_PASTE;
@@ -45,18 +48,21 @@ std::optional<NewItem> decodeItemCopy(const QMimeData* data, QString* error)
         return std::nullopt;
     }
     const QJsonObject json = document.object();
-    if (json.value("fields").toArray().size() + json.value("texts").toArray().size() != 1) {
-        *error = PASTE_REFUSED.arg(QStringLiteral("it is not one item"));
+    if (json.value("fields").toArray().isEmpty() && json.value("texts").toArray().isEmpty()) {
+        *error =
+            PASTE_REFUSED.arg(QCoreApplication::translate("vyx::ItemCopy", "it holds no item"));
         return std::nullopt;
     }
-    Page alone;
+    Page copied;
     QString problem;
-    if (!buildPageFromJson(json, alone, &problem)) {
+    if (!buildPageFromJson(json, copied, &problem)) {
         *error = PASTE_REFUSED.arg(problem);
         return std::nullopt;
     }
-    const PageItem& item = *alone.items().front();
-    return NewItem{item.kind, item.tag, item.hint, item.picture, item.pos()};
+    std::vector<NewItem> items;
+    for (const auto& item : copied.items())
+        items.push_back(NewItem{item->kind, item->tag, item->hint, item->picture, item->pos()});
+    return items;
 }
 
 } // namespace vyx

@@ -2,12 +2,13 @@
 // Selecting, moving and resizing items with the mouse.
 #include "editor/pageeditor.h"
 
-#include "editor/moveitem.h"
+#include "editor/arrange.h"
 #include "editor/propertypanel.h"
 #include "editor/resizeitem.h"
 #include "model/definitions.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vyx {
 
@@ -85,17 +86,13 @@ void PageEditor::VyxPageMouseDown(QPoint at, Qt::MouseButton button,
             m_captured = nullptr;
             return;
         }
-        startPress(*m_captured, at);
-        return;
-    }
-    if (m_selection.contains(m_captured) && m_selection.size() > 1) {
+    } else if (m_selection.contains(m_captured) && m_selection.size() > 1) {
         m_clickSelectsAlone = true;
-        startPress(*m_captured, at);
         takeAsPrimary(m_captured);
-        return;
+    } else {
+        Highlight(m_captured);
     }
     startPress(*m_captured, at);
-    Highlight(m_captured);
 }
 
 std::optional<QRect> PageEditor::rubberBand() const
@@ -129,7 +126,13 @@ void PageEditor::startPress(PageItem& item, QPoint at)
         m_screenCursor = Qt::SizeFDiagCursor;
         return;
     }
-    m_inReposition = receivesMoves(&item);
+    // The whole selection moves with the item pressed, along the axes free
+    // for all of it.
+    m_moving.clear();
+    for (PageItem* selected : m_selection.items())
+        m_moving.push_back({selected, selected->pos()});
+    m_movingAxes = freeAxes(m_selection.items());
+    m_inReposition = m_movingAxes.any();
 }
 
 void PageEditor::VyxPageMouseMove(QPoint at)
@@ -160,6 +163,9 @@ void PageEditor::VyxPageMouseMove(QPoint at)
         emit overlayChanged();
         return;
     }
+    // A press that travels is a drag, even of a group that cannot move.
+    if (m_clickSelectsAlone && (at - m_pressAt).manhattanLength() >= DRAG_THRESHOLD)
+        m_clickSelectsAlone = false;
     PageItem* selected = SelectedVF();
     if (!selected || !(m_inReposition || m_inResizing)) {
         OldPos = at;
@@ -173,22 +179,28 @@ void PageEditor::VyxPageMouseMove(QPoint at)
     if (m_inResizing)
         resizeStep(*selected, at);
     if (m_inReposition)
-        moveStep(*selected, at - OldPos);
+        moveStep(at - m_pressAt);
     OldPos = at;
 }
 
-void PageEditor::moveStep(PageItem& item, QPoint delta)
+void PageEditor::moveStep(QPoint delta)
 {
-    const QPoint fixed = catalogPosition(item);
-    item.left = fixed.x() != FREE_POS ? fixed.x() : item.left + delta.x();
-    item.top = fixed.y() != FREE_POS ? fixed.y() : item.top + delta.y();
-    m_panel.showPosition(item.pos());
+    delta = m_movingAxes.along(delta);
     // Nothing is clamped while the button is held; touching an edge already
     // counts as outside.
-    const bool inside = item.left > 0 && item.left + item.width() < MAXX && item.top > 0 &&
-                        item.top + item.height() < MAXY;
+    bool inside = true;
+    for (const MovingItem& moving : m_moving) {
+        PageItem& item = *moving.item;
+        const QPoint fixed = catalogPosition(item);
+        item.left = fixed.x() != FREE_POS ? fixed.x() : moving.start.x() + delta.x();
+        item.top = fixed.y() != FREE_POS ? fixed.y() : moving.start.y() + delta.y();
+        inside = inside && item.left > 0 && item.left + item.width() < MAXX && item.top > 0 &&
+                 item.top + item.height() < MAXY;
+        m_page.notifyChanged(&item);
+    }
+    if (const PageItem* primary = SelectedVF())
+        m_panel.showPosition(primary->pos());
     m_screenCursor = inside ? Qt::SizeAllCursor : Qt::ForbiddenCursor;
-    m_page.notifyChanged(&item);
 }
 
 void PageEditor::resizeStep(PageItem& item, QPoint at)
@@ -226,7 +238,8 @@ void PageEditor::finishGesture()
     const bool resizing = m_inResizing && m_dragging;
     const std::optional<QRect> band = rubberBand();
     const bool bandAdds = m_bandAdds;
-    PageItem* alone = m_clickSelectsAlone && !m_dragging ? m_captured : nullptr;
+    PageItem* alone = m_clickSelectsAlone ? m_captured : nullptr;
+    const std::vector<MovingItem> moved = std::exchange(m_moving, {});
     resetGesture();
     if (band) {
         selectInside(*band, bandAdds);
@@ -236,7 +249,7 @@ void PageEditor::finishGesture()
     if (!selected)
         return;
     if (moving)
-        endMove(*selected);
+        endMove(moved);
     else if (resizing)
         endResize(*selected);
     if (alone)
@@ -250,13 +263,17 @@ bool PageEditor::cancelGesture()
     PageItem* selected = SelectedVF();
     const bool moving = m_inReposition;
     const bool resizing = m_inResizing;
+    const std::vector<MovingItem> moved = std::exchange(m_moving, {});
     // A band dropped selects nothing.
     resetGesture();
-    if (selected && moving) {
-        selected->left = m_startPos.x();
-        selected->top = m_startPos.y();
-        m_page.notifyChanged(selected);
-        m_panel.showPosition(selected->pos());
+    if (moving) {
+        for (const MovingItem& item : moved) {
+            item.item->left = item.start.x();
+            item.item->top = item.start.y();
+            m_page.notifyChanged(item.item);
+        }
+        if (selected)
+            m_panel.showPosition(selected->pos());
     } else if (selected && resizing) {
         selected->left = m_startPos.x();
         selected->top = m_startPos.y();
@@ -278,26 +295,26 @@ void PageEditor::resetGesture()
         emit overlayChanged();
 }
 
-void PageEditor::endMove(PageItem& item)
+void PageEditor::endMove(const std::vector<MovingItem>& moved)
 {
-    QPoint to = item.pos();
-    if (to.x() < 0)
-        to.rx() = 0;
-    if (to.x() + item.width() > MAXX)
-        to.rx() = MAXX - item.width();
-    if (to.y() < 0)
-        to.ry() = 0;
-    if (to.y() + item.height() > MAXY)
-        to.ry() = MAXY - item.height();
-    // The item followed the pointer; the history keeps the whole drag as one step.
-    item.left = m_startPos.x();
-    item.top = m_startPos.y();
-    if (to == m_startPos) {
-        m_page.notifyChanged(&item);
-        m_panel.showPosition(item.pos());
-        return;
+    // The group comes back inside the page as a whole, along its free axes.
+    std::vector<QRect> boxes;
+    for (const MovingItem& item : moved)
+        boxes.push_back(item.item->rect());
+    const QPoint pulled = m_movingAxes.along(keptInside(boxes, QPoint(0, 0)));
+    // The items followed the pointer; the history keeps the whole drag as one step.
+    std::vector<ItemTarget> targets;
+    for (const MovingItem& item : moved) {
+        targets.push_back({item.item, item.item->pos() + pulled});
+        item.item->left = item.start.x();
+        item.item->top = item.start.y();
     }
-    moveTo(item, to);
+    if (!moveItems(targets, false)) {
+        for (const MovingItem& item : moved)
+            m_page.notifyChanged(item.item);
+        if (const PageItem* primary = SelectedVF())
+            m_panel.showPosition(primary->pos());
+    }
 }
 
 void PageEditor::endResize(PageItem& item)

@@ -15,7 +15,9 @@
 #include <QAction>
 #include <QMenu>
 #include <algorithm>
+#include <iterator>
 #include <limits>
+#include <memory>
 
 namespace vyx {
 
@@ -70,8 +72,12 @@ PageEditor::PageEditor(Document& document, const SampleSource& samples, Messages
     });
     // An item that leaves the page mid-drag ends the drag.
     connect(&m_page, &Page::itemAboutToBeRemoved, this, [this](PageItem* item) {
-        if (item == m_captured)
+        const bool moving = std::any_of(m_moving.begin(), m_moving.end(),
+                                        [item](const MovingItem& m) { return m.item == item; });
+        if (item == m_captured || moving) {
+            m_moving.clear();
             resetGesture();
+        }
     });
 }
 
@@ -123,10 +129,16 @@ void PageEditor::historyMoved(int index)
     // or merged one just below it.
     const int ran = index < m_historyIndex ? index : index - 1;
     m_historyIndex = index;
-    const auto* step = dynamic_cast<const EditCommand*>(m_document.undoStack().command(ran));
-    // Every edit ends with its item selected; an item it took off the page is
+    const QUndoCommand* step = m_document.undoStack().command(ran);
+    // Every edit ends with its items selected; an item it took off the page is
     // no longer there to select.
-    if (PageItem* edited = step ? step->item() : nullptr)
+    if (const auto* group = dynamic_cast<const GroupEdit*>(step)) {
+        if (std::vector<PageItem*> edited = group->items(); !edited.empty())
+            m_selection.set(std::move(edited));
+        return;
+    }
+    const auto* edit = dynamic_cast<const EditCommand*>(step);
+    if (PageItem* edited = edit ? edit->item() : nullptr)
         Highlight(edited);
 }
 
@@ -268,21 +280,35 @@ PanelContent PageEditor::panelContent(const PageItem& item) const
 void PageEditor::MenuItem1Click()
 {
     PageItem* selected = SelectedVF();
-    if (!selected || !m_messages.confirm(DELETE_CONFIRMATION.arg(title(*selected))))
+    if (!selected)
         return;
-    m_document.undoStack().push(new DeleteItem(m_page, *selected));
+    const std::vector<PageItem*> items = m_selection.items();
+    if (items.size() == 1) {
+        if (m_messages.confirm(DELETE_CONFIRMATION.arg(title(*selected))))
+            m_document.undoStack().push(new DeleteItem(m_page, *selected));
+        return;
+    }
+    const int count = int(items.size());
+    if (!m_messages.confirm(tr("Delete %n items?", nullptr, count)))
+        return;
+    auto group = std::make_unique<GroupEdit>(tr("Delete %n items", nullptr, count));
+    for (PageItem* item : items)
+        group->add(std::make_unique<DeleteItem>(m_page, *item));
+    m_document.undoStack().push(group.release());
 }
 
 void PageEditor::MenuItem2Click()
 {
-    if (PageItem* selected = SelectedVF())
-        m_page.bringToFront(selected);
+    // Bottom first, so the group keeps its order on top of the rest.
+    for (PageItem* item : m_selection.inStackingOrder())
+        m_page.bringToFront(item);
 }
 
 void PageEditor::MenuItem3Click()
 {
-    if (PageItem* selected = SelectedVF())
-        m_page.sendToBack(selected);
+    const std::vector<PageItem*> items = m_selection.inStackingOrder();
+    for (auto item = items.rbegin(); item != items.rend(); ++item)
+        m_page.sendToBack(*item);
 }
 
 bool PageEditor::keyPress(int key, Qt::KeyboardModifiers modifiers)
@@ -320,28 +346,52 @@ bool PageEditor::keyPress(int key, Qt::KeyboardModifiers modifiers)
     default:
         return false;
     }
-    PageItem* selected = SelectedVF();
-    if (!selected)
-        return true;
-    const QPoint fixed = catalogPosition(*selected);
-    QPoint to = selected->pos();
-    if (fixed.x() == FREE_POS)
-        to.rx() = std::clamp(to.x() + delta.x(), 0, std::max(0, MAXX - selected->width()));
-    if (fixed.y() == FREE_POS)
-        to.ry() = std::clamp(to.y() + delta.y(), 0, std::max(0, MAXY - selected->height()));
-    moveTo(*selected, to, true);
+    nudgeSelection(delta);
     return true;
+}
+
+void PageEditor::nudgeSelection(QPoint delta)
+{
+    const std::vector<PageItem*>& items = m_selection.items();
+    const FreeAxes axes = freeAxes(items);
+    std::vector<QRect> boxes;
+    for (const PageItem* item : items)
+        boxes.push_back(item->rect());
+    delta = axes.along(keptInside(boxes, axes.along(delta)));
+    std::vector<ItemTarget> targets;
+    for (PageItem* item : items)
+        targets.push_back({item, item->pos() + delta});
+    moveItems(targets, true);
 }
 
 void PageEditor::moveTo(PageItem& item, QPoint to, bool nudge)
 {
-    if (to == item.pos())
-        return;
+    moveItems({{&item, to}}, nudge);
+}
+
+bool PageEditor::moveItems(const std::vector<ItemTarget>& targets, bool nudge)
+{
+    std::vector<ItemTarget> moving;
+    std::copy_if(targets.begin(), targets.end(), std::back_inserter(moving),
+                 [](const ItemTarget& target) { return target.to != target.item->pos(); });
+    if (moving.empty())
+        return false;
     QUndoStack& history = m_document.undoStack();
     const MoveItem::Kind kind = !nudge              ? MoveItem::Move
                                 : history.isClean() ? MoveItem::NudgeAfterSave
                                                     : MoveItem::Nudge;
-    history.push(new MoveItem(m_page, item, item.pos(), to, kind));
+    if (moving.size() == 1) {
+        const ItemTarget& one = moving.front();
+        history.push(new MoveItem(m_page, *one.item, one.item->pos(), one.to, kind));
+        return true;
+    }
+    auto group = std::make_unique<GroupEdit>(tr("Move %n items", nullptr, int(moving.size())),
+                                             kind == MoveItem::Move ? -1 : NudgeGroupCommandId);
+    for (const ItemTarget& target : moving)
+        group->add(
+            std::make_unique<MoveItem>(m_page, *target.item, target.item->pos(), target.to, kind));
+    history.push(group.release());
+    return true;
 }
 
 } // namespace vyx

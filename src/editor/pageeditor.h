@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "editor/arrange.h"
 #include "editor/controldragobject.h"
 #include "editor/document.h"
 #include "editor/selection.h"
@@ -77,8 +78,8 @@ public:
     bool editText(PageItem& item);
     const TControlDragObject* dragObject() const { return FDragObject.get(); }
 
-    // Ctrl+C puts the selected item on the clipboard; Ctrl+V places a copy on
-    // this page at the same place, with the placing rules, as one undo step.
+    // Ctrl+C puts the selected items on the clipboard; Ctrl+V places copies on
+    // this page at the same places, with the placing rules, as one undo step.
     void copySelected();
     void paste();
 
@@ -134,7 +135,8 @@ public:
     void rgsizeSelectionChanged(int index);
 
     // The item menu: delete (confirmed), bring to front, send to back. They act
-    // on the selected item, whichever item the menu was opened over.
+    // on the selected items, whichever item the menu was opened over; a group
+    // keeps its own stacking order.
     void MenuItem1Click();
     void MenuItem2Click();
     void MenuItem3Click();
@@ -148,7 +150,7 @@ public:
     void undo();
     void redo();
 
-    // Arrow keys nudge the selected item (Shift: 10 pixels), Delete deletes it,
+    // Arrow keys nudge the selected items (Shift: 10 pixels), Delete deletes them,
     // Escape cancels a move, a resize or a rubber band, Ctrl+A selects every
     // item, Tab and Shift+Tab walk the stack. False when the key is not the editor's.
     bool keyPress(int key, Qt::KeyboardModifiers modifiers);
@@ -190,10 +192,16 @@ private:
     bool takesDrop(const TControlDragObject& source, QPoint at);
 
     // Mouse editing.
+    struct MovingItem
+    {
+        PageItem* item;
+        QPoint start;
+    };
     void startPress(PageItem& item, QPoint at);
-    void moveStep(PageItem& item, QPoint delta);
+    // The moving items at their start places plus `delta` from the press.
+    void moveStep(QPoint delta);
     void resizeStep(PageItem& item, QPoint at);
-    void endMove(PageItem& item);
+    void endMove(const std::vector<MovingItem>& moved);
     void endResize(PageItem& item);
     void resetGesture();
     bool receivesMoves(const PageItem* item) const;
@@ -204,6 +212,19 @@ private:
     void positionChange(Qt::Orientation axis, int value);
     void sizeChange(Qt::Orientation axis, int value);
     void moveTo(PageItem& item, QPoint to, bool mergeable = false);
+    struct ItemTarget
+    {
+        PageItem* item;
+        QPoint to;
+    };
+    // One step for the items that change place: named for the item when one
+    // moves, "Move 4 items" when several do. False when none moves.
+    bool moveItems(const std::vector<ItemTarget>& targets, bool nudge);
+    // The selection moved by `delta` along its free axes, kept inside the page
+    // as a group.
+    void nudgeSelection(QPoint delta);
+    // One step pasting several items, each with the placing rules.
+    void pasteItems(std::vector<NewItem> items);
     void resizeTo(PageItem& item, QSize to);
     void resizeTo(PageItem& item, QRect to);
     void changeDigits(const QString& what, int digitIndex, int value);
@@ -233,6 +254,10 @@ private:
     bool m_pressed = false;
     bool m_dragging = false;
     PageItem* m_captured = nullptr;
+    // What a move drags: the selection, where each item started, and the axes
+    // free for all of them.
+    std::vector<MovingItem> m_moving;
+    FreeAxes m_movingAxes;
     // A press on a member of a group keeps the group for a drag; released
     // without moving, it selects that item alone.
     bool m_clickSelectsAlone = false;

@@ -4,6 +4,7 @@
 
 #include "editor/addremoveitem.h"
 #include "editor/changeattribute.h"
+#include "editor/editcommand.h"
 #include "editor/itemcopy.h"
 #include "editor/propertypanel.h"
 #include "model/definitions.h"
@@ -167,11 +168,11 @@ bool PageEditor::freeNumbers(int& field, int& text)
 
 void PageEditor::copySelected()
 {
-    PageItem* selected = SelectedVF();
-    if (!selected)
+    if (m_selection.isEmpty())
         return;
+    const std::vector<PageItem*> items = m_selection.inStackingOrder();
     QString error;
-    if (QMimeData* copy = encodeItemCopy(*selected, &error))
+    if (QMimeData* copy = encodeItemCopy({items.begin(), items.end()}, &error))
         QGuiApplication::clipboard()->setMimeData(copy);
     else
         m_messages.error(error);
@@ -182,20 +183,58 @@ void PageEditor::paste()
     if (m_pressed)
         return;
     QString error;
-    std::optional<NewItem> made = decodeItemCopy(QGuiApplication::clipboard()->mimeData(), &error);
+    std::optional<std::vector<NewItem>> made =
+        decodeItemCopy(QGuiApplication::clipboard()->mimeData(), &error);
     if (!made) {
         m_messages.error(error);
         return;
     }
+    if (made->size() > 1) {
+        pasteItems(std::move(*made));
+        return;
+    }
+    NewItem& one = made->front();
     int n = 0;
     int nn = 0;
     if (!freeNumbers(n, nn))
         return;
-    if (made->kind == ItemKind::Field && !m_page.IsFirst(int(made->tag))) {
-        refuseSecond(int(made->tag));
+    if (one.kind == ItemKind::Field && !m_page.IsFirst(int(one.tag))) {
+        refuseSecond(int(one.tag));
         return;
     }
-    place(std::move(*made), made->kind == ItemKind::Text ? nn : n, QStringLiteral("Paste"));
+    place(std::move(one), one.kind == ItemKind::Text ? nn : n, QStringLiteral("Paste"));
+}
+
+void PageEditor::pasteItems(std::vector<NewItem> items)
+{
+    // What fits is pasted; an instrument the page has already stays out, and
+    // the refusal is said once.
+    std::vector<PageItem*> pasted;
+    bool refused = false;
+    for (NewItem& item : items) {
+        int n = 0;
+        int nn = 0;
+        if (!freeNumbers(n, nn))
+            break;
+        if (item.kind == ItemKind::Field && !m_page.IsFirst(int(item.tag))) {
+            refused = true;
+            continue;
+        }
+        const int number = item.kind == ItemKind::Text ? nn : n;
+        if (PageItem* placed = m_page.addItem(std::move(item), number))
+            pasted.push_back(placed);
+    }
+    if (pasted.size() == 1) {
+        m_document.undoStack().push(
+            new PlaceItem(m_page, *pasted.front(), QStringLiteral("Paste")));
+    } else if (!pasted.empty()) {
+        auto group = std::make_unique<GroupEdit>(tr("Paste %n items", nullptr, int(pasted.size())));
+        for (PageItem* item : pasted)
+            group->add(std::make_unique<PlaceItem>(m_page, *item, QStringLiteral("Paste")));
+        m_document.undoStack().push(group.release());
+    }
+    if (refused)
+        m_messages.error(ONE_ITEM_PER_TYPE);
 }
 
 void PageEditor::placeGraphic(const Sample& sample, std::optional<QPoint> dropCorner, int number)

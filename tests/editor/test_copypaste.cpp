@@ -150,10 +150,8 @@ void TestCopyPaste::foreignDataIsRefused_data()
     QTest::newRow("plain text") << "text/plain" << QByteArray("VF01") << NOTHING_TO_PASTE;
     QTest::newRow("not JSON") << item << QByteArray("{\"fields\": [")
                               << PASTE_REFUSED.arg("it is not a page record");
-    QTest::newRow("two items") << item
-                               << QByteArray(
-                                      R"({"fields":[{"id":23,"x":0,"y":0},{"id":8,"x":0,"y":40}]})")
-                               << PASTE_REFUSED.arg("it is not one item");
+    QTest::newRow("no item") << item << QByteArray(R"({"fields":[],"texts":[]})")
+                             << PASTE_REFUSED.arg("it holds no item");
     QTest::newRow("off the page")
         << item << QByteArray(R"({"fields":[{"id":23,"x":239,"y":0}]})")
         << PASTE_REFUSED.arg("field 1 (id 23): x 239 with width 69 does not lie inside the page "

@@ -20,6 +20,7 @@ private slots:
     void rightClickLeavesNoButtonHeld();
     void rightClickDuringAMoveEndsIt();
     void rubberBandAndShiftClick();
+    void groupDraggedPastTheEdgeStopsThere();
 };
 
 namespace {
@@ -241,6 +242,32 @@ void TestRealDrag::rubberBandAndShiftClick()
     QTRY_COMPARE(selectedNames(f), QStringList({b->name(), c->name()}));
     QCOMPARE(f.page().selected(), c);
     QCOMPARE(f.document().undoStack().count(), 3);
+}
+
+void TestRealDrag::groupDraggedPastTheEdgeStopsThere()
+{
+    if (!realPointerAvailable())
+        QSKIP("needs a real X server (run under xvfb-run) and xdotool");
+    EditorFixture f;
+    QVERIFY(f.start());
+    QVERIFY(f.activate());
+    PageItem* a = f.placeAt(QStringLiteral("img23"), QPoint(30, 10));
+    PageItem* b = f.placeAt(QStringLiteral("img26"), QPoint(80, 100));
+    QVERIFY(a && b);
+    f.editor().select({a, b}, b);
+    const int steps = f.document().undoStack().count();
+    const auto screen = [&f](QPoint pagePoint) {
+        return f.canvas()->mapToGlobal(f.canvas()->fromPage(pagePoint));
+    };
+
+    // Far past the left edge: A stops at it, B keeps its distance.
+    const QPoint from = f.visiblePoint(*b);
+    QVERIFY(hand(dragScript(screen(from), screen(from + QPoint(-100, 20)))));
+    QTRY_COMPARE(f.document().undoStack().count(), steps + 1);
+    QCOMPARE(a->pos(), QPoint(0, 30));
+    QCOMPARE(b->pos(), QPoint(50, 120));
+    QCOMPARE(f.document().undoStack().undoText(), QStringLiteral("Move 2 items"));
+    QCOMPARE(f.editor().selection().size(), std::size_t(2));
 }
 
 QTEST_MAIN(TestRealDrag)
