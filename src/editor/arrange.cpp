@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 namespace vyx {
 
@@ -56,6 +57,77 @@ QPoint keptInside(const std::vector<QRect>& boxes, QPoint delta)
         down.emplace_back(box.top(), box.top() + box.height());
     }
     return {keptInside(across, MAXX, delta.x()), keptInside(down, MAXY, delta.y())};
+}
+
+std::vector<QPoint> aligned(const std::vector<Arrangeable>& boxes, Alignment alignment,
+                            QRect reference)
+{
+    std::vector<QPoint> corners;
+    for (const auto& [box, axes] : boxes) {
+        QPoint to = box.topLeft();
+        switch (alignment) {
+        case Alignment::Left:
+            to.rx() = reference.left();
+            break;
+        case Alignment::Right:
+            to.rx() = reference.left() + reference.width() - box.width();
+            break;
+        case Alignment::Top:
+            to.ry() = reference.top();
+            break;
+        case Alignment::Bottom:
+            to.ry() = reference.top() + reference.height() - box.height();
+            break;
+        case Alignment::HorizontalCentres:
+            to.rx() = reference.left() + reference.width() / 2 - box.width() / 2;
+            break;
+        case Alignment::VerticalCentres:
+            to.ry() = reference.top() + reference.height() / 2 - box.height() / 2;
+            break;
+        }
+        corners.push_back(box.topLeft() + axes.along(keptInside({box}, to - box.topLeft())));
+    }
+    return corners;
+}
+
+std::vector<QPoint> distributed(const std::vector<Arrangeable>& boxes, Qt::Orientation orientation)
+{
+    std::vector<QPoint> corners;
+    for (const Arrangeable& one : boxes)
+        corners.push_back(one.box.topLeft());
+    const std::size_t count = boxes.size();
+    if (count < 3)
+        return corners;
+    const bool across = orientation == Qt::Horizontal;
+    const auto start = [across](const QRect& box) { return across ? box.left() : box.top(); };
+    const auto length = [across](const QRect& box) { return across ? box.width() : box.height(); };
+    std::vector<std::size_t> order(count);
+    for (std::size_t i = 0; i < count; ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return start(boxes[a].box) < start(boxes[b].box);
+    });
+    const QRect& first = boxes[order.front()].box;
+    const QRect& last = boxes[order.back()].box;
+    int lengths = 0;
+    for (const Arrangeable& one : boxes)
+        lengths += length(one.box);
+    const int space = start(last) + length(last) - start(first) - lengths;
+    const int gaps = int(count) - 1;
+    int before = 0;
+    for (std::size_t i = 1; i + 1 < count; ++i) {
+        before += length(boxes[order[i - 1]].box);
+        const Arrangeable& one = boxes[order[i]];
+        // The i-th share of the space, rounded to the nearest whole pixel.
+        const int share = int(std::lround(double(space) * double(i) / double(gaps)));
+        const int at = start(first) + before + share;
+        QPoint& corner = corners[order[i]];
+        if (across && one.axes.x)
+            corner.rx() = at;
+        if (!across && one.axes.y)
+            corner.ry() = at;
+    }
+    return corners;
 }
 
 } // namespace vyx

@@ -28,4 +28,35 @@ FreeAxes freeAxes(const std::vector<PageItem*>& items);
 // one past the right or bottom edge. The boxes keep their places to each other.
 QPoint keptInside(const std::vector<QRect>& boxes, QPoint delta);
 
+enum class Alignment
+{
+    Left,
+    Right,
+    Top,
+    Bottom,
+    // Moved across to share one centre on the x axis, or up and down on the y axis.
+    HorizontalCentres,
+    VerticalCentres
+};
+
+// A box to line up, and the axes its item may move along.
+struct Arrangeable
+{
+    QRect box;
+    FreeAxes axes;
+};
+
+// Where each box's top-left corner goes when its edge or centre lines up with
+// that of `reference` (the primary item's box, or the page's). A box stays on
+// an axis it may not move along, and one that would reach past the page comes
+// back inside on its own. A centre is the left or top edge plus half the size,
+// rounded down.
+std::vector<QPoint> aligned(const std::vector<Arrangeable>& boxes, Alignment alignment,
+                            QRect reference);
+// Where each box's top-left corner goes for equal gaps between neighbours
+// along `orientation`: the boxes in the order of their left (top) edges, the
+// first and the last staying, the space between them shared as evenly as
+// whole pixels allow. Fewer than three boxes stay.
+std::vector<QPoint> distributed(const std::vector<Arrangeable>& boxes, Qt::Orientation orientation);
+
 } // namespace vyx

@@ -13,8 +13,10 @@
 #include "model/messages.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMenu>
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <memory>
@@ -107,6 +109,10 @@ void PageEditor::buildMenus()
             action->setEnabled(SelectedVF() != nullptr);
     });
 
+    buildAlignMenu();
+    m_itemMenu->addSeparator();
+    m_itemMenu->addMenu(m_alignMenu);
+
     m_pageMenu = std::make_unique<QMenu>();
     m_pageMenu->setObjectName(QStringLiteral("pageMenu"));
     QUndoStack& history = m_document.undoStack();
@@ -121,6 +127,94 @@ void PageEditor::buildMenus()
     paste->setObjectName(QStringLiteral("pasteAction"));
     paste->setShortcut(QKeySequence::Paste);
     connect(paste, &QAction::triggered, this, &PageEditor::paste);
+    m_pageMenu->addMenu(m_alignMenu);
+}
+
+namespace {
+
+// The words of the align steps, in the order of Alignment; the menu and the
+// history name them alike.
+const char* const ALIGN_NAMES[] = {
+    QT_TR_NOOP("Align left edges"),         QT_TR_NOOP("Align right edges"),
+    QT_TR_NOOP("Align top edges"),          QT_TR_NOOP("Align bottom edges"),
+    QT_TR_NOOP("Align horizontal centres"), QT_TR_NOOP("Align vertical centres")};
+const char* const ALIGN_OBJECT_NAMES[] = {
+    "alignLeft",           "alignRight", "alignTop", "alignBottom", "alignHorizontalCentres",
+    "alignVerticalCentres"};
+const QKeyCombination ALIGN_KEYS[] = {
+    Qt::CTRL | Qt::SHIFT | Qt::Key_Left, Qt::CTRL | Qt::SHIFT | Qt::Key_Right,
+    Qt::CTRL | Qt::SHIFT | Qt::Key_Up,   Qt::CTRL | Qt::SHIFT | Qt::Key_Down,
+    Qt::CTRL | Qt::SHIFT | Qt::Key_H,    Qt::CTRL | Qt::SHIFT | Qt::Key_V};
+
+} // namespace
+
+void PageEditor::buildAlignMenu()
+{
+    // A child of the item menu, so the help's key list finds its keys. The
+    // keys themselves reach the editor from the page (keyPress): a menu
+    // that is not open takes none.
+    m_alignMenu = new QMenu(tr("Align"), m_itemMenu.get());
+    m_alignMenu->setObjectName(QStringLiteral("alignMenu"));
+    const auto add = [this](const char* objectName, const QString& caption, QKeyCombination keys,
+                            std::function<void()> command) {
+        QAction* action = m_alignMenu->addAction(caption);
+        action->setObjectName(QString::fromLatin1(objectName));
+        action->setShortcut(keys);
+        connect(action, &QAction::triggered, this, command);
+        m_alignKeys.push_back({keys, std::move(command)});
+        return action;
+    };
+    QList<QAction*> needOne;
+    for (int i = 0; i < int(std::size(ALIGN_NAMES)); ++i)
+        needOne << add(ALIGN_OBJECT_NAMES[i], tr(ALIGN_NAMES[i]), ALIGN_KEYS[i],
+                       [this, i] { alignSelection(Alignment(i)); });
+    m_alignMenu->addSeparator();
+    const QList<QAction*> needThree = {
+        add("distributeHorizontally", tr("Distribute horizontally"), Qt::CTRL | Qt::ALT | Qt::Key_H,
+            [this] { distributeSelection(Qt::Horizontal); }),
+        add("distributeVertically", tr("Distribute vertically"), Qt::CTRL | Qt::ALT | Qt::Key_V,
+            [this] { distributeSelection(Qt::Vertical); })};
+    connect(m_alignMenu, &QMenu::aboutToShow, this, [this, needOne, needThree] {
+        for (QAction* action : needOne)
+            action->setEnabled(!m_selection.isEmpty());
+        for (QAction* action : needThree)
+            action->setEnabled(m_selection.size() >= 3);
+    });
+}
+
+std::vector<Arrangeable> PageEditor::arrangeables() const
+{
+    std::vector<Arrangeable> boxes;
+    for (const PageItem* item : m_selection.items())
+        boxes.push_back({item->rect(), freeAxes(*item)});
+    return boxes;
+}
+
+void PageEditor::alignSelection(Alignment alignment)
+{
+    const PageItem* primary = SelectedVF();
+    if (!primary || m_pressed)
+        return;
+    // Several line up with the primary item; one alone with the page.
+    const QRect reference = m_selection.size() == 1 ? QRect(0, 0, MAXX, MAXY) : primary->rect();
+    const std::vector<QPoint> corners = aligned(arrangeables(), alignment, reference);
+    std::vector<ItemTarget> targets;
+    for (std::size_t i = 0; i < corners.size(); ++i)
+        targets.push_back({m_selection.items()[i], corners[i]});
+    moveItems(targets, false, tr(ALIGN_NAMES[int(alignment)]));
+}
+
+void PageEditor::distributeSelection(Qt::Orientation orientation)
+{
+    if (m_selection.size() < 3 || m_pressed)
+        return;
+    const std::vector<QPoint> corners = distributed(arrangeables(), orientation);
+    std::vector<ItemTarget> targets;
+    for (std::size_t i = 0; i < corners.size(); ++i)
+        targets.push_back({m_selection.items()[i], corners[i]});
+    moveItems(targets, false,
+              orientation == Qt::Horizontal ? tr("Distribute horizontally")
+                                            : tr("Distribute vertically"));
 }
 
 void PageEditor::historyMoved(int index)
@@ -130,16 +224,24 @@ void PageEditor::historyMoved(int index)
     const int ran = index < m_historyIndex ? index : index - 1;
     m_historyIndex = index;
     const QUndoCommand* step = m_document.undoStack().command(ran);
-    // Every edit ends with its items selected; an item it took off the page is
-    // no longer there to select.
-    if (const auto* group = dynamic_cast<const GroupEdit*>(step)) {
-        if (std::vector<PageItem*> edited = group->items(); !edited.empty())
-            m_selection.set(std::move(edited));
+    std::vector<PageItem*> edited;
+    if (const auto* group = dynamic_cast<const GroupEdit*>(step))
+        edited = group->items();
+    else if (const auto* edit = dynamic_cast<const EditCommand*>(step); edit && edit->item())
+        edited = {edit->item()};
+    // An item the step took off the page is no longer there to select.
+    if (edited.empty())
         return;
-    }
-    const auto* edit = dynamic_cast<const EditCommand*>(step);
-    if (PageItem* edited = edit ? edit->item() : nullptr)
-        Highlight(edited);
+    // Every edit ends with its items selected. A selection that holds them
+    // already stays (an alignment leaves its primary where it was), its mark
+    // and panel shown anew.
+    const bool held = std::all_of(edited.begin(), edited.end(), [this](const PageItem* item) {
+        return m_selection.contains(item);
+    });
+    if (!held)
+        m_selection.set(std::move(edited));
+    else if (!m_selection.set(m_selection.items(), SelectedVF()))
+        showSelection();
 }
 
 void PageEditor::undo()
@@ -324,6 +426,14 @@ bool PageEditor::keyPress(int key, Qt::KeyboardModifiers modifiers)
     if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) &&
         !(modifiers & (Qt::ControlModifier | Qt::AltModifier)))
         return selectNext(key == Qt::Key_Backtab);
+    // The align menu's keys, which the menu only shows.
+    const QKeyCombination pressed(modifiers & ~Qt::KeypadModifier, Qt::Key(key));
+    for (const auto& [keys, command] : m_alignKeys) {
+        if (keys == pressed) {
+            command();
+            return true;
+        }
+    }
     if (key == Qt::Key_Delete) {
         MenuItem1Click();
         return true;
@@ -369,7 +479,7 @@ void PageEditor::moveTo(PageItem& item, QPoint to, bool nudge)
     moveItems({{&item, to}}, nudge);
 }
 
-bool PageEditor::moveItems(const std::vector<ItemTarget>& targets, bool nudge)
+bool PageEditor::moveItems(const std::vector<ItemTarget>& targets, bool nudge, const QString& name)
 {
     std::vector<ItemTarget> moving;
     std::copy_if(targets.begin(), targets.end(), std::back_inserter(moving),
@@ -380,13 +490,14 @@ bool PageEditor::moveItems(const std::vector<ItemTarget>& targets, bool nudge)
     const MoveItem::Kind kind = !nudge              ? MoveItem::Move
                                 : history.isClean() ? MoveItem::NudgeAfterSave
                                                     : MoveItem::Nudge;
-    if (moving.size() == 1) {
+    if (moving.size() == 1 && name.isEmpty()) {
         const ItemTarget& one = moving.front();
         history.push(new MoveItem(m_page, *one.item, one.item->pos(), one.to, kind));
         return true;
     }
-    auto group = std::make_unique<GroupEdit>(tr("Move %n items", nullptr, int(moving.size())),
-                                             kind == MoveItem::Move ? -1 : NudgeGroupCommandId);
+    auto group = std::make_unique<GroupEdit>(
+        name.isEmpty() ? tr("Move %n items", nullptr, int(moving.size())) : name,
+        kind == MoveItem::Move ? -1 : NudgeGroupCommandId);
     for (const ItemTarget& target : moving)
         group->add(
             std::make_unique<MoveItem>(m_page, *target.item, target.item->pos(), target.to, kind));

@@ -7,10 +7,12 @@
 #include "editor/selection.h"
 #include "model/page.h"
 
+#include <QKeyCombination>
 #include <QObject>
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -141,6 +143,12 @@ public:
     void MenuItem2Click();
     void MenuItem3Click();
     QMenu* PopupMenu1() const { return m_itemMenu.get(); }
+    // "Align" in the item menu and the page menu: the selected items lined up
+    // with the primary one (one item: with the page), or spread evenly; one
+    // step each. Items the catalog holds on an axis stay on it.
+    QMenu* alignMenu() const { return m_alignMenu; }
+    void alignSelection(Alignment alignment);
+    void distributeSelection(Qt::Orientation orientation);
     // The empty page's menu: undo and redo, naming what they would do.
     QMenu* pageMenu() const { return m_pageMenu.get(); }
     QMenu* contextMenuAt(QPoint at) const;
@@ -152,7 +160,8 @@ public:
 
     // Arrow keys nudge the selected items (Shift: 10 pixels), Delete deletes them,
     // Escape cancels a move, a resize or a rubber band, Ctrl+A selects every
-    // item, Tab and Shift+Tab walk the stack. False when the key is not the editor's.
+    // item, Tab and Shift+Tab walk the stack, the align menu's keys line up.
+    // False when the key is not the editor's.
     bool keyPress(int key, Qt::KeyboardModifiers modifiers);
 
     // Refills the panel after the page was loaded or its history moved.
@@ -217,9 +226,12 @@ private:
         PageItem* item;
         QPoint to;
     };
-    // One step for the items that change place: named for the item when one
-    // moves, "Move 4 items" when several do. False when none moves.
-    bool moveItems(const std::vector<ItemTarget>& targets, bool nudge);
+    // One step for the items that change place: named `name`, else for the
+    // item when one moves, "Move 4 items" when several do. False when none moves.
+    bool moveItems(const std::vector<ItemTarget>& targets, bool nudge,
+                   const QString& name = QString());
+    std::vector<Arrangeable> arrangeables() const;
+    void buildAlignMenu();
     // The selection moved by `delta` along its free axes, kept inside the page
     // as a group.
     void nudgeSelection(QPoint delta);
@@ -274,6 +286,8 @@ private:
 
     std::unique_ptr<QMenu> m_itemMenu;
     std::unique_ptr<QMenu> m_pageMenu;
+    QMenu* m_alignMenu = nullptr;
+    std::vector<std::pair<QKeyCombination, std::function<void()>>> m_alignKeys;
     QAction* m_undoAction = nullptr;
     QAction* m_redoAction = nullptr;
 };

@@ -275,7 +275,8 @@ void TestEditorWindow::rightClickActsOnWhatItHits()
     QStringList entries;
     for (QAction* action : menu->actions())
         entries << (action->isSeparator() ? QStringLiteral("-") : action->text());
-    QCOMPARE(entries, QStringList({"Delete", "-", "Bring to front", "Send to back", "-", "Copy"}));
+    QCOMPARE(entries, QStringList({"Delete", "-", "Bring to front", "Send to back", "-", "Copy",
+                                   "-", "Align"}));
 
     // No, the default, keeps it.
     f.messages.confirmAnswers = {false, true};
