@@ -49,6 +49,9 @@ public:
     // The page is what was just saved: the history's clean index.
     void markSaved();
 
+    // The settings file the document keeps its folder and recent files in.
+    Settings settings() const { return m_settings; }
+
     // The described page folder: where dialogs start when the last folder is gone.
     void setPageFolder(const QString& folder) { m_pageFolder = folder; }
 

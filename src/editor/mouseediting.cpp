@@ -53,7 +53,7 @@ bool PageEditor::receivesMoves(const PageItem* item) const
 }
 
 void PageEditor::VyxPageMouseDown(QPoint at, Qt::MouseButton button,
-                                  Qt::KeyboardModifiers modifiers)
+                                  Qt::KeyboardModifiers modifiers, int zoom)
 {
     if (button != Qt::LeftButton) {
         // Another button ends a move or resize as a release would; its own
@@ -73,6 +73,7 @@ void PageEditor::VyxPageMouseDown(QPoint at, Qt::MouseButton button,
     m_clickSelectsAlone = m_banding = false;
     m_pressAt = at;
     OldPos = at;
+    m_snapTolerance = SNAP_DISTANCE / std::max(1, zoom);
     if (!m_captured) {
         // The empty page: a click keeps the selection, a drag draws a band.
         m_banding = true;
@@ -124,6 +125,8 @@ void PageEditor::startPress(PageItem& item, QPoint at)
     if (resizableRow(item) && inGrabZone(item, at)) {
         m_inResizing = true;
         m_screenCursor = Qt::SizeFDiagCursor;
+        if (snapping())
+            m_snapIndex.emplace(m_page, std::vector<PageItem*>{&item});
         return;
     }
     // The whole selection moves with the item pressed, along the axes free
@@ -132,10 +135,13 @@ void PageEditor::startPress(PageItem& item, QPoint at)
     for (PageItem* selected : m_selection.items())
         m_moving.push_back({selected, selected->pos()});
     m_movingAxes = freeAxes(m_selection.items());
+    m_movingBox = m_selection.bounds();
     m_inReposition = m_movingAxes.any();
+    if (m_inReposition && snapping())
+        m_snapIndex.emplace(m_page, m_selection.items());
 }
 
-void PageEditor::VyxPageMouseMove(QPoint at)
+void PageEditor::VyxPageMouseMove(QPoint at, Qt::KeyboardModifiers modifiers)
 {
     PageItem* receiver = m_pressed ? m_captured : itemAt(at);
     if (!receiver && !m_pressed && !QRect(0, 0, MAXX, MAXY).contains(at)) {
@@ -176,16 +182,50 @@ void PageEditor::VyxPageMouseMove(QPoint at)
             return;
         m_dragging = true;
     }
+    const bool free = modifiers & Qt::AltModifier;
     if (m_inResizing)
-        resizeStep(*selected, at);
+        resizeStep(*selected, at, free);
     if (m_inReposition)
-        moveStep(at - m_pressAt);
+        moveStep(at - m_pressAt, free);
     OldPos = at;
 }
 
-void PageEditor::moveStep(QPoint delta)
+int PageEditor::snapOffset(Qt::Orientation axis, std::initializer_list<int> edges,
+                           std::vector<SnapGuide>& guides) const
+{
+    const std::optional<SnapIndex::Snap> snap = m_snapIndex->snap(axis, edges, m_snapTolerance);
+    if (!snap)
+        return 0;
+    for (int line : snap->lines)
+        guides.push_back({axis, line});
+    return snap->offset;
+}
+
+void PageEditor::showGuides(std::vector<SnapGuide> guides)
+{
+    if (guides == m_guides)
+        return;
+    m_guides = std::move(guides);
+    emit overlayChanged();
+}
+
+void PageEditor::moveStep(QPoint delta, bool free)
 {
     delta = m_movingAxes.along(delta);
+    // The box around the group snaps by its edges and its centre.
+    std::vector<SnapGuide> guides;
+    if (m_snapIndex && !free) {
+        const QRect box = m_movingBox.translated(delta);
+        if (m_movingAxes.x)
+            delta.rx() += snapOffset(
+                Qt::Horizontal,
+                {box.left(), box.left() + box.width() / 2, box.left() + box.width()}, guides);
+        if (m_movingAxes.y)
+            delta.ry() += snapOffset(
+                Qt::Vertical, {box.top(), box.top() + box.height() / 2, box.top() + box.height()},
+                guides);
+    }
+    showGuides(std::move(guides));
     // Nothing is clamped while the button is held; touching an edge already
     // counts as outside.
     bool inside = true;
@@ -203,14 +243,20 @@ void PageEditor::moveStep(QPoint delta)
     m_screenCursor = inside ? Qt::SizeAllCursor : Qt::ForbiddenCursor;
 }
 
-void PageEditor::resizeStep(PageItem& item, QPoint at)
+void PageEditor::resizeStep(PageItem& item, QPoint at, bool free)
 {
     const TInstrugraph* row = resizableRow(item);
     if (!row)
         return;
     // The picture shows what the release will keep; the pointer says when it
-    // asks for more than that.
-    const QSize wanted = m_startSize + QSize(at.x() - m_pressAt.x(), at.y() - m_pressAt.y());
+    // asks for more than that. The corner dragged snaps.
+    QSize wanted = m_startSize + QSize(at.x() - m_pressAt.x(), at.y() - m_pressAt.y());
+    std::vector<SnapGuide> guides;
+    if (m_snapIndex && !free) {
+        wanted.rwidth() += snapOffset(Qt::Horizontal, {m_startPos.x() + wanted.width()}, guides);
+        wanted.rheight() += snapOffset(Qt::Vertical, {m_startPos.y() + wanted.height()}, guides);
+    }
+    showGuides(std::move(guides));
     item.left = m_startPos.x();
     item.top = m_startPos.y();
     const QRect outcome = resizeOutcome(item, *row, wanted);
@@ -286,12 +332,14 @@ bool PageEditor::cancelGesture()
 
 void PageEditor::resetGesture()
 {
-    const bool bandShown = rubberBand().has_value();
+    const bool overlayShown = rubberBand().has_value() || !m_guides.empty();
     m_pressed = m_dragging = m_inReposition = m_inResizing = false;
     m_clickSelectsAlone = m_banding = false;
     m_captured = nullptr;
     m_screenCursor = Qt::ArrowCursor;
-    if (bandShown)
+    m_snapIndex.reset();
+    m_guides.clear();
+    if (overlayShown)
         emit overlayChanged();
 }
 

@@ -128,6 +128,26 @@ void PageEditor::buildMenus()
     paste->setShortcut(QKeySequence::Paste);
     connect(paste, &QAction::triggered, this, &PageEditor::paste);
     m_pageMenu->addMenu(m_alignMenu);
+    m_snapAction = m_pageMenu->addAction(tr("Snap to edges and centres"));
+    m_snapAction->setObjectName(QStringLiteral("snapAction"));
+    m_snapAction->setCheckable(true);
+    m_snapAction->setToolTip(tr("Moving and resizing snap to the page's edges and centre lines "
+                                "and to other items' edges and centres; Alt held while dragging "
+                                "lets go of them"));
+    m_snapAction->setChecked(snapping());
+    connect(m_snapAction, &QAction::toggled, this, &PageEditor::setSnapping);
+}
+
+bool PageEditor::snapping() const
+{
+    return m_document.settings().snapping();
+}
+
+void PageEditor::setSnapping(bool on)
+{
+    if (on != snapping())
+        m_document.settings().setSnapping(on);
+    m_snapAction->setChecked(on);
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include "editor/controldragobject.h"
 #include "editor/document.h"
 #include "editor/selection.h"
+#include "editor/snapping.h"
 #include "model/page.h"
 
 #include <QKeyCombination>
@@ -57,6 +58,9 @@ public:
     // A press starts moving or resizing only once the pointer has gone this far
     // (page pixels, along both axes together), so a click never nudges an item.
     static constexpr int DRAG_THRESHOLD = 3;
+    // Moving and resizing snap to a line this near, in pixels of the view
+    // dragged in: a magnified view snaps finer in page pixels.
+    static constexpr int SNAP_DISTANCE = 4;
 
     PageEditor(Document& document, const SampleSource& samples, Messages& messages,
                PropertyPanel& panel, QObject* parent = nullptr);
@@ -93,9 +97,11 @@ public:
     // an item to the selection or takes it out; from the empty page the left
     // button draws a rubber band that selects the items wholly inside it
     // (Shift: adds them).
+    // `zoom`: screen pixels per page pixel in the view, for the snapping distance.
+    // Alt held while moving or resizing suspends snapping.
     void VyxPageMouseDown(QPoint at, Qt::MouseButton button,
-                          Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-    void VyxPageMouseMove(QPoint at);
+                          Qt::KeyboardModifiers modifiers = Qt::NoModifier, int zoom = 1);
+    void VyxPageMouseMove(QPoint at, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void VyxPageMouseUp(QPoint at, Qt::MouseButton button);
     void VyxPageMouseLeave();
     // Ends a move or resize in progress as the left button's release does (the
@@ -107,6 +113,13 @@ public:
     bool cancelGesture();
     // The rubber band being drawn, in page pixels.
     std::optional<QRect> rubberBand() const;
+    // The lines the move or resize in progress snapped to, for the views.
+    const std::vector<SnapGuide>& guides() const { return m_guides; }
+    // Snapping to edges and centres, on or off: the page menu's check, kept in
+    // the settings file.
+    bool snapping() const;
+    void setSnapping(bool on);
+    QAction* snapAction() const { return m_snapAction; }
     // The cursor a view shows with the pointer at `at`.
     Qt::CursorShape cursorAt(QPoint at) const;
 
@@ -207,9 +220,14 @@ private:
         QPoint start;
     };
     void startPress(PageItem& item, QPoint at);
-    // The moving items at their start places plus `delta` from the press.
-    void moveStep(QPoint delta);
-    void resizeStep(PageItem& item, QPoint at);
+    // The moving items at their start places plus `delta` from the press,
+    // snapped unless `free`.
+    void moveStep(QPoint delta, bool free);
+    // The offset that snaps `edges` on `axis`, with its guides added to `guides`.
+    int snapOffset(Qt::Orientation axis, std::initializer_list<int> edges,
+                   std::vector<SnapGuide>& guides) const;
+    void showGuides(std::vector<SnapGuide> guides);
+    void resizeStep(PageItem& item, QPoint at, bool free);
     void endMove(const std::vector<MovingItem>& moved);
     void endResize(PageItem& item);
     void resetGesture();
@@ -270,6 +288,12 @@ private:
     // free for all of them.
     std::vector<MovingItem> m_moving;
     FreeAxes m_movingAxes;
+    // The box around the moving items where they started.
+    QRect m_movingBox;
+    // What the gesture snaps to, built at the press, and how near in page pixels.
+    std::optional<SnapIndex> m_snapIndex;
+    int m_snapTolerance = SNAP_DISTANCE;
+    std::vector<SnapGuide> m_guides;
     // A press on a member of a group keeps the group for a drag; released
     // without moving, it selects that item alone.
     bool m_clickSelectsAlone = false;
@@ -290,6 +314,7 @@ private:
     std::vector<std::pair<QKeyCombination, std::function<void()>>> m_alignKeys;
     QAction* m_undoAction = nullptr;
     QAction* m_redoAction = nullptr;
+    QAction* m_snapAction = nullptr;
 };
 
 // Where a mouse resize of the map or the thermal assist that asks for `wanted`

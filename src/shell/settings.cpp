@@ -28,6 +28,7 @@ const QString ApplicationSection = QStringLiteral("Application");
 const QString MagnifierSection = QStringLiteral("Magnifier");
 const QString PagesSection = QStringLiteral("Pages");
 const QString ItemsSection = QStringLiteral("Items");
+const QString EditorSection = QStringLiteral("Editor");
 const QString PortsSection = QStringLiteral("Ports");
 const QString ComPortKey = QStringLiteral("ComPort");
 const QString VersionsHostKey = QStringLiteral("VersionsHost");
@@ -351,6 +352,18 @@ bool Settings::magnifierGrid() const
 void Settings::setMagnifierGrid(bool grid)
 {
     write({{MagnifierSection, GridKey, grid ? QStringLiteral("true") : QStringLiteral("false")}});
+}
+
+bool Settings::snapping() const
+{
+    return value(EditorSection, QStringLiteral("Snap"))
+               .compare(QLatin1String("false"), Qt::CaseInsensitive) != 0;
+}
+
+void Settings::setSnapping(bool snap)
+{
+    write({{EditorSection, QStringLiteral("Snap"),
+            snap ? QStringLiteral("true") : QStringLiteral("false")}});
 }
 
 QString Settings::lastFolder() const

@@ -72,6 +72,10 @@ public:
     void setMagnifierZoom(int zoom);
     bool magnifierGrid() const;
     void setMagnifierGrid(bool grid);
+    // [Editor] Snap: whether moving and resizing snap to edges and centres
+    // (on when missing).
+    bool snapping() const;
+    void setSnapping(bool snap);
     // [Items] the items window's geometry as last left (empty when never saved).
     QByteArray itemsWindowGeometry() const;
     void setItemsWindowGeometry(const QByteArray& geometry);

@@ -178,6 +178,7 @@ void PageCanvas::paintEvent(QPaintEvent* event)
         drawOverlaps(painter);
     if (m_editor) {
         drawSelection(painter);
+        drawGuides(painter);
         drawRubberBand(painter);
     }
 }
@@ -229,6 +230,28 @@ void PageCanvas::drawSelection(QPainter& painter) const
     painter.restore();
 }
 
+void PageCanvas::drawGuides(QPainter& painter) const
+{
+    const std::vector<SnapGuide>& guides = m_editor->guides();
+    if (guides.empty())
+        return;
+    const QRect page(m_frame, m_frame, MAXX * m_zoom, MAXY * m_zoom);
+    painter.save();
+    painter.setClipRect(page);
+    painter.setPen(QPen(QColor::fromRgb(GUIDE_COLOUR), 1));
+    for (const SnapGuide& guide : guides) {
+        // On the boundary before pixel `at`; the page's far edge just inside it.
+        const bool across = guide.axis == Qt::Horizontal;
+        const int at = (across ? page.left() : page.top()) + guide.at * m_zoom -
+                       (guide.at == (across ? MAXX : MAXY) ? 1 : 0);
+        if (across)
+            painter.drawLine(at, page.top(), at, page.bottom());
+        else
+            painter.drawLine(page.left(), at, page.right(), at);
+    }
+    painter.restore();
+}
+
 void PageCanvas::drawRubberBand(QPainter& painter) const
 {
     const std::optional<QRect> band = m_editor->rubberBand();
@@ -255,7 +278,8 @@ void PageCanvas::mousePressEvent(QMouseEvent* event)
         return QWidget::mousePressEvent(event);
     // Another button ends the move in the editor.
     m_holding = event->button() == Qt::LeftButton;
-    m_editor->VyxPageMouseDown(toPage(event->position()), event->button(), event->modifiers());
+    m_editor->VyxPageMouseDown(toPage(event->position()), event->button(), event->modifiers(),
+                               m_zoom);
     showCursorAt(event->position());
 }
 
@@ -263,7 +287,7 @@ void PageCanvas::mouseMoveEvent(QMouseEvent* event)
 {
     if (!m_editor)
         return QWidget::mouseMoveEvent(event);
-    m_editor->VyxPageMouseMove(toPage(event->position()));
+    m_editor->VyxPageMouseMove(toPage(event->position()), event->modifiers());
     showCursorAt(event->position());
 }
 

@@ -34,6 +34,8 @@ public:
     // Items that overlap another one are outlined the same way in this colour,
     // under the selection's outline.
     static constexpr QRgb OVERLAP_COLOUR = 0xffff8c00;
+    // A line a move or resize snapped to, one screen pixel wide across the page.
+    static constexpr QRgb GUIDE_COLOUR = 0xffe0208c;
 
     PageCanvas(Page& page, QWidget* parent, int frame = FRAME);
 
@@ -72,6 +74,7 @@ private:
     void recompose();
     void drawSelection(QPainter& painter) const;
     void drawRubberBand(QPainter& painter) const;
+    void drawGuides(QPainter& painter) const;
     void drawOverlaps(QPainter& painter) const;
     QRect outlineOf(const PageItem& item) const;
     void showCursorAt(QPointF widgetPoint);

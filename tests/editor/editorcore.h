@@ -116,10 +116,10 @@ struct EditorCore
         m_pointer = at;
         m_editor.VyxPageMouseDown(at, button, modifiers);
     }
-    void moveTo(QPoint at)
+    void moveTo(QPoint at, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         m_pointer = at;
-        m_editor.VyxPageMouseMove(at);
+        m_editor.VyxPageMouseMove(at, modifiers);
     }
     void release(QPoint at, Qt::MouseButton button = Qt::LeftButton)
     {

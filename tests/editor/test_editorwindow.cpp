@@ -390,6 +390,8 @@ void TestEditorWindow::menuAndKeysNameTheSteps()
 {
     EditorFixture f;
     QVERIFY(f.start());
+    // The pointer's own geometry: nothing snaps.
+    f.editor().setSnapping(false);
     QVERIFY(f.activate());
     PageItem* field = f.placeAt(QStringLiteral("img23"), QPoint(50, 50));
     QVERIFY(field);

@@ -149,6 +149,8 @@ void TestMagnifier::resizeIsTheSameAsOnThePage()
     QFETCH(QPoint, delta);
     EditorFixture f;
     QVERIFY(f.start());
+    // The pointer's own geometry: nothing snaps.
+    f.editor().setSnapping(false);
     const TInstrugraph& row = INSTRUGRAPH[std::size_t(findInstrugraph(id, 0))];
     PageItem* item = f.page().addItem(
         makeGraphicItem(findInstrugraph(id, 0), QSize(row.DEFW, row.DEFH), QPoint(40, 60)));
@@ -194,6 +196,8 @@ void TestMagnifier::historyIsShared()
 {
     EditorFixture f;
     QVERIFY(f.start());
+    // The pointer's own geometry: nothing snaps.
+    f.editor().setSnapping(false);
     PageItem* field = f.placeAt(QStringLiteral("img23"), QPoint(60, 80));
     Magnifier* magnifier = openMagnifier(f, 5);
     QVERIFY(magnifier);

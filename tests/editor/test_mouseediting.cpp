@@ -70,6 +70,8 @@ void TestMouseEditing::releaseClampsIntoThePage()
     QFETCH(QPoint, delta);
     QFETCH(QString, edge);
     EditorCore f;
+    // The pointer's own geometry: nothing snaps.
+    f.editor().setSnapping(false);
     PageItem* item = f.placeAt(sample, QPoint(100, 100));
     QVERIFY(item);
     f.document().markSaved();

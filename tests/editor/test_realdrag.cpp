@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A palette sample dragged onto the page with a real pointer on a real X
-// server (Xvfb), driven from outside by xdotool as a user's hand would.
+// Gestures of a real pointer on a real X server (Xvfb), driven from outside by
+// xdotool as a user's hand would: a palette sample dragged onto the page, the
+// rubber band, Shift+click, a group and a snapped drag.
 #include "editorfixture.h"
+#include "render/itemfactory.h"
+#include "render/pagepreview.h"
 
 #include <QMenu>
 #include <QProcess>
@@ -21,6 +24,7 @@ private slots:
     void rightClickDuringAMoveEndsIt();
     void rubberBandAndShiftClick();
     void groupDraggedPastTheEdgeStopsThere();
+    void snappedDragShowsItsGuide();
 };
 
 namespace {
@@ -268,6 +272,42 @@ void TestRealDrag::groupDraggedPastTheEdgeStopsThere()
     QCOMPARE(b->pos(), QPoint(50, 120));
     QCOMPARE(f.document().undoStack().undoText(), QStringLiteral("Move 2 items"));
     QCOMPARE(f.editor().selection().size(), std::size_t(2));
+}
+
+void TestRealDrag::snappedDragShowsItsGuide()
+{
+    if (!realPointerAvailable())
+        QSKIP("needs a real X server (run under xvfb-run) and xdotool");
+    EditorFixture f;
+    QVERIFY(f.start());
+    QVERIFY(f.activate());
+    f.editor().setSnapping(true);
+    QVERIFY(f.page().addItem(
+        makeGraphicItem(findInstrugraph(DIS_MAPPA, 0), QSize(150, 130), QPoint(50, 20))));
+    PageItem* field = f.placeAt(QStringLiteral("img23"), QPoint(8, 213));
+    QVERIFY(field);
+    const auto screen = [&f](QPoint pagePoint) {
+        return f.canvas()->mapToGlobal(f.canvas()->fromPage(pagePoint));
+    };
+
+    // Held 2 pixels short of the map's left edge: the field sits on it and the
+    // page shows the line, over the page only.
+    const QPoint from = f.visiblePoint(*field);
+    QStringList press = QStringList{"mousemove"} + xy(screen(from)) + QStringList{"mousedown", "1"};
+    for (int step = 1; step <= 4; ++step)
+        press += QStringList{"mousemove"} + xy(screen(from + QPoint(10 * step, 0)));
+    QVERIFY(hand(press));
+    QTRY_COMPARE(field->left, 50);
+    QVERIFY(!f.editor().guides().empty());
+    const QImage shown = f.canvas()->grab().toImage();
+    const QPoint onGuide = EditorFixture::onCanvas(QPoint(50, 300));
+    QCOMPARE(shown.pixel(onGuide), PageCanvas::GUIDE_COLOUR);
+    QVERIFY(composePage(f.page()).pixel(50, 300) != PageCanvas::GUIDE_COLOUR);
+
+    QVERIFY(hand({"mouseup", "1"}));
+    QTRY_VERIFY(f.editor().guides().empty());
+    QCOMPARE(field->left, 50);
+    QTRY_VERIFY(f.canvas()->grab().toImage().pixel(onGuide) != PageCanvas::GUIDE_COLOUR);
 }
 
 QTEST_MAIN(TestRealDrag)
