@@ -2,6 +2,7 @@
 #include "app/helpwindow.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QKeySequence>
@@ -20,7 +21,8 @@ const QList<KeyHelp>& pageKeys()
 {
     static const QList<KeyHelp> keys = {
         {QStringLiteral("Arrow keys"), QStringLiteral("Move the selected item by one pixel")},
-        {QStringLiteral("Shift+arrow keys"), QStringLiteral("Move the selected item by ten pixels")},
+        {QStringLiteral("Shift+arrow keys"),
+         QStringLiteral("Move the selected item by ten pixels")},
         {QKeySequence(Qt::Key_Delete).toString(QKeySequence::NativeText),
          QStringLiteral("Delete the selected item (after a question)")},
         {QKeySequence(Qt::Key_Escape).toString(QKeySequence::NativeText),
@@ -28,6 +30,35 @@ const QList<KeyHelp>& pageKeys()
                         "number field, drop the typed number")},
         {QKeySequence(Qt::Key_Return).toString(QKeySequence::NativeText),
          QStringLiteral("In a number field of the panel: take the typed number")},
+    };
+    return keys;
+}
+
+// The keys of selecting several items and of working without a mouse.
+const QList<KeyHelp>& keyboardKeys()
+{
+    const auto tr = [](const char* text) {
+        return QCoreApplication::translate("vyx::HelpWindow", text);
+    };
+    const auto key = [](QKeyCombination keys) {
+        return QKeySequence(keys).toString(QKeySequence::NativeText);
+    };
+    static const QList<KeyHelp> keys = {
+        {tr("Shift+click"), tr("Add an item to the selection, or take it out")},
+        {tr("Drag from the empty page"),
+         tr("Select the items wholly inside the band (with Shift: add them); Escape drops it")},
+        {key(Qt::CTRL | Qt::Key_A), tr("Select every item of the page")},
+        {key(Qt::Key_Tab) + QStringLiteral(", ") + key(Qt::SHIFT | Qt::Key_Backtab),
+         tr("On the page: select the next item down the stack, or up")},
+        {key(Qt::CTRL | Qt::Key_Tab), tr("On the page: go on to the next control")},
+        {key(Qt::Key_F2), tr("Edit the words of the selected free text")},
+        {key(Qt::Key_Menu) + QStringLiteral(", ") + key(Qt::SHIFT | Qt::Key_F10),
+         tr("Open the menu of the selected item (on a tile of the Pages window: its menu)")},
+        {tr("Alt while dragging"), tr("Move or resize without snapping")},
+        {tr("Enter on a palette sample"),
+         tr("Place it at the top left and select it; the arrow keys then move it")},
+        {tr("Enter on a tile of the Pages window"), tr("Open the slot's page")},
+        {key(Qt::Key_Escape) + tr(" while a connection runs"), tr("Abort it")},
     };
     return keys;
 }
@@ -71,7 +102,7 @@ QString userGuide()
 
 QList<KeyHelp> keysOf(const QList<const QObject*>& roots)
 {
-    QList<KeyHelp> keys = pageKeys();
+    QList<KeyHelp> keys = pageKeys() + keyboardKeys();
     // Shortcuts first: they carry the words meant for this list.
     for (const QObject* root : roots) {
         for (const QShortcut* shortcut : root->findChildren<QShortcut*>())
@@ -98,8 +129,8 @@ HelpWindow::HelpWindow(const QList<KeyHelp>& keys, QWidget* parent)
     m_browser->setMarkdown(m_markdown);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    QPushButton* about = buttons->addButton(QStringLiteral("About VyxPages"),
-                                            QDialogButtonBox::HelpRole);
+    QPushButton* about =
+        buttons->addButton(QStringLiteral("About VyxPages"), QDialogButtonBox::HelpRole);
     about->setObjectName(QStringLiteral("aboutButton"));
     connect(about, &QPushButton::clicked, this, &HelpWindow::aboutRequested);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);

@@ -42,6 +42,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -550,7 +551,7 @@ void TSMain::connectUploadJob()
     connect(m_job, &UploadJob::logCleared, Memo1, &QPlainTextEdit::clear);
     connect(m_job, &UploadJob::statusChanged, lbprogress, &QLabel::setText);
     connect(m_job, &UploadJob::progressChanged, ProgressBar1, &QProgressBar::setValue);
-    connect(m_job, &UploadJob::abortVisibleChanged, lbabort, &QLabel::setVisible);
+    connect(m_job, &UploadJob::abortVisibleChanged, lbabort, &QWidget::setVisible);
     connect(m_job, &UploadJob::progressVisibleChanged, ProgressBar1, &QProgressBar::setVisible);
     connect(m_job, &UploadJob::firmwareNoticeShown, lbnewfirmware, &QLabel::show);
     connect(m_job, &UploadJob::pageMissing, this,
@@ -591,8 +592,6 @@ void TSMain::lbabortClick()
 
 bool TSMain::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == lbabort && event->type() == QEvent::MouseButtonRelease)
-        lbabortClick();
     if (watched == lbversion && event->type() == QEvent::MouseButtonRelease)
         showAbout();
     return QWidget::eventFilter(watched, event);

@@ -18,6 +18,7 @@ class QLabel;
 class QMenu;
 class QPlainTextEdit;
 class QProgressBar;
+class QPushButton;
 class QSpinBox;
 class QTabWidget;
 class QThread;
@@ -254,7 +255,7 @@ private:
     QPlainTextEdit* Memo1 = nullptr;
     QLabel* lbprogress = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
-    QLabel* lbabort = nullptr;
+    QPushButton* lbabort = nullptr;
 
     QMenu* FComPopup = nullptr;
     QActionGroup* m_comChoice = nullptr;

@@ -15,6 +15,7 @@
 #include "views/palette.h"
 #include "views/propertycontrols.h"
 #include "views/radiogroup.h"
+#include "views/toolstrip.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -25,6 +26,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QShortcut>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -164,6 +166,17 @@ void TSMain::buildWindow()
 
     buildEditor();
     buildShortcuts();
+    // The tool windows and the help, found without knowing a key.
+    const auto tool = [this](const char* action, ToolStrip::Icon icon) {
+        return ToolStrip::Entry{m_editor->pageMenu()->findChild<QAction*>(QLatin1String(action)),
+                                icon};
+    };
+    auto* tools = new ToolStrip({tool("pagesAction", ToolStrip::Icon::Pages),
+                                 tool("itemsAction", ToolStrip::Icon::Items),
+                                 tool("magnifierAction", ToolStrip::Icon::Magnifier),
+                                 tool("helpAction", ToolStrip::Icon::Help)},
+                                header);
+    tools->move(header->width() - tools->width() - 4, 4);
     markStartup("editor and keys");
 
     const auto [strip, logo] = artwork.get();
@@ -348,15 +361,19 @@ void TSMain::buildUploaderTab()
     ProgressBar1->setTextVisible(false);
     ProgressBar1->hide();
 
-    lbabort = label(QStringLiteral("lbabort"), QStringLiteral("Abort"), tabcon, {400, 368});
-    lbabort->setToolTip(QStringLiteral("Click here to abort current operation"));
-    lbabort->setCursor(Qt::PointingHandCursor);
-    setTextColour(lbabort, QColor(0xc0, 0x00, 0x00));
-    QFont underlined = lbabort->font();
-    underlined.setUnderline(true);
-    lbabort->setFont(underlined);
+    // A button, shown only while a connection runs, so Escape reaches it then alone.
+    lbabort = new QPushButton(QStringLiteral("Abort"), tabcon);
+    lbabort->setObjectName(QStringLiteral("lbabort"));
+    lbabort->setGeometry(396, 364, 42, 22);
+    lbabort->setShortcut(Qt::Key_Escape);
+    lbabort->setToolTip(
+        QStringLiteral("Click here to abort current operation") +
+        tr(" (%1)").arg(QKeySequence(Qt::Key_Escape).toString(QKeySequence::NativeText)));
+    QPalette red = lbabort->palette();
+    red.setColor(QPalette::ButtonText, QColor(0xc0, 0x00, 0x00));
+    lbabort->setPalette(red);
     lbabort->hide();
-    lbabort->installEventFilter(this);
+    connect(lbabort, &QPushButton::clicked, this, &TSMain::lbabortClick);
 }
 
 void TSMain::buildEditor()
@@ -368,9 +385,13 @@ void TSMain::buildEditor()
     m_panel->attach(*m_editor, VyxPage);
     m_palette->watch(page());
     VyxPage->setEditor(m_editor);
-    // The palette places nothing on a page that is not on screen.
+    // The palette places nothing on a page that is not on screen. The keys go
+    // to the page, so the arrow keys move the new item at once.
     connect(m_palette, &Palette::sampleDoubleClicked, this, [this](PaletteSample* sample) {
-        onDesignerTab([this, sample] { m_editor->GenericOnDblClick(sample->identity()); });
+        onDesignerTab([this, sample] {
+            m_editor->GenericOnDblClick(sample->identity());
+            VyxPage->setFocus(Qt::OtherFocusReason);
+        });
     });
     connect(m_palette, &Palette::sampleDragStarted, this,
             [this](PaletteSample* sample, QPoint hotSpot) {

@@ -281,6 +281,11 @@ QMenu* PageEditor::contextMenuAt(QPoint at) const
     return itemAt(at) ? m_itemMenu.get() : m_pageMenu.get();
 }
 
+QMenu* PageEditor::selectionMenu() const
+{
+    return SelectedVF() ? m_itemMenu.get() : m_pageMenu.get();
+}
+
 PageItem* PageEditor::itemAt(QPoint at) const
 {
     const auto& items = m_page.items();
@@ -439,6 +444,10 @@ bool PageEditor::keyPress(int key, Qt::KeyboardModifiers modifiers)
         return cancelGesture();
     if (m_pressed)
         return false;
+    if (key == Qt::Key_F2 && modifiers == Qt::NoModifier) {
+        PageItem* selected = SelectedVF();
+        return selected && editText(*selected);
+    }
     if (key == Qt::Key_A && modifiers == Qt::ControlModifier) {
         selectAll();
         return true;

@@ -165,6 +165,9 @@ public:
     // The empty page's menu: undo and redo, naming what they would do.
     QMenu* pageMenu() const { return m_pageMenu.get(); }
     QMenu* contextMenuAt(QPoint at) const;
+    // The menu the Menu key and Shift+F10 open: the item menu when something
+    // is selected, else the page menu.
+    QMenu* selectionMenu() const;
     QAction* undoAction() const { return m_undoAction; }
     QAction* redoAction() const { return m_redoAction; }
     // The history's steps, except while the mouse holds an item.
@@ -173,7 +176,8 @@ public:
 
     // Arrow keys nudge the selected items (Shift: 10 pixels), Delete deletes them,
     // Escape cancels a move, a resize or a rubber band, Ctrl+A selects every
-    // item, Tab and Shift+Tab walk the stack, the align menu's keys line up.
+    // item, Tab and Shift+Tab walk the stack, F2 edits the selected free
+    // text's words, the align menu's keys line up.
     // False when the key is not the editor's.
     bool keyPress(int key, Qt::KeyboardModifiers modifiers);
 

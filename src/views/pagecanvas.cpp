@@ -325,7 +325,16 @@ void PageCanvas::contextMenuEvent(QContextMenuEvent* event)
 {
     if (!m_editor)
         return QWidget::contextMenuEvent(event);
+    if (event->reason() == QContextMenuEvent::Keyboard)
+        return showSelectionMenu();
     m_editor->contextMenuAt(toPage(event->pos()))->popup(event->globalPos());
+}
+
+void PageCanvas::showSelectionMenu()
+{
+    const PageItem* selected = m_editor->SelectedVF();
+    const QPoint at = selected ? fromPage(selected->rect().center()) : rect().center();
+    m_editor->selectionMenu()->popup(mapToGlobal(at));
 }
 
 bool PageCanvas::event(QEvent* event)
@@ -347,6 +356,10 @@ bool PageCanvas::event(QEvent* event)
 
 void PageCanvas::keyPressEvent(QKeyEvent* event)
 {
+    const bool menuKey = event->key() == Qt::Key_Menu ||
+                         (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
+    if (m_editor && menuKey)
+        return showSelectionMenu();
     if (!m_editor || !m_editor->keyPress(event->key(), event->modifiers()))
         QWidget::keyPressEvent(event);
 }

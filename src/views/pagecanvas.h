@@ -78,6 +78,8 @@ private:
     void drawOverlaps(QPainter& painter) const;
     QRect outlineOf(const PageItem& item) const;
     void showCursorAt(QPointF widgetPoint);
+    // The Menu key and Shift+F10: the selection's menu, at the primary item.
+    void showSelectionMenu();
     // The left button went down here and has not come up: a move or resize
     // this view must end if it loses the pointer.
     void letGo();

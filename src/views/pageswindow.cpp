@@ -21,6 +21,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -41,6 +42,7 @@ const char* const SlotMimeType = "application/x-vyxpages-slot";
 constexpr int PictureWidth = 120; // the 240 x 320 page at half size
 constexpr int PictureHeight = 160;
 constexpr int TilePadding = 6;
+constexpr int TilesPerRow = 6;
 constexpr int TextLine = 15;
 constexpr int OutcomeBand = 20;
 // Several changes on disk make one redraw: a safe writer's file, then its rename.
@@ -84,6 +86,7 @@ SlotTile::SlotTile(PagesWindow& window, int slot) : QWidget(&window), m_window(w
     setObjectName(QStringLiteral("slotTile%1").arg(slot + 1));
     setAcceptDrops(true);
     setToolTip(slotCaption(slot));
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 QSize SlotTile::sizeHint() const
@@ -134,6 +137,11 @@ void SlotTile::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), palette().window());
     painter.setPen(palette().mid().color());
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    // The tile that has the keys is framed in the highlight colour.
+    if (hasFocus()) {
+        painter.setPen(QPen(palette().highlight().color(), 2));
+        painter.drawRect(rect().adjusted(1, 1, -1, -1));
+    }
     painter.setPen(palette().windowText().color());
     const int width = rect().width() - 2 * TilePadding;
     const auto line = [&](int y, const QString& text, bool bold) {
@@ -207,6 +215,63 @@ void SlotTile::mouseDoubleClickEvent(QMouseEvent* event)
 
 void SlotTile::contextMenuEvent(QContextMenuEvent* event)
 {
+    showMenu(event->reason() == QContextMenuEvent::Keyboard ? mapToGlobal(rect().center())
+                                                            : event->globalPos());
+}
+
+void SlotTile::keyPressEvent(QKeyEvent* event)
+{
+    // The tiles stand in rows of six.
+    int next = -1;
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        m_window.openSlot(m_slot);
+        return;
+    case Qt::Key_Menu:
+        showMenu(mapToGlobal(rect().center()));
+        return;
+    case Qt::Key_F10:
+        if (event->modifiers() != Qt::ShiftModifier)
+            break;
+        showMenu(mapToGlobal(rect().center()));
+        return;
+    case Qt::Key_Left:
+        next = m_slot - 1;
+        break;
+    case Qt::Key_Right:
+        next = m_slot + 1;
+        break;
+    case Qt::Key_Up:
+        next = m_slot - TilesPerRow;
+        break;
+    case Qt::Key_Down:
+        next = m_slot + TilesPerRow;
+        break;
+    default:
+        break;
+    }
+    if (next >= 0 && next < SET_SLOTS) {
+        m_window.tile(next)->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void SlotTile::focusInEvent(QFocusEvent* event)
+{
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void SlotTile::focusOutEvent(QFocusEvent* event)
+{
+    update();
+    QWidget::focusOutEvent(event);
+}
+
+void SlotTile::showMenu(QPoint globalAt)
+{
     QMenu menu(this);
     menu.addAction(QStringLiteral("Choose file..."), this,
                    [this] { m_window.chooseSlotFile(m_slot); });
@@ -217,7 +282,7 @@ void SlotTile::contextMenuEvent(QContextMenuEvent* event)
     const bool named = !m_window.pageSet().pages[m_slot].isEmpty();
     empty->setEnabled(named);
     show->setEnabled(named);
-    menu.exec(event->globalPos());
+    menu.exec(globalAt);
 }
 
 void SlotTile::dragEnterEvent(QDragEnterEvent* event)
@@ -287,7 +352,7 @@ PagesWindow::PagesWindow(SetDocument& set, Document& document, UploadJob& job, M
     grid->setSpacing(4);
     for (int slot = 0; slot < SET_SLOTS; ++slot) {
         m_tiles[slot] = new SlotTile(*this, slot);
-        grid->addWidget(m_tiles[slot], slot / 6, slot % 6);
+        grid->addWidget(m_tiles[slot], slot / TilesPerRow, slot % TilesPerRow);
     }
     const auto label = [this](const QString& name) {
         auto* shown = new QLabel(this);

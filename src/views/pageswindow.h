@@ -40,7 +40,9 @@ enum class SlotOutcome
 
 // One slot of the set: its number and name, the page at half size, the file
 // name and what the slot's state is. Dragged onto another tile it swaps the
-// two; page files dropped on it from a file manager fill it.
+// two; page files dropped on it from a file manager fill it. From the keys:
+// Tab and the arrow keys go from tile to tile, Enter opens the slot's page,
+// the Menu key and Shift+F10 open its menu.
 class SlotTile : public QWidget
 {
     Q_OBJECT
@@ -70,10 +72,15 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
 private:
+    void showMenu(QPoint globalAt);
+
     PagesWindow& m_window;
     int m_slot;
     QImage m_picture;

@@ -11,7 +11,9 @@
 #include <QApplication>
 #include <QDrag>
 #include <QGraphicsOpacityEffect>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -177,6 +179,8 @@ PaletteSample::PaletteSample(const QString& name, QWidget* parent) : QLabel(pare
 {
     setObjectName(name);
     setCursor(Qt::OpenHandCursor);
+    // Tab reaches it; a click leaves the keys where they were.
+    setFocusPolicy(Qt::TabFocus);
     const std::optional<SampleName> parsed = parseSampleName(name);
     if (!parsed)
         return;
@@ -241,6 +245,25 @@ void PaletteSample::mouseDoubleClickEvent(QMouseEvent* event)
     m_pressedAt.reset();
     if (event->button() == Qt::LeftButton)
         emit doubleClicked(this);
+}
+
+void PaletteSample::keyPressEvent(QKeyEvent* event)
+{
+    // Enter places the sample as the double-click does.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        emit doubleClicked(this);
+    else
+        QLabel::keyPressEvent(event);
+}
+
+void PaletteSample::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DashLine));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 Palette::Palette(QWidget* parent) : QScrollArea(parent)

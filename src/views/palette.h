@@ -23,8 +23,10 @@ class RollOut;
 // instrument ("gra" + id + option, Tag = id, Hint = option) or a free-text label
 // ("txt" + size + colour + "0", caption "Abcd", Tag = -1). Its object name is
 // the sample's name. Pressing and moving asks for a drag, held at the point
-// pressed; a double-click is reported. A picture sample has its picture's size
-// from the start; the picture itself is put on when its section first opens.
+// pressed; a double-click is reported, and so is Enter, for a hand without a
+// mouse: Tab reaches the samples of the opened sections. A picture sample has
+// its picture's size from the start; the picture itself is put on when its
+// section first opens.
 class PaletteSample : public QLabel
 {
     Q_OBJECT
@@ -59,6 +61,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     qint64 m_tag = -1;

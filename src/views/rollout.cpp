@@ -78,6 +78,8 @@ RollOut::RollOut(const QString& caption, int expandedHeight, QWidget* parent)
       m_animation(new QVariantAnimation(this)), m_expandedHeight(expandedHeight)
 {
     setFixedHeight(HEADER_HEIGHT);
+    // A closed section's samples are hidden, not only cut off: Tab passes them by.
+    m_body->hide();
     m_animation->setDuration(AnimationMs);
     m_animation->setEasingCurve(QEasingCurve::OutCubic);
     connect(m_animation, &QVariantAnimation::valueChanged, this,
@@ -85,6 +87,8 @@ RollOut::RollOut(const QString& caption, int expandedHeight, QWidget* parent)
     connect(m_animation, &QVariantAnimation::finished, this, [this] {
         if (m_expanded)
             emit opened();
+        else
+            m_body->hide();
     });
     connect(m_header, &QAbstractButton::clicked, this, [this] { toggle(); });
 }
@@ -101,6 +105,8 @@ void RollOut::setExpanded(bool expanded)
     m_expanded = expanded;
     m_header->setChecked(expanded);
     m_animation->stop();
+    if (expanded)
+        m_body->show();
     m_animation->setStartValue(height());
     m_animation->setEndValue(expanded ? m_expandedHeight : HEADER_HEIGHT);
     m_animation->start();

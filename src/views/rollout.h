@@ -26,7 +26,7 @@ protected:
 // A collapsible palette section: a 27-px header button over a body. A click
 // on the header expands the section to its expanded height or collapses it back
 // to the header, animated; the section's height is fixed at every step, so a
-// layout moves the sections below with it.
+// layout moves the sections below with it. The body is hidden while closed.
 class RollOut : public QWidget
 {
     Q_OBJECT

@@ -16,11 +16,13 @@
 #include "windowfixture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <sys/stat.h>
 
 using namespace vyx;
@@ -85,6 +87,7 @@ private slots:
     void setFileKeepsItsOwnState();
     void doubleClickOpensThroughTheQuestion_data();
     void doubleClickOpensThroughTheQuestion();
+    void tilesTakeTheKeys();
     void savingThePageRefreshesItsTile();
     void uploadAllThenChanged();
     void unsavedPageQuestion_data();
@@ -230,6 +233,51 @@ void TestPagesWindow::doubleClickOpensThroughTheQuestion()
     QCOMPARE(f.window->document()->fileName() == pages->pageSet().pages[0], opened);
     if (opened)
         QCOMPARE(tileText(pages, 0), QStringLiteral("thermal.dat|in the designer\npage"));
+}
+
+void TestPagesWindow::tilesTakeTheKeys()
+{
+    WindowFixture f;
+    QVERIFY(f.start());
+    PagesWindow* pages = f.window->pagesWindow();
+    QVERIFY(pages->openSet(writeSet(f.home.path())));
+    pages->toggle(f.window.get());
+    QVERIFY(QTest::qWaitForWindowExposed(pages));
+    pages->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(pages));
+
+    // Tab reaches a tile; the arrow keys go along the rows of six and down.
+    pages->tile(10)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(pages->tile(10), Qt::Key_Right);
+    QCOMPARE(QApplication::focusWidget(), pages->tile(11));
+    QTest::keyClick(pages->tile(11), Qt::Key_Up);
+    QTest::keyClick(pages->tile(5), Qt::Key_Up);
+    QCOMPARE(QApplication::focusWidget(), pages->tile(5));
+    QTest::keyClick(pages->tile(5), Qt::Key_Left);
+    QTest::keyClick(pages->tile(4), Qt::Key_Left);
+    QTest::keyClick(pages->tile(3), Qt::Key_Left);
+    QTest::keyClick(pages->tile(2), Qt::Key_Left);
+    QTest::keyClick(pages->tile(1), Qt::Key_Left);
+    QTest::keyClick(pages->tile(0), Qt::Key_Left);
+    QCOMPARE(QApplication::focusWidget(), pages->tile(0));
+    QTest::keyClick(pages->tile(0), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), pages->tile(1));
+
+    // The Menu key opens the tile's menu.
+    bool menuShown = false;
+    QTimer::singleShot(0, [&menuShown] {
+        QWidget* menu = QApplication::activePopupWidget();
+        menuShown = menu != nullptr;
+        if (menu)
+            menu->close();
+    });
+    QTest::keyClick(pages->tile(1), Qt::Key_Menu);
+    QVERIFY(menuShown);
+
+    // Enter opens the slot's page.
+    pages->tile(0)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(pages->tile(0), Qt::Key_Return);
+    QCOMPARE(f.window->document()->fileName(), pages->pageSet().pages[0]);
 }
 
 void TestPagesWindow::savingThePageRefreshesItsTile()

@@ -94,6 +94,7 @@ class TestUploaderTab : public QObject
     Q_OBJECT
 private slots:
     void uploadsThePageAndUnlocks();
+    void abortStopsTheWrite_data();
     void abortStopsTheWrite();
     void startWithoutPageOnlyWarns();
     void portMenuShowsPresentDevices();
@@ -135,8 +136,16 @@ void TestUploaderTab::uploadsThePageAndUnlocks()
     QVERIFY(f.control<QWidget>(QStringLiteral("lbabort"))->isHidden());
 }
 
+void TestUploaderTab::abortStopsTheWrite_data()
+{
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("clicked") << false;
+    QTest::newRow("Escape") << true;
+}
+
 void TestUploaderTab::abortStopsTheWrite()
 {
+    QFETCH(bool, byKey);
     WindowFixture f;
     Simulator device({QStringLiteral("--delay"), QStringLiteral("100")});
     writePortMapping({{2, device.devicePath()}});
@@ -151,7 +160,13 @@ void TestUploaderTab::abortStopsTheWrite()
     QTRY_VERIFY_WITH_TIMEOUT(logLines(f).contains(QStringLiteral(" ")), 15000);
     QWidget* abort = f.control<QWidget>(QStringLiteral("lbabort"));
     QVERIFY(abort->isVisible());
-    QTest::mouseClick(abort, Qt::LeftButton);
+    if (byKey) {
+        f.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        QTest::keyClick(f.window.get(), Qt::Key_Escape);
+    } else {
+        QTest::mouseClick(abort, Qt::LeftButton);
+    }
     QVERIFY(ended.wait(30000));
     // The first sentence may or may not have been acknowledged by then.
     const QStringList log = logLines(f);
