@@ -46,6 +46,7 @@ public:
 
     void add(std::unique_ptr<EditCommand> edit) { m_edits.push_back(std::move(edit)); }
     bool isEmpty() const { return m_edits.empty(); }
+    int size() const { return int(m_edits.size()); }
     // The edited items that are on the page, in the order of their edits.
     std::vector<PageItem*> items() const;
 

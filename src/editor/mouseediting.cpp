@@ -238,8 +238,7 @@ void PageEditor::moveStep(QPoint delta, bool free)
                  item.top + item.height() < MAXY;
         m_page.notifyChanged(&item);
     }
-    if (const PageItem* primary = SelectedVF())
-        m_panel.showPosition(primary->pos());
+    showPanelPosition();
     m_screenCursor = inside ? Qt::SizeAllCursor : Qt::ForbiddenCursor;
 }
 
@@ -318,8 +317,7 @@ bool PageEditor::cancelGesture()
             item.item->top = item.start.y();
             m_page.notifyChanged(item.item);
         }
-        if (selected)
-            m_panel.showPosition(selected->pos());
+        showPanelPosition();
     } else if (selected && resizing) {
         selected->left = m_startPos.x();
         selected->top = m_startPos.y();
@@ -360,8 +358,7 @@ void PageEditor::endMove(const std::vector<MovingItem>& moved)
     if (!moveItems(targets, false)) {
         for (const MovingItem& item : moved)
             m_page.notifyChanged(item.item);
-        if (const PageItem* primary = SelectedVF())
-            m_panel.showPosition(primary->pos());
+        showPanelPosition();
     }
 }
 

@@ -305,7 +305,7 @@ void PageEditor::Highlight(PageItem* item)
     // A change of the selection shows itself; the same item again is shown
     // anew, its picture or place may have changed.
     if (!m_selection.selectOnly(item) && item)
-        m_panel.showItem(panelContent(*item));
+        showSelection();
 }
 
 void PageEditor::select(std::vector<PageItem*> items, PageItem* primary)
@@ -348,10 +348,84 @@ bool PageEditor::selectNext(bool backwards)
 
 void PageEditor::showSelection()
 {
-    if (PageItem* selected = SelectedVF())
+    if (m_selection.size() > 1)
+        m_panel.showItem(groupContent());
+    else if (PageItem* selected = SelectedVF())
         m_panel.showItem(panelContent(*selected));
     else
         m_panel.ResetFields();
+}
+
+void PageEditor::showPanelPosition()
+{
+    if (m_selection.size() > 1)
+        m_panel.showPosition(m_selection.bounds().topLeft());
+    else if (const PageItem* selected = SelectedVF())
+        m_panel.showPosition(selected->pos());
+}
+
+namespace {
+
+// One control over several items: enabled when any item takes it; its value
+// shown when all those that take it agree.
+void mergeSpin(PanelContent::Spin& merged, const PanelContent::Spin& one)
+{
+    if (!one.enabled)
+        return;
+    if (!merged.enabled) {
+        merged = one;
+        return;
+    }
+    merged.blank = merged.blank || merged.value != one.value;
+    // Any value one of them takes may be typed.
+    merged.minimum = std::min(merged.minimum, one.minimum);
+    merged.maximum = std::max(merged.maximum, one.maximum);
+}
+
+void mergeCheck(PanelContent::Check& merged, const PanelContent::Check& one)
+{
+    if (!one.enabled)
+        return;
+    if (!merged.enabled)
+        merged = one;
+    else if (merged.checked != one.checked)
+        merged.mixed = true;
+}
+
+void mergeChoice(PanelContent::Choice& merged, const PanelContent::Choice& one)
+{
+    if (!one.enabled)
+        return;
+    if (!merged.enabled)
+        merged = one;
+    else if (merged.index != one.index)
+        merged.index = -1;
+}
+
+} // namespace
+
+PanelContent PageEditor::groupContent() const
+{
+    PanelContent c;
+    const std::vector<PageItem*>& items = m_selection.items();
+    c.name = tr("%n items", nullptr, int(items.size()));
+    // The position is the group's box, moved as a whole along its free axes.
+    const QRect box = m_selection.bounds();
+    const FreeAxes axes = freeAxes(items);
+    c.x = {box.left(), 0, MAXX, axes.x};
+    c.y = {box.top(), 0, MAXY, axes.y};
+    c.width = {0, 0, MAXX, false};
+    c.height = {0, 0, MAXY, false};
+    for (const PageItem* item : items) {
+        const PanelContent one = panelContent(*item);
+        mergeSpin(c.width, one.width);
+        mergeSpin(c.height, one.height);
+        mergeCheck(c.reverse, one.reverse);
+        mergeChoice(c.border, one.border);
+        mergeChoice(c.label, one.label);
+        mergeChoice(c.size, one.size);
+    }
+    return c;
 }
 
 PanelContent PageEditor::panelContent(const PageItem& item) const
@@ -418,10 +492,10 @@ void PageEditor::MenuItem1Click()
     const int count = int(items.size());
     if (!m_messages.confirm(tr("Delete %n items?", nullptr, count)))
         return;
-    auto group = std::make_unique<GroupEdit>(tr("Delete %n items", nullptr, count));
+    std::vector<std::unique_ptr<EditCommand>> edits;
     for (PageItem* item : items)
-        group->add(std::make_unique<DeleteItem>(m_page, *item));
-    m_document.undoStack().push(group.release());
+        edits.push_back(std::make_unique<DeleteItem>(m_page, *item));
+    pushEdits(std::move(edits), tr("Delete %n items", nullptr, count));
 }
 
 void PageEditor::MenuItem2Click()
@@ -519,18 +593,35 @@ bool PageEditor::moveItems(const std::vector<ItemTarget>& targets, bool nudge, c
     const MoveItem::Kind kind = !nudge              ? MoveItem::Move
                                 : history.isClean() ? MoveItem::NudgeAfterSave
                                                     : MoveItem::Nudge;
-    if (moving.size() == 1 && name.isEmpty()) {
-        const ItemTarget& one = moving.front();
-        history.push(new MoveItem(m_page, *one.item, one.item->pos(), one.to, kind));
+    std::vector<std::unique_ptr<EditCommand>> edits;
+    for (const ItemTarget& target : moving)
+        edits.push_back(
+            std::make_unique<MoveItem>(m_page, *target.item, target.item->pos(), target.to, kind));
+    // A named step (an alignment) keeps its name for one item too.
+    if (!name.isEmpty()) {
+        auto group = std::make_unique<GroupEdit>(name);
+        for (auto& edit : edits)
+            group->add(std::move(edit));
+        history.push(group.release());
         return true;
     }
-    auto group = std::make_unique<GroupEdit>(
-        name.isEmpty() ? tr("Move %n items", nullptr, int(moving.size())) : name,
-        kind == MoveItem::Move ? -1 : NudgeGroupCommandId);
-    for (const ItemTarget& target : moving)
-        group->add(
-            std::make_unique<MoveItem>(m_page, *target.item, target.item->pos(), target.to, kind));
-    history.push(group.release());
+    return pushEdits(std::move(edits), tr("Move %n items", nullptr, int(moving.size())),
+                     kind == MoveItem::Move ? -1 : NudgeGroupCommandId);
+}
+
+bool PageEditor::pushEdits(std::vector<std::unique_ptr<EditCommand>> edits,
+                           const QString& severalName, int mergeId)
+{
+    if (edits.empty())
+        return false;
+    if (edits.size() == 1) {
+        m_document.undoStack().push(edits.front().release());
+        return true;
+    }
+    auto group = std::make_unique<GroupEdit>(severalName, mergeId);
+    for (auto& edit : edits)
+        group->add(std::move(edit));
+    m_document.undoStack().push(group.release());
     return true;
 }
 

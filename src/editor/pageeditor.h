@@ -2,6 +2,7 @@
 #pragma once
 
 #include "editor/arrange.h"
+#include "editor/changeattribute.h"
 #include "editor/controldragobject.h"
 #include "editor/document.h"
 #include "editor/selection.h"
@@ -238,8 +239,12 @@ private:
     bool receivesMoves(const PageItem* item) const;
     void selectInside(QRect band, bool adding);
 
-    // Property handlers.
+    // Property handlers. With several items selected they act on every item
+    // that takes the control, as one step.
     PanelContent panelContent(const PageItem& item) const;
+    PanelContent groupContent() const;
+    // The position spin edits: the primary item's, or the group's box.
+    void showPanelPosition();
     void positionChange(Qt::Orientation axis, int value);
     void sizeChange(Qt::Orientation axis, int value);
     void moveTo(PageItem& item, QPoint to, bool mergeable = false);
@@ -252,6 +257,10 @@ private:
     // item when one moves, "Move 4 items" when several do. False when none moves.
     bool moveItems(const std::vector<ItemTarget>& targets, bool nudge,
                    const QString& name = QString());
+    // One step of the history for the edits: the edit itself when there is
+    // one, else a group named `severalName`. False when there is none.
+    bool pushEdits(std::vector<std::unique_ptr<EditCommand>> edits, const QString& severalName,
+                   int mergeId = -1);
     std::vector<Arrangeable> arrangeables() const;
     void buildAlignMenu();
     // The selection moved by `delta` along its free axes, kept inside the page
@@ -262,6 +271,14 @@ private:
     void resizeTo(PageItem& item, QSize to);
     void resizeTo(PageItem& item, QRect to);
     void changeDigits(const QString& what, int digitIndex, int value);
+    // The change of one digit on every selected field whose panel offers the
+    // control (`offered`), with the value each takes.
+    void changeGroupDigits(const QString& what, int digitIndex,
+                           const std::function<bool(const PanelContent&)>& offered,
+                           const std::function<int(const PageItem&)>& valueFor);
+    // The field's attribute string and place with one digit changed, the
+    // field pulled back inside the page as it grew.
+    ChangeAttribute::State changedDigits(const PageItem& field, int digitIndex, int value) const;
     PageItem* selectedNumericField() const;
 
     void buildMenus();

@@ -224,15 +224,10 @@ void PageEditor::pasteItems(std::vector<NewItem> items)
         if (PageItem* placed = m_page.addItem(std::move(item), number))
             pasted.push_back(placed);
     }
-    if (pasted.size() == 1) {
-        m_document.undoStack().push(
-            new PlaceItem(m_page, *pasted.front(), QStringLiteral("Paste")));
-    } else if (!pasted.empty()) {
-        auto group = std::make_unique<GroupEdit>(tr("Paste %n items", nullptr, int(pasted.size())));
-        for (PageItem* item : pasted)
-            group->add(std::make_unique<PlaceItem>(m_page, *item, QStringLiteral("Paste")));
-        m_document.undoStack().push(group.release());
-    }
+    std::vector<std::unique_ptr<EditCommand>> edits;
+    for (PageItem* item : pasted)
+        edits.push_back(std::make_unique<PlaceItem>(m_page, *item, QStringLiteral("Paste")));
+    pushEdits(std::move(edits), tr("Paste %n items", nullptr, int(pasted.size())));
     if (refused)
         m_messages.error(ONE_ITEM_PER_TYPE);
 }

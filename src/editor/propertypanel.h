@@ -7,7 +7,9 @@
 
 namespace vyx {
 
-// What selecting an item shows in the property panel, control by control.
+// What selecting an item shows in the property panel, control by control. With
+// several items selected: "4 items", the box around them as the position,
+// and each other control as far as the items that take it agree.
 struct PanelContent
 {
     struct Spin
@@ -17,11 +19,15 @@ struct PanelContent
         int maximum = 0;
         // A disabled spin edit has "Fixed" beside it.
         bool enabled = false;
+        // Several items that differ: no value shown.
+        bool blank = false;
     };
     struct Check
     {
         bool checked = false;
         bool enabled = false;
+        // Several items, some checked and some not.
+        bool mixed = false;
     };
     struct Choice
     {

@@ -19,7 +19,9 @@ const QString FixedText = QStringLiteral("Fixed");
 void showSpin(QSpinBox* spin, QLabel* fixed, const PanelContent::Spin& content)
 {
     spin->setRange(content.minimum, content.maximum);
-    spin->setValue(content.value);
+    // A blank spin edit shows its special text, which stands for its minimum.
+    spin->setSpecialValueText(content.blank ? QStringLiteral(" ") : QString());
+    spin->setValue(content.blank ? content.minimum : content.value);
     spin->setEnabled(content.enabled);
     fixed->setText(content.enabled ? QString() : FixedText);
 }
@@ -90,7 +92,11 @@ void PropertyControls::attach(PageEditor& editor, QWidget* page)
     QObject::connect(w.SEYPos, &QSpinBox::valueChanged, &editor, &PageEditor::SEYPosChange);
     QObject::connect(w.SEwdt, &QSpinBox::valueChanged, &editor, &PageEditor::SEwdtChange);
     QObject::connect(w.SEhgt, &QSpinBox::valueChanged, &editor, &PageEditor::SEhgtChange);
-    QObject::connect(w.chkreverse, &QCheckBox::clicked, &editor, &PageEditor::chkreverseClick);
+    QObject::connect(w.chkreverse, &QCheckBox::clicked, &editor, [this, &editor](bool checked) {
+        // A click out of the third state checks the box: after it, two states again.
+        w.chkreverse->setTristate(false);
+        editor.chkreverseClick(checked);
+    });
     QObject::connect(w.rgborder, &RadioGroup::itemIndexChanged, &editor,
                      &PageEditor::rgborderSelectionChanged);
     QObject::connect(w.rglabel, &RadioGroup::itemIndexChanged, &editor,
@@ -109,7 +115,11 @@ void PropertyControls::showItem(const PanelContent& c)
     showSpin(w.SEYPos, w.LBYFixed, c.y);
     showSpin(w.SEwdt, w.LBWFixed, c.width);
     showSpin(w.SEhgt, w.LBHFixed, c.height);
-    w.chkreverse->setChecked(c.reverse.checked);
+    // Items that differ show the check box's third state until it is clicked.
+    w.chkreverse->setTristate(c.reverse.mixed);
+    w.chkreverse->setCheckState(c.reverse.mixed     ? Qt::PartiallyChecked
+                                : c.reverse.checked ? Qt::Checked
+                                                    : Qt::Unchecked);
     w.chkreverse->setEnabled(c.reverse.enabled);
     showChoice(w.rgborder, c.border);
     showChoice(w.rglabel, c.label);

@@ -33,6 +33,7 @@ private slots:
     void rightClickActsOnWhatItHits();
     void keysStayWithThePage();
     void tabWalksTheItemsCtrlTabLeaves();
+    void panelWithSeveralItems();
     void openAndClearStartAFreshHistory_data();
     void openAndClearStartAFreshHistory();
     void menuAndKeysNameTheSteps();
@@ -359,6 +360,46 @@ void TestEditorWindow::tabWalksTheItemsCtrlTabLeaves()
     QTest::keyClick(f.canvas(), Qt::Key_Tab, Qt::ControlModifier);
     QVERIFY(QApplication::focusWidget() != f.canvas());
     QCOMPARE(f.editor().selection().size(), std::size_t(2));
+}
+
+void TestEditorWindow::panelWithSeveralItems()
+{
+    EditorFixture f;
+    QVERIFY(f.start());
+    PageItem* plain = f.placeAt(QStringLiteral("img23"), QPoint(10, 10));
+    PageItem* reversed = f.placeAt(QStringLiteral("img26"), QPoint(10, 100));
+    QVERIFY(plain && reversed);
+    f.editor().chkreverseClick(true);
+    QVERIFY(attributesOf(*reversed).reverse);
+    PageItem* map = f.page().addItem(
+        makeGraphicItem(findInstrugraph(DIS_MAPPA, 0), QSize(130, 120), QPoint(100, 190)));
+    f.editor().select({plain, reversed, map}, plain);
+
+    // The values they share shown, the others blank or in the third state.
+    QCOMPARE(f.labelText("lbname"), QStringLiteral("3 items"));
+    auto* reverse = f.control<QCheckBox>(QStringLiteral("chkreverse"));
+    QCOMPARE(reverse->checkState(), Qt::PartiallyChecked);
+    QCOMPARE(f.spin("SEXPos")->value(), 10);
+    QVERIFY(f.spin("SEwdt")->isEnabled());
+    QCOMPARE(f.spin("SEwdt")->text(), QStringLiteral("130"));
+    QCOMPARE(f.spin("SEhgt")->text(), QStringLiteral("120"));
+
+    // A click checks it for both fields, one step.
+    const int steps = f.document().undoStack().count();
+    QTest::mouseClick(reverse, Qt::LeftButton);
+    QVERIFY(attributesOf(*plain).reverse && attributesOf(*reversed).reverse);
+    QCOMPARE(reverse->checkState(), Qt::Checked);
+    QVERIFY(!reverse->isTristate());
+    QCOMPARE(f.document().undoStack().count(), steps + 1);
+    // The position moves the group's box.
+    f.typeInto("SEXPos", 15);
+    QCOMPARE(plain->pos(), QPoint(15, 10));
+    QCOMPARE(map->pos(), QPoint(105, 190));
+    // Two sizes that differ leave the spin edit blank.
+    f.editor().select({map, f.page().addItem(makeGraphicItem(findInstrugraph(DIS_THERMAL_ASSIST, 0),
+                                                             QSize(84, 84), QPoint(0, 200)))},
+                      map);
+    QCOMPARE(f.spin("SEwdt")->text().trimmed(), QString());
 }
 
 void TestEditorWindow::openAndClearStartAFreshHistory_data()

@@ -69,15 +69,15 @@ void TestSelection::shiftClickAddsAndTakesOut()
     t.f.click(t.f.visiblePoint(*t.c), Qt::ShiftModifier);
     QCOMPARE(t.f.selectedNames(), t.names({"A", "B", "C"}));
     QCOMPARE(t.f.page().selected(), t.c);
-    QCOMPARE(t.f.panel.shown.name, itemTitle(*t.c));
+    QCOMPARE(t.f.panel.shown.name, QStringLiteral("3 items"));
 
-    // The primary taken out: the one selected before it shows in the panel.
+    // The primary taken out: the one selected before it is marked.
     t.f.click(t.f.visiblePoint(*t.c), Qt::ShiftModifier);
     QCOMPARE(t.f.selectedNames(), t.names({"A", "B"}));
     QCOMPARE(t.f.page().selected(), t.b);
-    QCOMPARE(t.f.panel.shown.name, itemTitle(*t.b));
     t.f.click(t.f.visiblePoint(*t.a), Qt::ShiftModifier);
     QCOMPARE(t.f.selectedNames(), t.names({"B"}));
+    QCOMPARE(t.f.panel.shown.name, itemTitle(*t.b));
     t.f.click(t.f.visiblePoint(*t.b), Qt::ShiftModifier);
     QVERIFY(t.f.editor().selection().isEmpty());
     QVERIFY(!t.f.page().selected());
@@ -255,7 +255,7 @@ void TestSelection::selectionFollowsThePage()
     t.f.editor().undo();
     QCOMPARE(t.f.selectedNames(), t.names({"A", "B"}));
     QCOMPARE(t.f.page().selected(), t.b);
-    QCOMPARE(t.f.panel.shown.name, itemTitle(*t.b));
+    QCOMPARE(t.f.panel.shown.name, QStringLiteral("2 items"));
 
     // An opened page selects as its load marks.
     const QString path = t.f.saveAs(QStringLiteral("two.dat"));
