@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Prints the cost of one step of dragging an item over a full page (every
 // instrument once and 20 free texts): the mouse-move event handed to a view,
-// through the editor, to the repainted views. Once on the page at 1:1, once in
-// the magnifier at 8x with the page beside it following.
+// through the editor, to the repainted views. Once on the page at 1:1, once
+// with ten items selected and dragged together, snapping on, and once in the
+// magnifier at 8x with the page beside it following.
 #include "app/tsmain.h"
 #include "app/userdialogs.h"
 #include "editor/document.h"
@@ -38,12 +39,18 @@ void waitExposed(QWidget& window)
         QApplication::processEvents();
 }
 
-// Drags the topmost item back and forth in `view`; false if it did not follow.
-bool measureDrag(Document& document, PageCanvas* view, const std::vector<PageCanvas*>& shown,
-                 const char* what, double aim)
+// Drags the topmost item, and the `together` items under it selected with it,
+// back and forth in `view`; false if it did not follow.
+bool measureDrag(PageEditor& editor, PageCanvas* view, const std::vector<PageCanvas*>& shown,
+                 const char* what, double aim, std::size_t together = 1)
 {
+    Document& document = editor.document();
     const Page& page = document.page();
-    const PageItem* dragged = page.items().back().get();
+    PageItem* dragged = page.items().back().get();
+    std::vector<PageItem*> group;
+    for (std::size_t i = 0; i < together; ++i)
+        group.push_back(page.items()[page.items().size() - 1 - i].get());
+    editor.select(group, dragged);
     const QPoint grip = dragged->pos() + QPoint(2, 2);
     const QPoint start = dragged->pos();
     for (PageCanvas* canvas : shown)
@@ -75,7 +82,7 @@ bool measureDrag(Document& document, PageCanvas* view, const std::vector<PageCan
     }
     std::sort(steps.begin(), steps.end());
     std::printf("%s (%zu items): median %.3f ms, 95th percentile %.3f ms, worst %.3f ms "
-                "(aim: under %.0f ms)\n",
+                "(aim: median under %.2f ms)\n",
                 what, page.items().size(), steps[steps.size() / 2], steps[steps.size() * 95 / 100],
                 steps.back(), aim);
     return true;
@@ -99,15 +106,19 @@ int main(int argc, char* argv[])
     waitExposed(window);
     bench::fillFullPage(window.page());
     auto* page = window.findChild<PageCanvas*>(QStringLiteral("VyxPage"));
-    if (!measureDrag(*window.document(), page, {page}, "drag step on the page", 2))
+    PageEditor& editor = *window.editor();
+    editor.setSnapping(true);
+    if (!measureDrag(editor, page, {page}, "drag step on the page", 0.25))
+        return 1;
+    if (!measureDrag(editor, page, {page}, "drag step of ten selected items, snapping", 0.5, 10))
         return 1;
 
     Magnifier* magnifier = window.magnifier();
     magnifier->toggle(&window);
     waitExposed(*magnifier);
     magnifier->setZoom(8);
-    if (!measureDrag(*window.document(), magnifier->canvas(), {magnifier->canvas(), page},
-                     "drag step in the magnifier at 8x", 4))
+    if (!measureDrag(editor, magnifier->canvas(), {magnifier->canvas(), page},
+                     "drag step in the magnifier at 8x", 1))
         return 1;
     return 0;
 }

@@ -9,9 +9,12 @@
 #include "render/fielddraw.h"
 #include "render/pagefonts.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <algorithm>
 #include <optional>
+#include <tuple>
 #include <utility>
 
 namespace vyx {
@@ -115,47 +118,109 @@ std::vector<LayoutFinding> checkPageStream(QByteArrayView stream, Messages& mess
     return checkLayout(page);
 }
 
+namespace {
+
+// The findings of one item alone, with their ranks in checkLayout's order:
+// off the page, glyphs, digits.
+template <typename Add> void addSingles(const Checked& item, Add add)
+{
+    int rank = 0;
+    for (auto single : {offPage(item), missingGlyphs(item), clippedDigits(item)}) {
+        if (single)
+            add(std::move(*single), rank);
+        ++rank;
+    }
+}
+
+} // namespace
+
 std::vector<LayoutFinding> checkLayout(const Page& page)
+{
+    return LayoutFindings(page).all();
+}
+
+LayoutFindings::LayoutFindings(const Page& page)
 {
     std::vector<Checked> items;
     items.reserve(page.items().size());
     for (const auto& item : page.items())
         items.push_back(checkedOf(*item));
-    std::vector<LayoutFinding> findings;
     for (std::size_t i = 0; i < items.size(); ++i) {
-        for (auto single : {offPage(items[i]), missingGlyphs(items[i]), clippedDigits(items[i])}) {
-            if (single)
-                findings.push_back(std::move(*single));
-        }
+        addSingles(items[i], [&](LayoutFinding finding, int rank) {
+            add(std::move(finding), {int(i), rank, 0});
+        });
         // QRect::intersects is false for rectangles that only touch.
         for (std::size_t j = i + 1; j < items.size(); ++j) {
             if (items[i].rect.intersects(items[j].rect))
-                findings.push_back(overlap(items[i], items[j]));
+                add(overlap(items[i], items[j]), {int(i), OverlapRank, int(j)});
         }
     }
-    return findings;
 }
 
-QSet<QString> overlappingItems(const Page& page)
+void LayoutFindings::add(LayoutFinding finding, Place place)
+{
+    m_findings.push_back(std::move(finding));
+    m_places.push_back(place);
+}
+
+void LayoutFindings::recheck(const Page& page, const std::vector<const PageItem*>& changed)
 {
     const auto& items = page.items();
-    std::vector<QRect> rects;
-    rects.reserve(items.size());
-    for (const auto& item : items)
-        rects.push_back(item->rect());
-    std::vector<bool> overlaps(items.size(), false);
-    for (std::size_t i = 0; i < rects.size(); ++i) {
-        for (std::size_t j = i + 1; j < rects.size(); ++j) {
-            if (rects[i].intersects(rects[j]))
-                overlaps[i] = overlaps[j] = true;
+    std::vector<bool> isChanged(items.size(), false);
+    for (std::size_t i = 0; i < items.size(); ++i)
+        isChanged[i] = std::find(changed.begin(), changed.end(), items[i].get()) != changed.end();
+
+    // What the changed items find now, in the order of checkLayout.
+    LayoutFindings found;
+    std::vector<std::optional<Checked>> checked(items.size());
+    const auto checkedAt = [&](std::size_t i) -> const Checked& {
+        if (!checked[i])
+            checked[i] = checkedOf(*items[i]);
+        return *checked[i];
+    };
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (!isChanged[i])
+            continue;
+        addSingles(checkedAt(i), [&](LayoutFinding finding, int rank) {
+            found.add(std::move(finding), {int(i), rank, 0});
+        });
+        const QRect rect = items[i]->rect();
+        for (std::size_t j = 0; j < items.size(); ++j) {
+            // A pair of changed items is found once, from the lower one.
+            if (j == i || (isChanged[j] && j < i) || !rect.intersects(items[j]->rect()))
+                continue;
+            if (j < i)
+                found.add(overlap(checkedAt(j), checkedAt(i)), {int(j), OverlapRank, int(i)});
+            else
+                found.add(overlap(checkedAt(i), checkedAt(j)), {int(i), OverlapRank, int(j)});
         }
     }
-    QSet<QString> names;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        if (overlaps[i])
-            names.insert(items[i]->name());
+    std::vector<std::size_t> order(found.m_findings.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::sort(order.begin(), order.end(), [&found](std::size_t a, std::size_t b) {
+        return found.m_places[a] < found.m_places[b];
+    });
+
+    // Merged with what concerns no changed item, which stands.
+    LayoutFindings merged;
+    std::size_t next = 0;
+    const auto takeFoundBefore = [&](const Place* place) {
+        while (next < order.size() && (!place || found.m_places[order[next]] < *place)) {
+            merged.add(std::move(found.m_findings[order[next]]), found.m_places[order[next]]);
+            ++next;
+        }
+    };
+    for (std::size_t k = 0; k < m_findings.size(); ++k) {
+        const Place& place = m_places[k];
+        if (isChanged[std::size_t(place.lower)] ||
+            (place.rank == OverlapRank && isChanged[std::size_t(place.upper)]))
+            continue;
+        takeFoundBefore(&place);
+        merged.add(std::move(m_findings[k]), place);
     }
-    return names;
+    takeFoundBefore(nullptr);
+    *this = std::move(merged);
 }
 
 QString layoutCheckName(LayoutCheck check)

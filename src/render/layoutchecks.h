@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QByteArrayView>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -13,6 +12,7 @@ namespace vyx {
 
 class Messages;
 class Page;
+struct PageItem;
 
 // What the preview may show otherwise than the instrument will.
 enum class LayoutCheck
@@ -44,9 +44,40 @@ std::vector<LayoutFinding> checkLayout(const Page& page);
 // it; what cannot be decoded is told to `messages`.
 std::vector<LayoutFinding> checkPageStream(QByteArrayView stream, Messages& messages);
 
-// The names of the items that overlap another one: the overlaps of
-// checkLayout without their words, cheap enough for every step of a drag.
-QSet<QString> overlappingItems(const Page& page);
+// The findings of a page in checkLayout's order, each with the places in the
+// stack of the items it names, so that a change of a few items is checked
+// again alone: their own findings and their overlaps with the rest, the
+// moving items times the page's items for a step of a drag.
+class LayoutFindings
+{
+public:
+    LayoutFindings() = default;
+    // Every finding of the page.
+    explicit LayoutFindings(const Page& page);
+
+    const std::vector<LayoutFinding>& all() const { return m_findings; }
+    // The findings once the `changed` items have moved or been redrawn, the
+    // stacking order as it was: the same, in the same order, as a whole check.
+    void recheck(const Page& page, const std::vector<const PageItem*>& changed);
+
+private:
+    // The lower item's place in the stack; its own findings (off the page,
+    // glyphs, digits: ranks 0 to 2), then its overlaps by the upper item's place.
+    static constexpr int OverlapRank = 3;
+    struct Place
+    {
+        int lower = 0;
+        int rank = 0;
+        int upper = 0;
+
+        auto operator<=>(const Place&) const = default;
+    };
+
+    void add(LayoutFinding finding, Place place);
+
+    std::vector<LayoutFinding> m_findings;
+    std::vector<Place> m_places;
+};
 
 // "overlap", "off-page", "missing-glyph", "clipped-digits".
 QString layoutCheckName(LayoutCheck check);

@@ -53,14 +53,17 @@ void TransparentGrounds::forgetUnused()
 
 namespace {
 
-// The page composed of each item's picture as `pictureOf` gives it.
+// `region` of `image` composed of each item's picture as `pictureOf` gives it.
 template <typename PictureOf>
-QImage composeItems(const Page& page, TransparentGrounds* grounds, PictureOf pictureOf)
+void composeItems(QImage& image, const Page& page, const QRect& region, TransparentGrounds* grounds,
+                  PictureOf pictureOf)
 {
-    QImage image(MAXX, MAXY, QImage::Format_RGB32);
-    image.fill(PageBackground);
     QPainter painter(&image);
+    painter.setClipRect(region);
+    painter.fillRect(region, PageBackground);
     for (const auto& item : page.items()) {
+        if (!item->rect().intersects(region))
+            continue;
         const QPoint at(item->left, item->top);
         const QImage& picture = pictureOf(*item);
         if (!item->isText())
@@ -70,17 +73,37 @@ QImage composeItems(const Page& page, TransparentGrounds* grounds, PictureOf pic
         else
             painter.drawImage(at, withTransparentGround(picture));
     }
+}
+
+// The whole page composed so.
+template <typename PictureOf>
+QImage composeItems(const Page& page, TransparentGrounds* grounds, PictureOf pictureOf)
+{
+    QImage image(MAXX, MAXY, QImage::Format_RGB32);
+    composeItems(image, page, image.rect(), grounds, pictureOf);
     if (grounds)
         grounds->forgetUnused();
     return image;
+}
+
+const QImage& itsPicture(const PageItem& item)
+{
+    return item.picture;
 }
 
 } // namespace
 
 QImage composePage(const Page& page, TransparentGrounds* grounds)
 {
-    return composeItems(page, grounds,
-                        [](const PageItem& item) -> const QImage& { return item.picture; });
+    return composeItems(page, grounds, itsPicture);
+}
+
+void composePageRegion(QImage& image, const Page& page, const QRect& region,
+                       TransparentGrounds& grounds)
+{
+    // The copies kept since the last whole composition serve: few are asked
+    // for here, and forgetting the rest would make them again.
+    composeItems(image, page, region & image.rect(), &grounds, itsPicture);
 }
 
 QImage screenPicture(const Page& page)

@@ -41,6 +41,10 @@ enum class Marks
 // The page as the designer shows it: white ground, every item's picture in
 // stacking order; free texts let what is under them show through their ground.
 QImage composePage(const Page& page, TransparentGrounds* grounds = nullptr);
+// Composes `region` of `image` (a composed page) again, as composePage would
+// draw it: for a view that follows a few items moving over a full page.
+void composePageRegion(QImage& image, const Page& page, const QRect& region,
+                       TransparentGrounds& grounds);
 // The 244 x 324 picture of the bitmap export: the page at the top left, the
 // 4-pixel strips right of and below it filled with the page background.
 QImage pagePicture(const Page& page);

@@ -51,31 +51,41 @@ QRgb shaded(QRgb colour)
     return qRgb(towardsGrey(qRed(colour)), towardsGrey(qGreen(colour)), towardsGrey(qBlue(colour)));
 }
 
-// The device pixels `pixels` of `page`, each a square of `block` pixels. With
-// `grid`, the first row and column of each square take the grid's shade,
-// except along the page's own top and left edges.
-QImage magnified(const QImage& page, const QRect& pixels, int block, bool grid)
+// Draws the device pixels `pixels` of `page` into `out` (the whole page
+// magnified), each a square of `block` pixels. With `grid`, the first row and
+// column of each square take the grid's shade, except along the page's own
+// top and left edges.
+void magnifyInto(QImage& out, const QImage& page, const QRect& pixels, int block, bool grid)
 {
-    QImage out(pixels.size() * block, QImage::Format_RGB32);
-    const std::size_t rowBytes = std::size_t(out.bytesPerLine());
-    for (int y = 0; y < pixels.height(); ++y) {
-        const auto* from =
-            reinterpret_cast<const QRgb*>(page.constScanLine(pixels.top() + y)) + pixels.left();
-        auto* first = reinterpret_cast<QRgb*>(out.scanLine(y * block));
-        for (int x = 0; x < pixels.width(); ++x) {
-            QRgb* square = first + x * block;
+    const std::size_t rowBytes = std::size_t(pixels.width() * block) * sizeof(QRgb);
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(page.constScanLine(y));
+        auto* first = reinterpret_cast<QRgb*>(out.scanLine(y * block)) + pixels.left() * block;
+        for (int x = pixels.left(); x <= pixels.right(); ++x) {
+            QRgb* square = first + (x - pixels.left()) * block;
             std::fill_n(square, block, from[x]);
-            if (grid && pixels.left() + x > 0)
+            if (grid && x > 0)
                 square[0] = shaded(from[x]);
         }
         for (int row = 1; row < block; ++row)
-            std::memcpy(out.scanLine(y * block + row), first, rowBytes);
-        if (grid && pixels.top() + y > 0) {
-            for (int x = 0; x < pixels.width() * block; ++x)
-                first[x] = shaded(from[x / block]);
+            std::memcpy(reinterpret_cast<QRgb*>(out.scanLine(y * block + row)) +
+                            pixels.left() * block,
+                        first, rowBytes);
+        if (grid && y > 0) {
+            for (int x = pixels.left(); x <= pixels.right(); ++x)
+                std::fill_n(first + (x - pixels.left()) * block, block, shaded(from[x]));
         }
     }
-    return out;
+}
+
+// A one-pixel outline just inside `box`, drawn as four filled strips: far
+// cheaper than a stroked rectangle on a large magnified page.
+void outline(QPainter& painter, const QRect& box, const QColor& colour)
+{
+    painter.fillRect(QRect(box.left(), box.top(), box.width(), 1), colour);
+    painter.fillRect(QRect(box.left(), box.bottom(), box.width(), 1), colour);
+    painter.fillRect(QRect(box.left(), box.top(), 1, box.height()), colour);
+    painter.fillRect(QRect(box.right(), box.top(), 1, box.height()), colour);
 }
 
 } // namespace
@@ -87,9 +97,26 @@ PageCanvas::PageCanvas(Page& page, QWidget* parent, int frame)
     setContentsMargins(frame, frame, frame, frame);
     setFixedSize(MAXX + 2 * frame, MAXY + 2 * frame);
     setMouseTracking(true);
-    for (auto signal : {&Page::itemAdded, &Page::itemAboutToBeRemoved, &Page::itemChanged})
-        connect(&page, signal, this, &PageCanvas::recompose);
-    connect(&page, &Page::stackingChanged, this, &PageCanvas::recompose);
+    // Every pixel is painted: the frame's rings and the page.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    // Where each item was last announced, so that a move composes again the
+    // place it left and the place it took, no more.
+    for (const auto& item : page.items())
+        m_announced.insert(item.get(), item->rect());
+    connect(&page, &Page::itemAdded, this, [this](PageItem* item) {
+        m_announced.insert(item, item->rect());
+        recompose(item->rect());
+    });
+    connect(&page, &Page::itemAboutToBeRemoved, this, [this](PageItem* item) {
+        m_outlined.remove(item);
+        recompose(m_announced.take(item));
+    });
+    connect(&page, &Page::itemChanged, this, [this](PageItem* item) {
+        const QRect left = m_announced.value(item);
+        m_announced.insert(item, item->rect());
+        recompose(left | item->rect());
+    });
+    connect(&page, &Page::stackingChanged, this, [this] { recompose(QRect(0, 0, MAXX, MAXY)); });
     connect(&page, &Page::selectionChanged, this, qOverload<>(&QWidget::update));
 }
 
@@ -109,21 +136,40 @@ void PageCanvas::setLayoutWatch(const LayoutWatch* watch)
     if (m_layoutWatch)
         disconnect(m_layoutWatch, nullptr, this, nullptr);
     m_layoutWatch = watch;
+    m_outlined.clear();
     if (watch)
-        connect(watch, &LayoutWatch::changed, this, qOverload<>(&QWidget::update));
+        connect(watch, &LayoutWatch::changed, this, &PageCanvas::showOverlaps);
     update();
+}
+
+void PageCanvas::showOverlaps()
+{
+    // Only the outlines that came or went are drawn again; those of moving
+    // items go with the items.
+    for (const auto& item : m_page.items()) {
+        const bool overlaps = m_layoutWatch->overlaps(*item);
+        if (overlaps == m_outlined.contains(item.get()))
+            continue;
+        if (overlaps)
+            m_outlined.insert(item.get());
+        else
+            m_outlined.remove(item.get());
+        update(outlineOf(*item));
+    }
 }
 
 void PageCanvas::setZoom(int zoom)
 {
     m_zoom = qMax(1, zoom);
     setFixedSize(MAXX * m_zoom + 2 * m_frame, MAXY * m_zoom + 2 * m_frame);
+    m_blocks = QImage();
     update();
 }
 
 void PageCanvas::setGrid(bool grid)
 {
     m_grid = grid;
+    m_blocks = QImage();
     update();
 }
 
@@ -138,19 +184,46 @@ QPoint PageCanvas::fromPage(QPoint pagePoint) const
     return QPoint(m_frame, m_frame) + pagePoint * m_zoom + QPoint(m_zoom / 2, m_zoom / 2);
 }
 
-void PageCanvas::recompose()
+void PageCanvas::recompose(const QRect& pagePixels)
 {
     // Removal is announced before the item goes, so composing waits for the paint.
-    m_stale = true;
-    update();
+    m_dirty |= pagePixels & QRect(0, 0, MAXX, MAXY);
+    // The outlines lie just outside the items.
+    update(
+        QRect(QPoint(m_frame, m_frame) + pagePixels.topLeft() * m_zoom, pagePixels.size() * m_zoom)
+            .adjusted(-2, -2, 2, 2));
+}
+
+void PageCanvas::compose()
+{
+    if (m_composed.isNull()) {
+        m_composed = composePage(m_page, &m_grounds);
+        m_dirty = QRect();
+        m_blocks = QImage();
+    } else if (!m_dirty.isEmpty()) {
+        composePageRegion(m_composed, m_page, m_dirty, m_grounds);
+        m_blocksDirty |= m_dirty;
+        m_dirty = QRect();
+    }
+}
+
+const QImage& PageCanvas::blocks(int block)
+{
+    // The whole page magnified once, then only what changed.
+    if (m_blocks.isNull() || m_blocks.width() != MAXX * block) {
+        m_blocks = QImage(QSize(MAXX, MAXY) * block, QImage::Format_RGB32);
+        m_blocksDirty = QRect(0, 0, MAXX, MAXY);
+    }
+    if (!m_blocksDirty.isEmpty()) {
+        magnifyInto(m_blocks, m_composed, m_blocksDirty, block, m_grid && m_zoom >= GRID_MIN_ZOOM);
+        m_blocksDirty = QRect();
+    }
+    return m_blocks;
 }
 
 void PageCanvas::paintEvent(QPaintEvent* event)
 {
-    if (m_stale) {
-        m_composed = composePage(m_page, &m_grounds);
-        m_stale = false;
-    }
+    compose();
     QPainter painter(this);
     if (m_frame > 0)
         drawSunkenFrame(painter, rect());
@@ -167,15 +240,13 @@ void PageCanvas::paintEvent(QPaintEvent* event)
     const int screenPixels = qFuzzyCompare(scale, std::round(scale)) ? int(std::round(scale)) : 1;
     const int block = m_zoom * screenPixels;
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    if (block == 1) {
+    if (block == 1)
         painter.drawImage(at, m_composed, pixels);
-    } else {
-        QImage blocks = magnified(m_composed, pixels, block, m_grid && m_zoom >= GRID_MIN_ZOOM);
-        blocks.setDevicePixelRatio(screenPixels);
-        painter.drawImage(QRect(at, pixels.size() * m_zoom), blocks);
-    }
+    else
+        painter.drawImage(QRect(at, pixels.size() * m_zoom), blocks(block),
+                          QRect(pixels.topLeft() * block, pixels.size() * block));
     if (m_layoutWatch)
-        drawOverlaps(painter);
+        drawOverlaps(painter, shown.adjusted(-2, -2, 2, 2));
     if (m_editor) {
         drawSelection(painter);
         drawGuides(painter);
@@ -186,19 +257,18 @@ void PageCanvas::paintEvent(QPaintEvent* event)
 QRect PageCanvas::outlineOf(const PageItem& item) const
 {
     const QRect box(QPoint(m_frame, m_frame) + item.pos() * m_zoom, item.picture.size() * m_zoom);
-    return box.adjusted(-1, -1, 0, 0);
+    return box.adjusted(-1, -1, 1, 1);
 }
 
-void PageCanvas::drawOverlaps(QPainter& painter) const
+void PageCanvas::drawOverlaps(QPainter& painter, const QRect& shown) const
 {
     painter.save();
     painter.setClipRect(QRect(m_frame, m_frame, MAXX * m_zoom, MAXY * m_zoom));
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(QColor::fromRgb(OVERLAP_COLOUR), 1));
-    const QSet<QString>& overlapping = m_layoutWatch->overlapping();
+    const QColor colour = QColor::fromRgb(OVERLAP_COLOUR);
     for (const auto& item : m_page.items()) {
-        if (overlapping.contains(item->name()))
-            painter.drawRect(outlineOf(*item));
+        const QRect box = outlineOf(*item);
+        if (box.intersects(shown) && m_layoutWatch->overlaps(*item))
+            outline(painter, box, colour);
     }
     painter.restore();
 }
@@ -213,11 +283,10 @@ void PageCanvas::drawSelection(QPainter& painter) const
     painter.setBrush(Qt::NoBrush);
     const QColor colour = QColor::fromRgb(SELECTION_COLOUR);
     for (const PageItem* selected : selection.items()) {
-        const QRect outline = outlineOf(*selected);
-        painter.setPen(QPen(colour, 1));
-        painter.drawRect(outline);
+        const QRect around = outlineOf(*selected);
+        outline(painter, around, colour);
         if (selected == selection.primary())
-            painter.drawRect(outline.adjusted(-1, -1, 1, 1));
+            outline(painter, around.adjusted(-1, -1, 1, 1), colour);
         if (!resizableRow(*selected))
             continue;
         const QRect box(QPoint(m_frame, m_frame) + selected->pos() * m_zoom,

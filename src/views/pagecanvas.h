@@ -3,7 +3,9 @@
 
 #include "render/pagepreview.h"
 
+#include <QHash>
 #include <QImage>
+#include <QSet>
 #include <QWidget>
 
 class QPainter;
@@ -71,11 +73,18 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    void recompose();
+    // The page pixels to compose again before the next paint.
+    void recompose(const QRect& pagePixels);
+    void compose();
+    // The composed page, each device pixel a square of `block` pixels.
+    const QImage& blocks(int block);
     void drawSelection(QPainter& painter) const;
     void drawRubberBand(QPainter& painter) const;
     void drawGuides(QPainter& painter) const;
-    void drawOverlaps(QPainter& painter) const;
+    // The outlines of overlapping items that reach into `shown`.
+    void drawOverlaps(QPainter& painter, const QRect& shown) const;
+    // Asks to draw again the outlines of items that came to overlap or ceased to.
+    void showOverlaps();
     QRect outlineOf(const PageItem& item) const;
     void showCursorAt(QPointF widgetPoint);
     // The Menu key and Shift+F10: the selection's menu, at the primary item.
@@ -90,9 +99,16 @@ private:
     int m_frame;
     int m_zoom = 1;
     bool m_grid = false;
+    // The page composed, and what of it must be composed again.
     QImage m_composed;
     TransparentGrounds m_grounds;
-    bool m_stale = true;
+    QRect m_dirty;
+    QHash<const PageItem*, QRect> m_announced;
+    // The items outlined as overlapping, as last told to the views.
+    QSet<const PageItem*> m_outlined;
+    // The composed page magnified, and what of it must be magnified again.
+    QImage m_blocks;
+    QRect m_blocksDirty;
     bool m_holding = false;
 };
 

@@ -49,13 +49,31 @@ void TestLayoutChecks::findings()
     layoutCase->build(page);
     const std::vector<LayoutFinding> found = checkLayout(page);
     QCOMPARE(textsOf(found), layoutCase->findings);
-    // The views' quick answer names the same items as the overlaps found.
-    QSet<QString> overlapping;
-    for (const LayoutFinding& finding : found) {
-        if (finding.check == LayoutCheck::Overlap)
-            overlapping.unite(QSet<QString>(finding.items.begin(), finding.items.end()));
+
+    // Checked again after items moved, as a drag does: what a whole check
+    // finds, in its order, for each item moved alone and for all of them.
+    std::vector<PageItem*> all;
+    for (const auto& item : page.items())
+        all.push_back(item.get());
+    std::vector<std::vector<PageItem*>> moves;
+    for (PageItem* item : all)
+        moves.push_back({item});
+    moves.push_back(all);
+    for (const QPoint by : {QPoint(13, 7), QPoint(-200, 0), QPoint(0, 0)}) {
+        for (const auto& moved : moves) {
+            LayoutFindings findings(page);
+            for (PageItem* item : moved) {
+                item->left += by.x();
+                item->top += by.y();
+            }
+            findings.recheck(page, {moved.begin(), moved.end()});
+            QCOMPARE(textsOf(findings.all()), textsOf(checkLayout(page)));
+            for (PageItem* item : moved) {
+                item->left -= by.x();
+                item->top -= by.y();
+            }
+        }
     }
-    QCOMPARE(overlappingItems(page), overlapping);
 }
 
 void TestLayoutChecks::findingsAfterReopening()
