@@ -33,11 +33,17 @@ struct Checked
     std::pair<int, qint64> reopenRank;
 };
 
-Checked checkedOf(const PageItem& item)
+// The item with its name and label as given.
+Checked checkedOf(const PageItem& item, QString name, QString label)
 {
-    return {&item, item.name(), itemLabel(item), item.rect(),
+    return {&item, std::move(name), std::move(label), item.rect(),
             item.isText() ? std::pair<int, qint64>(1, item.number)
                           : std::pair<int, qint64>(0, item.tag)};
+}
+
+Checked checkedOf(const PageItem& item)
+{
+    return checkedOf(item, item.name(), itemLabel(item));
 }
 
 LayoutFinding overlap(const Checked& lower, const Checked& upper)
@@ -143,8 +149,10 @@ LayoutFindings::LayoutFindings(const Page& page)
 {
     std::vector<Checked> items;
     items.reserve(page.items().size());
-    for (const auto& item : page.items())
+    for (const auto& item : page.items()) {
         items.push_back(checkedOf(*item));
+        m_words.insert(item.get(), {items.back().name, items.back().label});
+    }
     for (std::size_t i = 0; i < items.size(); ++i) {
         addSingles(items[i], [&](LayoutFinding finding, int rank) {
             add(std::move(finding), {int(i), rank, 0});
@@ -173,9 +181,19 @@ void LayoutFindings::recheck(const Page& page, const std::vector<const PageItem*
     // What the changed items find now, in the order of checkLayout.
     LayoutFindings found;
     std::vector<std::optional<Checked>> checked(items.size());
+    // A changed item is named anew (its words may have changed); the others
+    // as they were, which saves making their labels at every step of a drag.
     const auto checkedAt = [&](std::size_t i) -> const Checked& {
-        if (!checked[i])
-            checked[i] = checkedOf(*items[i]);
+        if (checked[i])
+            return *checked[i];
+        const PageItem& item = *items[i];
+        const auto known = m_words.constFind(&item);
+        if (isChanged[i] || known == m_words.constEnd()) {
+            checked[i] = checkedOf(item);
+            m_words.insert(&item, {checked[i]->name, checked[i]->label});
+        } else {
+            checked[i] = checkedOf(item, known->name, known->label);
+        }
         return *checked[i];
     };
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -220,6 +238,7 @@ void LayoutFindings::recheck(const Page& page, const std::vector<const PageItem*
         merged.add(std::move(m_findings[k]), place);
     }
     takeFoundBefore(nullptr);
+    merged.m_words = std::move(m_words);
     *this = std::move(merged);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -77,6 +78,13 @@ private:
 
     std::vector<LayoutFinding> m_findings;
     std::vector<Place> m_places;
+    // Each item's name and label as last checked.
+    struct Words
+    {
+        QString name;
+        QString label;
+    };
+    QHash<const PageItem*, Words> m_words;
 };
 
 // "overlap", "off-page", "missing-glyph", "clipped-digits".

@@ -35,9 +35,13 @@ void LayoutWarningsButton::showCount()
     if (count > 0 && styleSheet().isEmpty())
         setStyleSheet(QStringLiteral("QToolButton { color: #b05a00; padding: 0px; } "
                                      "QToolButton::menu-indicator { image: none; }"));
-    setText(count == 1 ? QStringLiteral("1 layout warning")
-                       : QStringLiteral("%1 layout warnings").arg(count));
-    adjustSize();
+    const QString text = count == 1 ? QStringLiteral("1 layout warning")
+                                    : QStringLiteral("%1 layout warnings").arg(count);
+    // Told at every step of a drag: the button is laid out only when its words change.
+    if (text != this->text()) {
+        setText(text);
+        adjustSize();
+    }
     setVisible(count > 0);
 }
 

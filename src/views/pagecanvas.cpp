@@ -31,14 +31,14 @@ void drawSunkenFrame(QPainter& painter, const QRect& outer)
         QColor bottomRight;
     } rings[] = {{QColor(140, 140, 140), QColor(228, 228, 228)},
                  {QColor(85, 85, 85), QColor(200, 200, 200)}};
-    QRect r = outer.adjusted(0, 0, -1, -1);
+    // Filled strips, each corner pixel as the lines drew it: top and left
+    // edges over the others.
+    QRect r = outer;
     for (const auto& ring : rings) {
-        painter.setPen(ring.topLeft);
-        painter.drawLine(r.topLeft(), r.topRight());
-        painter.drawLine(r.topLeft(), r.bottomLeft());
-        painter.setPen(ring.bottomRight);
-        painter.drawLine(r.bottomLeft(), r.bottomRight());
-        painter.drawLine(r.topRight(), r.bottomRight());
+        painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), ring.bottomRight);
+        painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), ring.bottomRight);
+        painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), ring.topLeft);
+        painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), ring.topLeft);
         r.adjust(1, 1, -1, -1);
     }
 }
@@ -78,14 +78,27 @@ void magnifyInto(QImage& out, const QImage& page, const QRect& pixels, int block
     }
 }
 
-// A one-pixel outline just inside `box`, drawn as four filled strips: far
-// cheaper than a stroked rectangle on a large magnified page.
-void outline(QPainter& painter, const QRect& box, const QColor& colour)
+// The four one-pixel strips of an outline just inside `box`, cut to `within`.
+// Filled together they cost far less than stroked rectangles on a large
+// magnified page, and no clip of the painter slows them down.
+void addOutline(QList<QRect>& strips, const QRect& box, const QRect& within)
 {
-    painter.fillRect(QRect(box.left(), box.top(), box.width(), 1), colour);
-    painter.fillRect(QRect(box.left(), box.bottom(), box.width(), 1), colour);
-    painter.fillRect(QRect(box.left(), box.top(), 1, box.height()), colour);
-    painter.fillRect(QRect(box.right(), box.top(), 1, box.height()), colour);
+    for (const QRect& strip : {QRect(box.left(), box.top(), box.width(), 1),
+                               QRect(box.left(), box.bottom(), box.width(), 1),
+                               QRect(box.left(), box.top(), 1, box.height()),
+                               QRect(box.right(), box.top(), 1, box.height())}) {
+        if (const QRect shown = strip & within; !shown.isEmpty())
+            strips.append(shown);
+    }
+}
+
+void fillStrips(QPainter& painter, const QList<QRect>& strips, const QColor& colour)
+{
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawRects(strips.constData(), int(strips.size()));
+    painter.restore();
 }
 
 } // namespace
@@ -137,6 +150,7 @@ void PageCanvas::setLayoutWatch(const LayoutWatch* watch)
         disconnect(m_layoutWatch, nullptr, this, nullptr);
     m_layoutWatch = watch;
     m_outlined.clear();
+    m_outlinedPage = QImage();
     if (watch)
         connect(watch, &LayoutWatch::changed, this, &PageCanvas::showOverlaps);
     update();
@@ -154,6 +168,7 @@ void PageCanvas::showOverlaps()
             m_outlined.insert(item.get());
         else
             m_outlined.remove(item.get());
+        m_outlinedDirty |= item->rect().adjusted(-1, -1, 1, 1);
         update(outlineOf(*item));
     }
 }
@@ -200,11 +215,39 @@ void PageCanvas::compose()
         m_composed = composePage(m_page, &m_grounds);
         m_dirty = QRect();
         m_blocks = QImage();
+        m_outlinedPage = QImage();
     } else if (!m_dirty.isEmpty()) {
         composePageRegion(m_composed, m_page, m_dirty, m_grounds);
         m_blocksDirty |= m_dirty;
+        // An item's outline lies a pixel outside it.
+        m_outlinedDirty |= m_dirty.adjusted(-1, -1, 1, 1);
         m_dirty = QRect();
     }
+}
+
+const QImage& PageCanvas::outlinedPage()
+{
+    if (!m_layoutWatch)
+        return m_composed;
+    const QRect page(0, 0, MAXX, MAXY);
+    if (m_outlinedPage.isNull()) {
+        m_outlinedPage = m_composed;
+        m_outlinedDirty = page;
+    }
+    const QRect dirty = m_outlinedDirty & page;
+    m_outlinedDirty = QRect();
+    if (dirty.isEmpty())
+        return m_outlinedPage;
+    QPainter painter(&m_outlinedPage);
+    painter.drawImage(dirty.topLeft(), m_composed, dirty);
+    QList<QRect> strips;
+    for (const auto& item : m_page.items()) {
+        const QRect around = item->rect().adjusted(-1, -1, 1, 1);
+        if (around.intersects(dirty) && m_layoutWatch->overlaps(*item))
+            addOutline(strips, around, dirty);
+    }
+    fillStrips(painter, strips, QColor::fromRgb(OVERLAP_COLOUR));
+    return m_outlinedPage;
 }
 
 const QImage& PageCanvas::blocks(int block)
@@ -225,7 +268,8 @@ void PageCanvas::paintEvent(QPaintEvent* event)
 {
     compose();
     QPainter painter(this);
-    if (m_frame > 0)
+    const QRect page(QPoint(m_frame, m_frame), QSize(MAXX, MAXY) * m_zoom);
+    if (m_frame > 0 && !page.contains(event->rect()))
         drawSunkenFrame(painter, rect());
     // Only the device pixels in view are drawn: a magnified page is large.
     const QPoint origin(m_frame, m_frame);
@@ -240,13 +284,14 @@ void PageCanvas::paintEvent(QPaintEvent* event)
     const int screenPixels = qFuzzyCompare(scale, std::round(scale)) ? int(std::round(scale)) : 1;
     const int block = m_zoom * screenPixels;
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    if (block == 1)
-        painter.drawImage(at, m_composed, pixels);
-    else
+    if (block == 1) {
+        painter.drawImage(at, outlinedPage(), pixels);
+    } else {
         painter.drawImage(QRect(at, pixels.size() * m_zoom), blocks(block),
                           QRect(pixels.topLeft() * block, pixels.size() * block));
-    if (m_layoutWatch)
-        drawOverlaps(painter, shown.adjusted(-2, -2, 2, 2));
+        if (m_layoutWatch)
+            drawOverlaps(painter, shown.adjusted(-2, -2, 2, 2));
+    }
     if (m_editor) {
         drawSelection(painter);
         drawGuides(painter);
@@ -262,15 +307,14 @@ QRect PageCanvas::outlineOf(const PageItem& item) const
 
 void PageCanvas::drawOverlaps(QPainter& painter, const QRect& shown) const
 {
-    painter.save();
-    painter.setClipRect(QRect(m_frame, m_frame, MAXX * m_zoom, MAXY * m_zoom));
-    const QColor colour = QColor::fromRgb(OVERLAP_COLOUR);
+    const QRect within = shown & QRect(m_frame, m_frame, MAXX * m_zoom, MAXY * m_zoom);
+    QList<QRect> strips;
     for (const auto& item : m_page.items()) {
         const QRect box = outlineOf(*item);
-        if (box.intersects(shown) && m_layoutWatch->overlaps(*item))
-            outline(painter, box, colour);
+        if (box.intersects(within) && m_layoutWatch->overlaps(*item))
+            addOutline(strips, box, within);
     }
-    painter.restore();
+    fillStrips(painter, strips, QColor::fromRgb(OVERLAP_COLOUR));
 }
 
 void PageCanvas::drawSelection(QPainter& painter) const
@@ -278,15 +322,19 @@ void PageCanvas::drawSelection(QPainter& painter) const
     const Selection& selection = m_editor->selection();
     if (selection.isEmpty())
         return;
-    painter.save();
-    painter.setClipRect(QRect(m_frame, m_frame, MAXX * m_zoom, MAXY * m_zoom));
-    painter.setBrush(Qt::NoBrush);
+    const QRect page(m_frame, m_frame, MAXX * m_zoom, MAXY * m_zoom);
     const QColor colour = QColor::fromRgb(SELECTION_COLOUR);
+    QList<QRect> strips;
     for (const PageItem* selected : selection.items()) {
         const QRect around = outlineOf(*selected);
-        outline(painter, around, colour);
+        addOutline(strips, around, page);
         if (selected == selection.primary())
-            outline(painter, around.adjusted(-1, -1, 1, 1), colour);
+            addOutline(strips, around.adjusted(-1, -1, 1, 1), page);
+    }
+    fillStrips(painter, strips, colour);
+    painter.save();
+    painter.setClipRect(page);
+    for (const PageItem* selected : selection.items()) {
         if (!resizableRow(*selected))
             continue;
         const QRect box(QPoint(m_frame, m_frame) + selected->pos() * m_zoom,

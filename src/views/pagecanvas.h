@@ -78,6 +78,9 @@ private:
     void compose();
     // The composed page, each device pixel a square of `block` pixels.
     const QImage& blocks(int block);
+    // At 1:1 the outlines of overlapping items are page pixels: drawn into a
+    // copy of the composed page, again only where something changed.
+    const QImage& outlinedPage();
     void drawSelection(QPainter& painter) const;
     void drawRubberBand(QPainter& painter) const;
     void drawGuides(QPainter& painter) const;
@@ -106,6 +109,8 @@ private:
     QHash<const PageItem*, QRect> m_announced;
     // The items outlined as overlapping, as last told to the views.
     QSet<const PageItem*> m_outlined;
+    QImage m_outlinedPage;
+    QRect m_outlinedDirty;
     // The composed page magnified, and what of it must be magnified again.
     QImage m_blocks;
     QRect m_blocksDirty;
