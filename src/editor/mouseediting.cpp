@@ -72,7 +72,6 @@ void PageEditor::VyxPageMouseDown(QPoint at, Qt::MouseButton button,
     m_dragging = false;
     m_clickSelectsAlone = m_banding = false;
     m_pressAt = at;
-    OldPos = at;
     m_snapTolerance = SNAP_DISTANCE / std::max(1, zoom);
     if (!m_captured) {
         // The empty page: a click keeps the selection, a drag draws a band.
@@ -173,10 +172,8 @@ void PageEditor::VyxPageMouseMove(QPoint at, Qt::KeyboardModifiers modifiers)
     if (m_clickSelectsAlone && (at - m_pressAt).manhattanLength() >= DRAG_THRESHOLD)
         m_clickSelectsAlone = false;
     PageItem* selected = SelectedVF();
-    if (!selected || !(m_inReposition || m_inResizing)) {
-        OldPos = at;
+    if (!selected || !(m_inReposition || m_inResizing))
         return;
-    }
     if (!m_dragging) {
         if ((at - m_pressAt).manhattanLength() < DRAG_THRESHOLD)
             return;
@@ -185,9 +182,10 @@ void PageEditor::VyxPageMouseMove(QPoint at, Qt::KeyboardModifiers modifiers)
     const bool free = modifiers & Qt::AltModifier;
     if (m_inResizing)
         resizeStep(*selected, at, free);
+    // Moves follow the pointer from the press, so a snapped step does not
+    // carry over into the next.
     if (m_inReposition)
         moveStep(at - m_pressAt, free);
-    OldPos = at;
 }
 
 int PageEditor::snapOffset(Qt::Orientation axis, std::initializer_list<int> edges,

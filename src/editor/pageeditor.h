@@ -297,8 +297,6 @@ private:
 
     bool m_inReposition = false;
     bool m_inResizing = false;
-    // The pointer's previous page point while a button is held.
-    QPoint OldPos;
     // Where and on what the button went down; the move or resize starts once
     // the pointer has left the threshold.
     QPoint m_pressAt;
