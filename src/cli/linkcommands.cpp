@@ -189,18 +189,19 @@ int parseSlot(const QString& text)
                : -1;
 }
 
-// The checks a page file passes before it may be sent; prints why it may not.
-// Only the 4112-byte page stream goes to the instrument: a longer file with a
-// matching digest would be written past the slot. Regular files only: a pipe,
-// a terminal or a device could hold the upload before it starts, for ever.
+// The checks a page file passes before it may be sent, the same as for a
+// set's pages; prints why it may not.
 bool loadUploadPage(const QString& path, QByteArray& stream)
 {
-    if (!loadIntact(path, stream, PageSource::RegularFileOnly))
-        return false;
-    if (stream.size() != PAGE_FILE_BYTES) {
-        printError(QStringLiteral("%1: %2").arg(shownName(path), PAGE_FILE_CORRUPTED));
+    const ReadableName name(path);
+    const SlotFile file = name.error().isEmpty()
+                              ? readSlotFile(name.path())
+                              : SlotFile{SlotFile::Kind::Missing, path, {}, name.error()};
+    if (file.kind != SlotFile::Kind::Page) {
+        printError(QStringLiteral("%1: %2").arg(shownName(path), file.reason));
         return false;
     }
+    stream = file.stream;
     return true;
 }
 

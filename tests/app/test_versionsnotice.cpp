@@ -79,6 +79,7 @@ private slots:
     void firmwareNotice();
     void windowInUseWhileTheServerIsSilent();
     void closesWhileTheServerIsSilent();
+    void linesWaitForTheUploadsEnd();
 };
 
 void TestVersionsNotice::startLogsTheCheck_data()
@@ -209,6 +210,39 @@ void TestVersionsNotice::closesWhileTheServerIsSilent()
     QVERIFY(f.window->close());
     f.window.reset();
     QCOMPARE(server.requests(), QStringList{"HEAD /velmora.inf"});
+}
+
+void TestVersionsNotice::linesWaitForTheUploadsEnd()
+{
+    TestHttpServer server;
+    TestHttpServer::Answer held;
+    held.body = "[Velmora]\nVyxPages=1.2.0\nVyxFirmware=1.3\n";
+    held.holdAfter = 10; // the GET waits for release()
+    server.setAnswer(held);
+    WindowFixture f;
+    // The identity reply trickles, a byte every 2.5 s: the upload runs until aborted.
+    Simulator device({QStringLiteral("--trickle"), QStringLiteral("2500")});
+    writePortMapping({{3, device.devicePath()}});
+    f.versionsHost = server.host();
+    QVERIFY(f.start(GetMyDocuments, false));
+    QSignalSpy checked(f.window.get(), &TSMain::versionsChecked);
+    QSignalSpy ended(f.window.get(), &TSMain::uploadEnded);
+
+    f.control<QTabWidget>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
+    choose(f, QStringLiteral("FComPopup"), QStringLiteral("COM3"));
+    choose(f, QStringLiteral("FPagePopup"), QStringLiteral("Page 1 Ravolux flight thermal"));
+    f.messages.confirmAnswers << true; // the empty page
+    f.click(QStringLiteral("pnupdate"));
+    QTRY_VERIFY(logLines(f).contains(QStringLiteral("Connected on COM3")));
+    server.release();
+    QVERIFY(checked.wait(30000));
+    // The check has ended, but its lines never stand inside the upload's log.
+    QVERIFY(f.window->uploadRunning());
+    QVERIFY(!logLines(f).contains(VERSIONS_UPDATED));
+    f.window->uploadJob().abort();
+    QVERIFY(ended.wait(30000));
+    QCOMPARE(logLines(f).mid(logLines(f).size() - 3),
+             (QStringList{"Operation aborted...", VERSIONS_UPDATED, VERSION_IS_CURRENT}));
 }
 
 QTEST_MAIN(TestVersionsNotice)

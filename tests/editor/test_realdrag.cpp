@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A palette sample dragged onto the page with a real pointer on a real X
-// server (Xvfb), driven from outside by xdotool as a user's hand would.
+// server (Xvfb), driven from outside by xdotool as a user's hand would; and the
+// keys of the Pages window, pressed there by the same hand.
 #include "editorfixture.h"
+#include "views/pageswindow.h"
 
 #include <QMenu>
 #include <QProcess>
@@ -19,6 +21,7 @@ private slots:
     void escapeCancelsAPaletteDrag();
     void rightClickLeavesNoButtonHeld();
     void rightClickDuringAMoveEndsIt();
+    void undoInThePagesWindowUndoesTheSet();
 };
 
 namespace {
@@ -189,6 +192,35 @@ void TestRealDrag::rightClickDuringAMoveEndsIt()
     QTRY_COMPARE(item->pos(), QPoint(0, 10));
     QVERIFY(f.window->Modified());
     QCOMPARE(f.document().undoStack().count(), steps + 1);
+}
+
+void TestRealDrag::undoInThePagesWindowUndoesTheSet()
+{
+    if (!realPointerAvailable())
+        QSKIP("needs a real X server (run under xvfb-run) and xdotool");
+    EditorFixture f;
+    QVERIFY(f.start());
+    // One edit of the page, one of the set.
+    emit f.window->samplePalette()->sampleDoubleClicked(
+        f.window->samplePalette()->sample(QStringLiteral("img23")));
+    QCOMPARE(f.page().items().size(), 1u);
+    PagesWindow* pages = f.window->pagesWindow();
+    const QString first = f.home.path() + QStringLiteral("/first.dat");
+    const QString second = f.home.path() + QStringLiteral("/second.dat");
+    pages->setSlotFile(0, first);
+    pages->setSlotFile(1, second);
+    pages->swapSlots(0, 1);
+    pages->toggle(f.window.get());
+    QVERIFY(QTest::qWaitForWindowExposed(pages));
+
+    // A click into the Pages window, as a hand brings it to the front, then Ctrl+Z.
+    const QPoint inside = pages->tile(6)->mapToGlobal(pages->tile(6)->rect().center());
+    QVERIFY(hand(QStringList{"mousemove"} + xy(inside) +
+                 QStringList{"sleep", "0.3", "click", "1", "sleep", "0.3", "key", "ctrl+z"}));
+    QTRY_COMPARE(pages->pageSet().pages[0], first);
+    QCOMPARE(pages->pageSet().pages[1], second);
+    QCOMPARE(f.page().items().size(), 1u);
+    QVERIFY(f.window->Modified());
 }
 
 QTEST_MAIN(TestRealDrag)
