@@ -173,7 +173,9 @@ void TSMain::showEvent(QShowEvent* event)
     if (m_shown)
         return;
     m_shown = true;
-    if (const QScreen* screen = this->screen())
+    // Where it was left at the last close; the first time in the middle of the screen.
+    const QScreen* screen = this->screen();
+    if (!restoreGeometry(Ini.windowGeometry(SavedWindow::Main)) && screen)
         move(screen->availableGeometry().center() - rect().center());
     FormShow();
 }
@@ -214,17 +216,21 @@ void TSMain::paintEvent(QPaintEvent* event)
 
 void TSMain::closeEvent(QCloseEvent* event)
 {
-    if (FormClose())
+    if (FormClose()) {
+        // Its place for the next start: taken as it goes, not at every move.
+        Ini.setWindowGeometry(SavedWindow::Main, saveGeometry());
         event->accept();
-    else
+    } else {
         event->ignore();
+    }
 }
 
 bool TSMain::FormClose()
 {
     if (!StClose || !saveBeforeClosing())
         return false;
-    for (QWidget* window : std::initializer_list<QWidget*>{m_magnifier, m_pages, m_itemsWindow}) {
+    for (QWidget* window :
+         std::initializer_list<QWidget*>{m_magnifier, m_pages, m_itemsWindow, m_help}) {
         if (window)
             window->close();
     }
@@ -603,12 +609,11 @@ void TSMain::showHelp()
     if (!m_help) {
         // The magnifier's zoom keys are in the list too.
         magnifier();
-        m_help = new HelpWindow(keysOf({this, m_editor->pageMenu(), m_editor->PopupMenu1()}), this);
+        m_help =
+            new HelpWindow(keysOf({this, m_editor->pageMenu(), m_editor->PopupMenu1()}), Ini, this);
         connect(m_help, &HelpWindow::aboutRequested, this, &TSMain::showAbout);
     }
-    m_help->show();
-    m_help->raise();
-    m_help->activateWindow();
+    m_help->showBeside(this);
 }
 
 void TSMain::showAbout()

@@ -153,7 +153,7 @@ void TestItemsWindow::openedByKeyAndPageMenuAndKeptInPlace()
     QVERIFY(QTest::qWaitForWindowExposed(items));
     items->resize(300, 250);
     items->hide();
-    QVERIFY(!Settings().itemsWindowGeometry().isEmpty());
+    QVERIFY(!Settings().windowGeometry(SavedWindow::Items).isEmpty());
     ItemsWindow again(f.editor(), Settings());
     again.toggle(f.window.get());
     QVERIFY(QTest::qWaitForWindowExposed(&again));
