@@ -92,9 +92,9 @@ void PageEditor::buildMenus()
     QAction* copy = m_itemMenu->addAction(QStringLiteral("Copy"));
     copy->setObjectName(QStringLiteral("copyAction"));
     copy->setShortcut(QKeySequence::Copy);
-    connect(remove, &QAction::triggered, this, &PageEditor::MenuItem1Click);
-    connect(front, &QAction::triggered, this, &PageEditor::MenuItem2Click);
-    connect(back, &QAction::triggered, this, &PageEditor::MenuItem3Click);
+    connect(remove, &QAction::triggered, this, &PageEditor::deleteSelected);
+    connect(front, &QAction::triggered, this, &PageEditor::bringSelectedToFront);
+    connect(back, &QAction::triggered, this, &PageEditor::sendSelectedToBack);
     connect(copy, &QAction::triggered, this, &PageEditor::copySelected);
     connect(m_itemMenu.get(), &QMenu::aboutToShow, this, [this, remove, front, back, copy] {
         for (QAction* action : {remove, front, back, copy})
@@ -226,7 +226,7 @@ PanelContent PageEditor::panelContent(const PageItem& item) const
     return c;
 }
 
-void PageEditor::MenuItem1Click()
+void PageEditor::deleteSelected()
 {
     PageItem* selected = SelectedVF();
     if (!selected || !m_messages.confirm(DELETE_CONFIRMATION.arg(title(*selected))))
@@ -234,13 +234,13 @@ void PageEditor::MenuItem1Click()
     m_document.undoStack().push(new DeleteItem(m_page, *selected));
 }
 
-void PageEditor::MenuItem2Click()
+void PageEditor::bringSelectedToFront()
 {
     if (PageItem* selected = SelectedVF())
         m_page.bringToFront(selected);
 }
 
-void PageEditor::MenuItem3Click()
+void PageEditor::sendSelectedToBack()
 {
     if (PageItem* selected = SelectedVF())
         m_page.sendToBack(selected);
@@ -253,7 +253,7 @@ bool PageEditor::keyPress(int key, Qt::KeyboardModifiers modifiers)
     if (m_pressed)
         return false;
     if (key == Qt::Key_Delete) {
-        MenuItem1Click();
+        deleteSelected();
         return true;
     }
     const int step = (modifiers & Qt::ShiftModifier) ? 10 : 1;

@@ -116,10 +116,10 @@ public:
 
     // The item menu: delete (confirmed), bring to front, send to back. They act
     // on the selected item, whichever item the menu was opened over.
-    void MenuItem1Click();
-    void MenuItem2Click();
-    void MenuItem3Click();
-    QMenu* PopupMenu1() const { return m_itemMenu.get(); }
+    void deleteSelected();
+    void bringSelectedToFront();
+    void sendSelectedToBack();
+    QMenu* itemMenu() const { return m_itemMenu.get(); }
     // The empty page's menu: undo and redo, naming what they would do.
     QMenu* pageMenu() const { return m_pageMenu.get(); }
     QMenu* contextMenuAt(QPoint at) const;

@@ -70,7 +70,7 @@ ItemsWindow::ItemsWindow(PageEditor& editor, Settings settings, QWidget* parent)
         if (!row)
             return;
         pick(row);
-        m_editor.PopupMenu1()->popup(m_list->viewport()->mapToGlobal(at));
+        m_editor.itemMenu()->popup(m_list->viewport()->mapToGlobal(at));
     });
 
     // The page's own signals, only while the list is shown; showing refills it.

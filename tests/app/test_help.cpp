@@ -64,7 +64,7 @@ void TestHelp::f1ListsEveryKeyOfTheWindow()
     QStringList keys = {"F1", "Ctrl+M", "Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+Y", "Ctrl+O", "Ctrl+S",
                         "Ctrl++", "Ctrl+-", "Ctrl+0", "Del", "Ctrl+I", "Ctrl+C", "Ctrl+V"};
     const QList<const QObject*> roots = {f.window.get(), f.window->editor()->pageMenu(),
-                                         f.window->editor()->PopupMenu1()};
+                                         f.window->editor()->itemMenu()};
     for (const QObject* root : roots) {
         for (const QShortcut* shortcut : root->findChildren<QShortcut*>()) {
             QVERIFY2(!shortcut->whatsThis().isEmpty(),

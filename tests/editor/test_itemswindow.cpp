@@ -85,7 +85,7 @@ void TestItemsWindow::followsEveryEdit()
     f.editor().undo();
     QCOMPARE(rows(*items), placed);
     f.messages.confirmAnswers = {true};
-    f.editor().MenuItem1Click();
+    f.editor().deleteSelected();
     QCOMPARE(rows(*items), QStringList(placed.first()));
     f.editor().undo();
     QCOMPARE(rows(*items), placed);
@@ -120,7 +120,7 @@ void TestItemsWindow::reachesAHiddenItemAndRestacksIt()
     // The row's menu is the item menu, acting on that row's item.
     const QPoint onMap = middleOf(*items, rowNamed(*items, "VF02"));
     emit items->list()->customContextMenuRequested(onMap);
-    QMenu* menu = f.editor().PopupMenu1();
+    QMenu* menu = f.editor().itemMenu();
     QTRY_VERIFY(menu->isVisible());
     QCOMPARE(f.page().selected(), map);
     menu->findChild<QAction*>(QStringLiteral("MenuItem3"))->trigger();

@@ -155,10 +155,10 @@ void TestRealDrag::rightClickLeavesNoButtonHeld()
     // The item menu opens on the press and takes the release.
     QVERIFY(hand(QStringList{"mousemove"} + xy(screen(f.visiblePoint(*b))) +
                  QStringList{"click", "3"}));
-    QTRY_VERIFY(f.editor().PopupMenu1()->isVisible());
+    QTRY_VERIFY(f.editor().itemMenu()->isVisible());
     QCOMPARE(f.page().selected(), b);
     QVERIFY(hand({"key", "Escape"}));
-    QTRY_VERIFY(!f.editor().PopupMenu1()->isVisible());
+    QTRY_VERIFY(!f.editor().itemMenu()->isVisible());
 
     QVERIFY(hand(QStringList{"mousemove"} + xy(screen(QPoint(150, 250)))));
     QTRY_COMPARE(f.cursorLabels(), QPoint(150, 250));
