@@ -22,7 +22,8 @@ const QList<KeyHelp>& pageKeys()
 {
     static const QList<KeyHelp> keys = {
         {QStringLiteral("Arrow keys"), QStringLiteral("Move the selected item by one pixel")},
-        {QStringLiteral("Shift+arrow keys"), QStringLiteral("Move the selected item by ten pixels")},
+        {QStringLiteral("Shift+arrow keys"),
+         QStringLiteral("Move the selected item by ten pixels")},
         {QKeySequence(Qt::Key_Delete).toString(QKeySequence::NativeText),
          QStringLiteral("Delete the selected item (after a question)")},
         {QKeySequence(Qt::Key_Escape).toString(QKeySequence::NativeText),
@@ -102,8 +103,8 @@ HelpWindow::HelpWindow(const QList<KeyHelp>& keys, Settings settings, QWidget* p
     m_browser->setMarkdown(m_markdown);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    QPushButton* about = buttons->addButton(QStringLiteral("About VyxPages"),
-                                            QDialogButtonBox::HelpRole);
+    QPushButton* about =
+        buttons->addButton(QStringLiteral("About VyxPages"), QDialogButtonBox::HelpRole);
     about->setObjectName(QStringLiteral("aboutButton"));
     connect(about, &QPushButton::clicked, this, &HelpWindow::aboutRequested);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
