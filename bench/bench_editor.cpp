@@ -5,6 +5,7 @@
 // the magnifier at 8x with the page beside it following.
 #include "app/tsmain.h"
 #include "app/userdialogs.h"
+#include "editor/document.h"
 #include "editor/pageeditor.h"
 #include "fullpage.h"
 #include "views/magnifier.h"
@@ -38,9 +39,10 @@ void waitExposed(QWidget& window)
 }
 
 // Drags the topmost item back and forth in `view`; false if it did not follow.
-bool measureDrag(Page& page, PageCanvas* view, const std::vector<PageCanvas*>& shown,
+bool measureDrag(Document& document, PageCanvas* view, const std::vector<PageCanvas*>& shown,
                  const char* what, double aim)
 {
+    const Page& page = document.page();
     const PageItem* dragged = page.items().back().get();
     const QPoint grip = dragged->pos() + QPoint(2, 2);
     const QPoint start = dragged->pos();
@@ -66,7 +68,7 @@ bool measureDrag(Page& page, PageCanvas* view, const std::vector<PageCanvas*>& s
     }
     const bool moved = dragged->pos() != start;
     send(view, QEvent::MouseButtonRelease, grip, Qt::LeftButton, Qt::NoButton);
-    page.undoStack().undo();
+    document.undoStack().undo();
     if (!moved) {
         std::fprintf(stderr, "%s: the item did not follow the pointer\n", what);
         return false;
@@ -97,14 +99,14 @@ int main(int argc, char* argv[])
     waitExposed(window);
     bench::fillFullPage(window.page());
     auto* page = window.findChild<PageCanvas*>(QStringLiteral("VyxPage"));
-    if (!measureDrag(window.page(), page, {page}, "drag step on the page", 2))
+    if (!measureDrag(*window.document(), page, {page}, "drag step on the page", 2))
         return 1;
 
     Magnifier* magnifier = window.magnifier();
     magnifier->toggle(&window);
     waitExposed(*magnifier);
     magnifier->setZoom(8);
-    if (!measureDrag(window.page(), magnifier->canvas(), {magnifier->canvas(), page},
+    if (!measureDrag(*window.document(), magnifier->canvas(), {magnifier->canvas(), page},
                      "drag step in the magnifier at 8x", 4))
         return 1;
     return 0;

@@ -58,10 +58,8 @@ int main(int argc, char* argv[])
     Page other;
     const QByteArray otherStream = EncodePageFile(other);
     for (int run = 1; run <= Runs; ++run) {
-        Page page;
-        QByteArray pageStream;
         SilentMessages messages;
-        Document document(page, pageStream, Settings(), messages);
+        Document document(Settings(), messages);
         SetDocument setDocument(Settings(), messages);
         const InstrumentRecords records;
         UploadJob job(Settings(), records);

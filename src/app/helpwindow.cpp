@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/helpwindow.h"
 
+#include "views/toolwindow.h"
+
 #include <QAction>
 #include <QDialogButtonBox>
 #include <QFile>
@@ -20,7 +22,8 @@ const QList<KeyHelp>& pageKeys()
 {
     static const QList<KeyHelp> keys = {
         {QStringLiteral("Arrow keys"), QStringLiteral("Move the selected item by one pixel")},
-        {QStringLiteral("Shift+arrow keys"), QStringLiteral("Move the selected item by ten pixels")},
+        {QStringLiteral("Shift+arrow keys"),
+         QStringLiteral("Move the selected item by ten pixels")},
         {QKeySequence(Qt::Key_Delete).toString(QKeySequence::NativeText),
          QStringLiteral("Delete the selected item (after a question)")},
         {QKeySequence(Qt::Key_Escape).toString(QKeySequence::NativeText),
@@ -86,8 +89,10 @@ QList<KeyHelp> keysOf(const QList<const QObject*>& roots)
     return keys;
 }
 
-HelpWindow::HelpWindow(const QList<KeyHelp>& keys, QWidget* parent)
-    : QDialog(parent), m_browser(new QTextBrowser(this))
+HelpWindow::HelpWindow(const QList<KeyHelp>& keys, Settings settings, QWidget* parent)
+    : QDialog(parent), m_place(new ToolWindowPlace(*this, std::move(settings), SavedWindow::Help,
+                                                   ToolSide::Right, QSize(560, 640))),
+      m_browser(new QTextBrowser(this))
 {
     setObjectName(QStringLiteral("helpWindow"));
     setWindowTitle(QStringLiteral("VyxPages Help"));
@@ -98,8 +103,8 @@ HelpWindow::HelpWindow(const QList<KeyHelp>& keys, QWidget* parent)
     m_browser->setMarkdown(m_markdown);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    QPushButton* about = buttons->addButton(QStringLiteral("About VyxPages"),
-                                            QDialogButtonBox::HelpRole);
+    QPushButton* about =
+        buttons->addButton(QStringLiteral("About VyxPages"), QDialogButtonBox::HelpRole);
     about->setObjectName(QStringLiteral("aboutButton"));
     connect(about, &QPushButton::clicked, this, &HelpWindow::aboutRequested);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
@@ -107,7 +112,11 @@ HelpWindow::HelpWindow(const QList<KeyHelp>& keys, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_browser);
     layout->addWidget(buttons);
-    resize(560, 640);
+}
+
+void HelpWindow::showBeside(const QWidget* mainWindow)
+{
+    m_place->show(mainWindow);
 }
 
 } // namespace vyx

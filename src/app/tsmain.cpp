@@ -30,6 +30,7 @@
 #include <QActionGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QDateTime>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -128,7 +129,7 @@ TSMain::~TSMain()
 
 void TSMain::FormCreate()
 {
-    m_document = new Document(m_page, PageStream, Ini, m_messages, this);
+    m_document = new Document(Ini, m_messages, this);
     // The set is a small file: known from the start, so the uploader can
     // propose the open page's slot before the Pages window was ever shown.
     m_set = new SetDocument(Ini, m_messages, this);
@@ -137,10 +138,11 @@ void TSMain::FormCreate()
     connect(m_document, &Document::changed, this, &TSMain::showDocument);
     // The uploader's picture follows the page while it is shown; queued, so that
     // an item on its way out is gone when it is drawn.
+    const Page* page = &m_document->page();
     for (const auto changed : {&Page::itemAdded, &Page::itemAboutToBeRemoved, &Page::itemChanged})
         connect(
-            &m_page, changed, this, [this] { showUploadTarget(); }, Qt::QueuedConnection);
-    connect(&m_page, &Page::stackingChanged, this, &TSMain::showUploadTarget);
+            page, changed, this, [this] { showUploadTarget(); }, Qt::QueuedConnection);
+    connect(page, &Page::stackingChanged, this, &TSMain::showUploadTarget);
     m_job = new UploadJob(Ini, m_records, this);
     connectUploadJob();
 
@@ -161,7 +163,6 @@ void TSMain::FormCreate()
     }
     connect(m_pageChoice, &QActionGroup::triggered, this, &TSMain::HandlePmPageItem);
 
-    PageStream.clear();
     showDocument();
     markStartup("settings, ports and menus");
 }
@@ -172,7 +173,9 @@ void TSMain::showEvent(QShowEvent* event)
     if (m_shown)
         return;
     m_shown = true;
-    if (const QScreen* screen = this->screen())
+    // Where it was left at the last close; the first time in the middle of the screen.
+    const QScreen* screen = this->screen();
+    if (!restoreGeometry(Ini.windowGeometry(SavedWindow::Main)) && screen)
         move(screen->availableGeometry().center() - rect().center());
     FormShow();
 }
@@ -185,7 +188,7 @@ void TSMain::FormShow()
     lbversion->setText(versionCaption());
     lbversion->adjustSize();
     CanChange = true;
-    m_page.setModified(false);
+    page().setModified(false);
     StClose = true;
 
     const std::optional<QString> documents = m_documents();
@@ -213,17 +216,21 @@ void TSMain::paintEvent(QPaintEvent* event)
 
 void TSMain::closeEvent(QCloseEvent* event)
 {
-    if (FormClose())
+    if (FormClose()) {
+        // Its place for the next start: taken as it goes, not at every move.
+        Ini.setWindowGeometry(SavedWindow::Main, saveGeometry());
         event->accept();
-    else
+    } else {
         event->ignore();
+    }
 }
 
 bool TSMain::FormClose()
 {
     if (!StClose || !saveBeforeClosing())
         return false;
-    for (QWidget* window : std::initializer_list<QWidget*>{m_magnifier, m_pages, m_itemsWindow}) {
+    for (QWidget* window :
+         std::initializer_list<QWidget*>{m_magnifier, m_pages, m_itemsWindow, m_help}) {
         if (window)
             window->close();
     }
@@ -259,24 +266,17 @@ bool TSMain::saveBeforeClosing()
     return !m_set->isModified() || (m_pages && m_pages->saveSet());
 }
 
-void TSMain::PageControl1Changing(QObject*, bool& allow)
+void TSMain::onTabChanged(int index)
 {
-    allow = CanChange;
-}
-
-void TSMain::PageControl1Change(int index)
-{
-    bool allow = true;
-    PageControl1Changing(PageControl1, allow);
-    if (!allow) {
+    if (!CanChange) {
         // The tab widget has no veto of its own: the switch is undone before
         // anything is painted.
-        const QSignalBlocker blocker(PageControl1);
-        PageControl1->setCurrentIndex(m_shownTab);
+        const QSignalBlocker blocker(m_tabs);
+        m_tabs->setCurrentIndex(m_shownTab);
         return;
     }
     m_shownTab = index;
-    if (PageControl1->currentWidget() == tabcon)
+    if (m_tabs->currentWidget() == tabcon)
         proposeSetSlot();
     showUploadTarget();
 }
@@ -299,12 +299,27 @@ void TSMain::setConnectionActive(bool active)
 
 void TSMain::log(const QString& line)
 {
-    Memo1->appendPlainText(line);
+    m_logView->appendPlainText(line);
+}
+
+Page& TSMain::page()
+{
+    return m_document->page();
+}
+
+bool TSMain::Modified() const
+{
+    return m_document->isModified();
+}
+
+const QByteArray& TSMain::pageStream() const
+{
+    return m_document->stream();
 }
 
 void TSMain::ClearPage()
 {
-    m_page.ClearPage();
+    m_document->ClearPage();
 }
 
 void TSMain::pnopenClick()
@@ -383,10 +398,10 @@ void TSMain::showDocument()
 void TSMain::showUploadTarget()
 {
     // Drawn only while the uploader tab is shown; switching to it draws it.
-    if (!imgupload || PageControl1->currentWidget() != tabcon)
+    if (!imgupload || m_tabs->currentWidget() != tabcon)
         return;
     // Drawn from the bytes Start would send, so it shows what the instrument gets.
-    imgupload->setPixmap(QPixmap::fromImage(pictureOfStream(EncodePageFile(m_page))));
+    imgupload->setPixmap(QPixmap::fromImage(pictureOfStream(EncodePageFile(page()))));
     const QString mark = m_document->isModified() ? QStringLiteral("*") : QString();
     lbuploadname->setText(m_document->displayName() + mark);
     lbuploadname->setToolTip(QDir::toNativeSeparators(m_document->fileName()));
@@ -469,7 +484,7 @@ void TSMain::showComDevices()
 
 void TSMain::pncomClick()
 {
-    FComPopup->popup(pncom->mapToGlobal(QPoint(0, pncom->height())));
+    FComPopup->popup(QCursor::pos());
 }
 
 void TSMain::HandlePmComItem(QAction* item)
@@ -479,7 +494,7 @@ void TSMain::HandlePmComItem(QAction* item)
 
 void TSMain::pnpageClick()
 {
-    FPagePopup->popup(pnpage->mapToGlobal(QPoint(0, pnpage->height())));
+    FPagePopup->popup(QCursor::pos());
 }
 
 void TSMain::HandlePmPageItem(QAction* item)
@@ -491,17 +506,18 @@ void TSMain::pnupdateClick()
 {
     if (m_job->isRunning())
         return;
-    if (const QString fault = encodingFault(m_page); !fault.isEmpty()) {
+    QString fault;
+    const QByteArray stream = m_document->streamToSend(&fault);
+    if (!fault.isEmpty()) {
         m_messages.error(fault);
         return;
     }
-    PageStream = EncodePageFile(m_page);
     if (!m_job->link().pageSelected().isEmpty() &&
-        ((m_page.items().empty() && !m_messages.confirm(emptyPageQuestion(
+        ((page().items().empty() && !m_messages.confirm(emptyPageQuestion(
                                         PAGES[std::size_t(m_job->link().pageChecked())].ID))) ||
          !mayWriteOverTheSet()))
         return;
-    m_job->startPage(PageStream);
+    m_job->startPage(stream);
 }
 
 bool TSMain::mayWriteOverTheSet()
@@ -530,11 +546,11 @@ void TSMain::connectUploadJob()
     connect(m_job, &UploadJob::running, this, &TSMain::setConnectionActive);
     connect(m_job, &UploadJob::finished, this, &TSMain::uploadFinished);
     connect(m_job, &UploadJob::logAppended, this, &TSMain::log);
-    connect(m_job, &UploadJob::logCleared, Memo1, &QPlainTextEdit::clear);
+    connect(m_job, &UploadJob::logCleared, m_logView, &QPlainTextEdit::clear);
     connect(m_job, &UploadJob::statusChanged, lbprogress, &QLabel::setText);
-    connect(m_job, &UploadJob::progressChanged, ProgressBar1, &QProgressBar::setValue);
+    connect(m_job, &UploadJob::progressChanged, m_uploadProgress, &QProgressBar::setValue);
     connect(m_job, &UploadJob::abortVisibleChanged, lbabort, &QLabel::setVisible);
-    connect(m_job, &UploadJob::progressVisibleChanged, ProgressBar1, &QProgressBar::setVisible);
+    connect(m_job, &UploadJob::progressVisibleChanged, m_uploadProgress, &QProgressBar::setVisible);
     connect(m_job, &UploadJob::firmwareNoticeShown, lbnewfirmware, &QLabel::show);
     connect(m_job, &UploadJob::pageMissing, this,
             [this](const QString& warning) { m_messages.warning(warning); });
@@ -586,12 +602,11 @@ void TSMain::showHelp()
     if (!m_help) {
         // The magnifier's zoom keys are in the list too.
         magnifier();
-        m_help = new HelpWindow(keysOf({this, m_editor->pageMenu(), m_editor->PopupMenu1()}), this);
+        m_help =
+            new HelpWindow(keysOf({this, m_editor->pageMenu(), m_editor->itemMenu()}), Ini, this);
         connect(m_help, &HelpWindow::aboutRequested, this, &TSMain::showAbout);
     }
-    m_help->show();
-    m_help->raise();
-    m_help->activateWindow();
+    m_help->showBeside(this);
 }
 
 void TSMain::showAbout()
@@ -641,12 +656,12 @@ void TSMain::versionsCheckEnded(bool, const QStringList& logLines, const QString
     emit versionsChecked();
 }
 
-void TSMain::MenuItem5Click()
+void TSMain::saveLogToFile()
 {
     const std::optional<QString> fileName = m_dialogs.saveLog(PgDir);
     if (!fileName)
         return;
-    QString text = Memo1->toPlainText();
+    QString text = m_logView->toPlainText();
 #ifdef Q_OS_WIN
     text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
 #endif

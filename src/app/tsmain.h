@@ -48,7 +48,7 @@ extern const QString CLEAR_CONFIRMATION;
 QString emptyPageQuestion(int slotNumber);
 
 // The designer's one window: page designer and page uploader tabs, the palette,
-// the page model it owns, the settings file and the program's folders.
+// the page's document, the settings file and the program's folders.
 // Messages and file dialogs come from outside, so tests can answer them. The
 // uploader tab shows what the upload job reports.
 class TSMain : public QWidget
@@ -64,9 +64,9 @@ public:
            DocumentsLocator documents = GetMyDocuments, QWidget* parent = nullptr);
     ~TSMain() override;
 
-    Page& page() { return m_page; }
-    bool Modified() const { return m_page.isModified(); }
-    const QByteArray& pageStream() const { return PageStream; }
+    Page& page();
+    bool Modified() const;
+    const QByteArray& pageStream() const;
     QString comPort() const { return m_job->link().comPort(); }
     QString pageSelected() const { return m_job->link().pageSelected(); }
     UploadJob& uploadJob() const { return *m_job; }
@@ -131,8 +131,8 @@ private:
     // One question for all that is unsaved, the page and the set: Save,
     // Discard or Cancel. True when the window may close.
     bool saveBeforeClosing();
-    void PageControl1Changing(QObject* sender, bool& allow);
-    void PageControl1Change(int index);
+    // A switch while CanChange is false is undone at once.
+    void onTabChanged(int index);
 
     void pnopenClick();
     // True when the page was saved into a page file.
@@ -163,7 +163,7 @@ private:
     void uploadFinished();
     // The page being written and where, while a set upload runs.
     void showPageBeingWritten(const PageUpload& page, int ordinal, int count);
-    void MenuItem5Click();
+    void saveLogToFile();
 
     // The versions file: checked at start, once the window is on screen.
     void checkVersions();
@@ -186,14 +186,13 @@ private:
     FileDialogs& m_dialogs;
     Settings Ini;
     DocumentsLocator m_documents;
-    Page m_page;
+    // The page, its stream and its history.
     Document* m_document = nullptr;
     SetDocument* m_set = nullptr;
     bool m_shown = false;
     int m_shownTab = 0;
 
     // Program state, named as the rest of the program knows it.
-    QByteArray PageStream;
     UploadJob* m_job = nullptr;
     // Lines of the versions check that ended while an upload ran: they wait
     // for its end, so that they never stand inside its log.
@@ -207,11 +206,11 @@ private:
     bool CanChange = true;
 
     // Left pane.
-    QLabel* Image1 = nullptr;
+    QLabel* m_brandStrip = nullptr;
     QLabel* lbnewfirmware = nullptr;
-    QLabel* Image2 = nullptr;
+    QLabel* m_productLogo = nullptr;
     QLabel* lbversion = nullptr;
-    QTabWidget* PageControl1 = nullptr;
+    QTabWidget* m_tabs = nullptr;
     QWidget* tabpage = nullptr;
     QWidget* tabcon = nullptr;
     Palette* m_palette = nullptr;
@@ -252,16 +251,16 @@ private:
     PanelButton* pncom = nullptr;
     PanelButton* pnpage = nullptr;
     PanelButton* pnupdate = nullptr;
-    QPlainTextEdit* Memo1 = nullptr;
+    QPlainTextEdit* m_logView = nullptr;
     QLabel* lbprogress = nullptr;
-    QProgressBar* ProgressBar1 = nullptr;
+    QProgressBar* m_uploadProgress = nullptr;
     QLabel* lbabort = nullptr;
 
     QMenu* FComPopup = nullptr;
     QActionGroup* m_comChoice = nullptr;
     QMenu* FPagePopup = nullptr;
     QActionGroup* m_pageChoice = nullptr;
-    QMenu* PopupMenu2 = nullptr;
+    QMenu* m_logMenu = nullptr;
 };
 
 } // namespace vyx

@@ -96,6 +96,8 @@ PanelButton* panelButton(const QString& name, const QString& caption, QWidget* p
 
 } // namespace
 
+// The members say what they hold; the object names stay the controls' own
+// names, by which the tests find them.
 void TSMain::buildWindow()
 {
     setObjectName(QStringLiteral("SMain"));
@@ -118,9 +120,9 @@ void TSMain::buildWindow()
         std::async(std::launch::async, [] { return std::pair(decorativeStrip(), productLogo()); });
 
     QWidget* left = whitePane(this, {1, 1, 636, 471});
-    Image1 = new QLabel(left);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(0, 0, 190, 470);
+    m_brandStrip = new QLabel(left);
+    m_brandStrip->setObjectName(QStringLiteral("Image1"));
+    m_brandStrip->setGeometry(0, 0, 190, 470);
 
     lbnewfirmware = label(QStringLiteral("lbnewfirmware"),
                           QStringLiteral("New Vyx firmware available!"), left, {19, 10});
@@ -132,26 +134,26 @@ void TSMain::buildWindow()
     lbnewfirmware->hide();
 
     QWidget* header = whitePane(left, {190, 0, 446, 48});
-    Image2 = new QLabel(header);
-    Image2->setObjectName(QStringLiteral("Image2"));
-    Image2->setGeometry(0, 0, 446, 48);
+    m_productLogo = new QLabel(header);
+    m_productLogo->setObjectName(QStringLiteral("Image2"));
+    m_productLogo->setGeometry(0, 0, 446, 48);
     lbversion = label(QStringLiteral("lbversion"), QStringLiteral("Ver.:"), header, {200, 32});
     setTextColour(lbversion, QColor(0x60, 0x60, 0x60));
     lbversion->setToolTip(QStringLiteral("About VyxPages"));
     lbversion->setCursor(Qt::PointingHandCursor);
     lbversion->installEventFilter(this);
 
-    PageControl1 = new QTabWidget(left);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->setGeometry(190, 48, 446, 423);
+    m_tabs = new QTabWidget(left);
+    m_tabs->setObjectName(QStringLiteral("PageControl1"));
+    m_tabs->setGeometry(190, 48, 446, 423);
     tabpage = whitePane(nullptr, {});
     tabpage->setObjectName(QStringLiteral("tabpage"));
     tabcon = whitePane(nullptr, {});
     tabcon->setObjectName(QStringLiteral("tabcon"));
-    PageControl1->addTab(tabpage, QStringLiteral("Page designer"));
-    PageControl1->addTab(tabcon, QStringLiteral("Page uploader"));
-    PageControl1->setCurrentWidget(tabpage);
-    connect(PageControl1, &QTabWidget::currentChanged, this, &TSMain::PageControl1Change);
+    m_tabs->addTab(tabpage, QStringLiteral("Page designer"));
+    m_tabs->addTab(tabcon, QStringLiteral("Page uploader"));
+    m_tabs->setCurrentWidget(tabpage);
+    connect(m_tabs, &QTabWidget::currentChanged, this, &TSMain::onTabChanged);
 
     buildDesignerTab();
     buildUploaderTab();
@@ -167,14 +169,14 @@ void TSMain::buildWindow()
     markStartup("editor and keys");
 
     const auto [strip, logo] = artwork.get();
-    Image1->setPixmap(QPixmap::fromImage(strip));
-    Image2->setPixmap(QPixmap::fromImage(logo));
+    m_brandStrip->setPixmap(QPixmap::fromImage(strip));
+    m_productLogo->setPixmap(QPixmap::fromImage(logo));
     markStartup("waiting for the strip and the logo");
 }
 
 void TSMain::buildDesignerTab()
 {
-    VyxPage = new PageCanvas(m_page, tabpage);
+    VyxPage = new PageCanvas(page(), tabpage);
     VyxPage->move(0, 0);
 
     label(QStringLiteral("Label15"), QStringLiteral("Cursor position:"), tabpage, {0, 328});
@@ -322,31 +324,31 @@ void TSMain::buildUploaderTab()
     connect(pnpage, &PanelButton::clicked, this, &TSMain::pnpageClick);
     connect(pnupdate, &PanelButton::clicked, this, &TSMain::pnupdateClick);
 
-    Memo1 = new QPlainTextEdit(tabcon);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setGeometry(258, 88, 180, 240);
-    Memo1->setReadOnly(true);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
-    PopupMenu2 = new QMenu(Memo1);
-    PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
-    QAction* saveLog = PopupMenu2->addAction(QStringLiteral("Save log"));
+    m_logView = new QPlainTextEdit(tabcon);
+    m_logView->setObjectName(QStringLiteral("Memo1"));
+    m_logView->setGeometry(258, 88, 180, 240);
+    m_logView->setReadOnly(true);
+    m_logView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_logView->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_logMenu = new QMenu(m_logView);
+    m_logMenu->setObjectName(QStringLiteral("PopupMenu2"));
+    QAction* saveLog = m_logMenu->addAction(QStringLiteral("Save log"));
     saveLog->setObjectName(QStringLiteral("MenuItem5"));
-    connect(saveLog, &QAction::triggered, this, &TSMain::MenuItem5Click);
-    connect(Memo1, &QWidget::customContextMenuRequested, this,
-            [this](QPoint at) { PopupMenu2->popup(Memo1->mapToGlobal(at)); });
+    connect(saveLog, &QAction::triggered, this, &TSMain::saveLogToFile);
+    connect(m_logView, &QWidget::customContextMenuRequested, this,
+            [this](QPoint at) { m_logMenu->popup(m_logView->mapToGlobal(at)); });
 
     lbprogress = new QLabel(tabcon);
     lbprogress->setObjectName(QStringLiteral("lbprogress"));
     lbprogress->setGeometry(8, 352, 430, 16);
 
-    ProgressBar1 = new QProgressBar(tabcon);
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->setGeometry(8, 370, 384, 14);
-    ProgressBar1->setRange(0, 9326);
-    ProgressBar1->setValue(0);
-    ProgressBar1->setTextVisible(false);
-    ProgressBar1->hide();
+    m_uploadProgress = new QProgressBar(tabcon);
+    m_uploadProgress->setObjectName(QStringLiteral("ProgressBar1"));
+    m_uploadProgress->setGeometry(8, 370, 384, 14);
+    m_uploadProgress->setRange(0, 9326);
+    m_uploadProgress->setValue(0);
+    m_uploadProgress->setTextVisible(false);
+    m_uploadProgress->hide();
 
     lbabort = label(QStringLiteral("lbabort"), QStringLiteral("Abort"), tabcon, {400, 368});
     lbabort->setToolTip(QStringLiteral("Click here to abort current operation"));
@@ -364,9 +366,9 @@ void TSMain::buildEditor()
     m_panel = std::make_unique<PropertyControls>(PropertyControls::Widgets{
         lbname, SEXPos, SEYPos, SEwdt, SEhgt, LBXFixed, LBYFixed, LBWFixed, LBHFixed, chkreverse,
         rgborder, rglabel, rgsize, lbxpos, lbypos});
-    m_editor = new PageEditor(m_page, *m_palette, m_messages, *m_panel, this);
+    m_editor = new PageEditor(*m_document, *m_palette, m_messages, *m_panel, this);
     m_panel->attach(*m_editor, VyxPage);
-    m_palette->watch(m_page);
+    m_palette->watch(page());
     VyxPage->setEditor(m_editor);
     // The palette places nothing on a page that is not on screen.
     connect(m_palette, &Palette::sampleDoubleClicked, this, [this](PaletteSample* sample) {
@@ -415,7 +417,7 @@ void TSMain::addToolWindowActions(QMenu* pageMenu)
 Magnifier* TSMain::magnifier()
 {
     if (!m_magnifier) {
-        m_magnifier = new Magnifier(m_page, *m_editor, Ini, this);
+        m_magnifier = new Magnifier(*m_editor, Ini, this);
         m_magnifier->canvas()->setLayoutWatch(m_layoutWatch);
         m_magnifier->setEnabled(!m_connectionActive);
     }
@@ -435,7 +437,7 @@ PagesWindow* TSMain::pagesWindow()
 ItemsWindow* TSMain::itemsWindow()
 {
     if (!m_itemsWindow) {
-        m_itemsWindow = new ItemsWindow(m_page, *m_editor, Ini, this);
+        m_itemsWindow = new ItemsWindow(*m_editor, Ini, this);
         m_itemsWindow->setEnabled(!m_connectionActive);
     }
     return m_itemsWindow;
@@ -443,7 +445,7 @@ ItemsWindow* TSMain::itemsWindow()
 
 void TSMain::buildLayoutWarnings()
 {
-    m_layoutWatch = new LayoutWatch(m_page, this);
+    m_layoutWatch = new LayoutWatch(page(), this);
     VyxPage->setLayoutWatch(m_layoutWatch);
     auto* warnings = new LayoutWarningsButton(*m_layoutWatch, *m_editor, tabpage);
     warnings->setFont(windowFont(9));
@@ -462,7 +464,7 @@ void TSMain::onDesignerTab(const std::function<void()>& command)
 {
     // The designer's commands wait while the uploader tab, which may hold a
     // running connection, is shown.
-    if (PageControl1->currentWidget() == tabpage)
+    if (m_tabs->currentWidget() == tabpage)
         command();
 }
 

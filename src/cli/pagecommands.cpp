@@ -157,11 +157,13 @@ int runBuild(const QStringList& arguments)
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
         // Valid JSON of the wrong shape has no parse error to show.
-        const QString reason =
-            parseError.error != QJsonParseError::NoError
-                ? QStringLiteral("%1 at byte %2").arg(parseError.errorString()).arg(parseError.offset)
-                : QStringLiteral("the top level is an array, not an object");
-        printError(QStringLiteral("%1: not a JSON page object: %2").arg(jsonSourceName(jsonPath), reason));
+        const QString reason = parseError.error != QJsonParseError::NoError
+                                   ? QStringLiteral("%1 at byte %2")
+                                         .arg(parseError.errorString())
+                                         .arg(parseError.offset)
+                                   : QStringLiteral("the top level is an array, not an object");
+        printError(
+            QStringLiteral("%1: not a JSON page object: %2").arg(jsonSourceName(jsonPath), reason));
         return Failed;
     }
     Page page;

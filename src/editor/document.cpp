@@ -26,12 +26,29 @@ QString missingFileText(const QString& path)
 
 } // namespace
 
-Document::Document(Page& page, QByteArray& pageStream, Settings settings, Messages& messages,
-                   QObject* parent)
-    : QObject(parent), m_page(page), m_pageStream(pageStream), m_settings(std::move(settings)),
-      m_messages(messages)
+Document::Document(Settings settings, Messages& messages, QObject* parent)
+    : QObject(parent), m_settings(std::move(settings)), m_messages(messages)
 {
+    connect(&m_undoStack, &QUndoStack::indexChanged, this,
+            [this] { m_page.setModified(!m_undoStack.isClean()); });
     connect(&m_page, &Page::modifiedChanged, this, &Document::changed);
+}
+
+Document::~Document()
+{
+    // The history empties itself as it goes; there is nothing left to follow it.
+    disconnect(&m_undoStack, nullptr, this, nullptr);
+}
+
+void Document::markModified()
+{
+    m_page.setModified(true);
+}
+
+void Document::markSaved()
+{
+    m_undoStack.setClean();
+    m_page.setModified(false);
 }
 
 QString Document::displayName() const
@@ -53,6 +70,14 @@ QByteArray Document::streamAsShown(QString* fault) const
 {
     *fault = encodingFault(m_page);
     return fault->isEmpty() ? EncodePageFile(m_page) : QByteArray();
+}
+
+QByteArray Document::streamToSend(QString* fault)
+{
+    QByteArray stream = streamAsShown(fault);
+    if (fault->isEmpty())
+        m_stream = stream;
+    return stream;
 }
 
 QString Document::dialogFolder() const
@@ -81,8 +106,10 @@ bool Document::open(const QString& path)
             m_settings.setRecentFiles(recent);
         return false;
     }
-    if (openPageFile(absolute, m_page, m_pageStream, m_messages).status != LoadStatus::Loaded)
+    if (openPageFile(absolute, m_page, m_stream, m_messages).status != LoadStatus::Loaded)
         return false;
+    // A fresh history: the page as opened is its clean state.
+    m_undoStack.clear();
     setFileName(absolute);
     remember(absolute, true);
     return true;
@@ -92,11 +119,11 @@ bool Document::saveAs(const QString& path)
 {
     const QString absolute = QFileInfo(path).absoluteFilePath();
     QString error;
-    if (!writePageFile(absolute, m_page, m_pageStream, &error)) {
+    if (!writePageFile(absolute, m_page, m_stream, &error)) {
         m_messages.error(writeFailureText(absolute, error));
         return false;
     }
-    m_page.markSaved();
+    markSaved();
     setFileName(absolute);
     remember(absolute, true);
     return true;
@@ -118,9 +145,15 @@ bool Document::savePicture(const QString& path, const char* format)
     return true;
 }
 
-void Document::clear()
+void Document::ClearPage()
 {
     m_page.ClearPage();
+    m_undoStack.clear();
+}
+
+void Document::clear()
+{
+    ClearPage();
     setFileName(QString());
 }
 

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/page.h"
 #include "shell/settings.h"
 
 #include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QUndoStack>
 #include <optional>
 
 class QMimeData;
@@ -14,23 +16,38 @@ class QMimeData;
 namespace vyx {
 
 class Messages;
-class Page;
 
 extern const QString PROGRAM_TITLE; // "Velmora VyxPages"
 extern const QString UNTITLED;      // the name of a page never saved or opened
 
-// The page as a document: which file it came from or was last saved to, whether
-// it is saved, the folder last used and the recent files. The window title, Save
-// and the uploader ask it; none keeps a copy. Every open, save and discard of
-// the page goes through here, so the unsaved-changes question and the messages
-// are the same wherever the user starts them.
+// The page as a document: the page itself, the page stream last read or
+// written, the history of the page's edits, which file the page came from or
+// was last saved to, whether it is saved, the folder last used and the recent
+// files. The window title, Save, the uploader and the views ask it; none keeps
+// a copy. Every open, save and discard of the page goes through here, so the
+// unsaved-changes question and the messages are the same wherever the user
+// starts them.
 class Document : public QObject
 {
     Q_OBJECT
 public:
-    // `pageStream` receives the bytes last read or written, as the window keeps them.
-    Document(Page& page, QByteArray& pageStream, Settings settings, Messages& messages,
-             QObject* parent = nullptr);
+    Document(Settings settings, Messages& messages, QObject* parent = nullptr);
+    ~Document() override;
+
+    Page& page() { return m_page; }
+    const Page& page() const { return m_page; }
+    // The bytes last read from a page file or written to one or to the
+    // instrument; empty before any.
+    const QByteArray& stream() const { return m_stream; }
+    // Every edit of the page is a command here. `Modified` follows the history:
+    // reaching its clean index (the page as last opened or saved) clears it,
+    // leaving it sets it.
+    QUndoStack& undoStack() { return m_undoStack; }
+    // The page changed where the rules say so without a command (a position
+    // the panel refused, an attribute set to the value it had).
+    void markModified();
+    // The page is what was just saved: the history's clean index.
+    void markSaved();
 
     // The described page folder: where dialogs start when the last folder is gone.
     void setPageFolder(const QString& folder) { m_pageFolder = folder; }
@@ -45,6 +62,8 @@ public:
     // The page stream of the page as the designer shows it, unsaved edits
     // included; empty with the reason in `fault` when an item cannot be encoded.
     QByteArray streamAsShown(QString* fault) const;
+    // The same, kept as the stream last written: what Start sends.
+    QByteArray streamToSend(QString* fault);
 
     // The folder the open and save dialogs start in.
     QString dialogFolder() const;
@@ -68,6 +87,9 @@ public:
     // Writes the page's picture as `format` ("BMP", "PNG"); the page file and
     // its saved state are untouched.
     bool savePicture(const QString& path, const char* format);
+    // Removes every item and forgets the history: no selection, not modified.
+    // The page keeps its file.
+    void ClearPage();
     // An empty new page.
     void clear();
 
@@ -79,8 +101,10 @@ private:
     void remember(const QString& path, bool recent);
     void setFileName(const QString& path);
 
-    Page& m_page;
-    QByteArray& m_pageStream;
+    Page m_page;
+    QByteArray m_stream;
+    // Declared after the page: its commands name the page's items.
+    QUndoStack m_undoStack;
     Settings m_settings;
     Messages& m_messages;
     QString m_fileName;

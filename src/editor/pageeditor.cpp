@@ -55,13 +55,13 @@ QPoint catalogPosition(const PageItem& item)
     return {INSTRUMENTS[std::size_t(row)].POSX, INSTRUMENTS[std::size_t(row)].POSY};
 }
 
-PageEditor::PageEditor(Page& page, const SampleSource& samples, Messages& messages,
+PageEditor::PageEditor(Document& document, const SampleSource& samples, Messages& messages,
                        PropertyPanel& panel, QObject* parent)
-    : QObject(parent), m_page(page), m_samples(samples), m_messages(messages), m_panel(panel),
-      m_historyIndex(page.undoStack().index())
+    : QObject(parent), m_document(document), m_page(document.page()), m_samples(samples),
+      m_messages(messages), m_panel(panel), m_historyIndex(document.undoStack().index())
 {
     buildMenus();
-    connect(&m_page.undoStack(), &QUndoStack::indexChanged, this, &PageEditor::historyMoved);
+    connect(&m_document.undoStack(), &QUndoStack::indexChanged, this, &PageEditor::historyMoved);
     // Nothing selected (after a deletion, an undone placement or a clear): the
     // panel offers nothing to edit.
     connect(&m_page, &Page::selectionChanged, this, [this](PageItem* selected) {
@@ -92,9 +92,9 @@ void PageEditor::buildMenus()
     QAction* copy = m_itemMenu->addAction(QStringLiteral("Copy"));
     copy->setObjectName(QStringLiteral("copyAction"));
     copy->setShortcut(QKeySequence::Copy);
-    connect(remove, &QAction::triggered, this, &PageEditor::MenuItem1Click);
-    connect(front, &QAction::triggered, this, &PageEditor::MenuItem2Click);
-    connect(back, &QAction::triggered, this, &PageEditor::MenuItem3Click);
+    connect(remove, &QAction::triggered, this, &PageEditor::deleteSelected);
+    connect(front, &QAction::triggered, this, &PageEditor::bringSelectedToFront);
+    connect(back, &QAction::triggered, this, &PageEditor::sendSelectedToBack);
     connect(copy, &QAction::triggered, this, &PageEditor::copySelected);
     connect(m_itemMenu.get(), &QMenu::aboutToShow, this, [this, remove, front, back, copy] {
         for (QAction* action : {remove, front, back, copy})
@@ -103,7 +103,7 @@ void PageEditor::buildMenus()
 
     m_pageMenu = std::make_unique<QMenu>();
     m_pageMenu->setObjectName(QStringLiteral("pageMenu"));
-    QUndoStack& history = m_page.undoStack();
+    QUndoStack& history = m_document.undoStack();
     m_undoAction = history.createUndoAction(this, QStringLiteral("Undo"));
     m_undoAction->setShortcut(QKeySequence::Undo);
     m_redoAction = history.createRedoAction(this, QStringLiteral("Redo"));
@@ -123,7 +123,7 @@ void PageEditor::historyMoved(int index)
     // or merged one just below it.
     const int ran = index < m_historyIndex ? index : index - 1;
     m_historyIndex = index;
-    const auto* step = dynamic_cast<const EditCommand*>(m_page.undoStack().command(ran));
+    const auto* step = dynamic_cast<const EditCommand*>(m_document.undoStack().command(ran));
     // Every edit ends with its item selected; an item it took off the page is
     // no longer there to select.
     if (PageItem* edited = step ? step->item() : nullptr)
@@ -133,13 +133,13 @@ void PageEditor::historyMoved(int index)
 void PageEditor::undo()
 {
     if (!m_pressed)
-        m_page.undoStack().undo();
+        m_document.undoStack().undo();
 }
 
 void PageEditor::redo()
 {
     if (!m_pressed)
-        m_page.undoStack().redo();
+        m_document.undoStack().redo();
 }
 
 QMenu* PageEditor::contextMenuAt(QPoint at) const
@@ -226,22 +226,21 @@ PanelContent PageEditor::panelContent(const PageItem& item) const
     return c;
 }
 
-void PageEditor::MenuItem1Click()
+void PageEditor::deleteSelected()
 {
     PageItem* selected = SelectedVF();
     if (!selected || !m_messages.confirm(DELETE_CONFIRMATION.arg(title(*selected))))
         return;
-    m_page.undoStack().push(new DeleteItem(m_page, *selected));
-    m_page.setModified(true);
+    m_document.undoStack().push(new DeleteItem(m_page, *selected));
 }
 
-void PageEditor::MenuItem2Click()
+void PageEditor::bringSelectedToFront()
 {
     if (PageItem* selected = SelectedVF())
         m_page.bringToFront(selected);
 }
 
-void PageEditor::MenuItem3Click()
+void PageEditor::sendSelectedToBack()
 {
     if (PageItem* selected = SelectedVF())
         m_page.sendToBack(selected);
@@ -254,7 +253,7 @@ bool PageEditor::keyPress(int key, Qt::KeyboardModifiers modifiers)
     if (m_pressed)
         return false;
     if (key == Qt::Key_Delete) {
-        MenuItem1Click();
+        deleteSelected();
         return true;
     }
     const int step = (modifiers & Qt::ShiftModifier) ? 10 : 1;
@@ -292,7 +291,7 @@ void PageEditor::moveTo(PageItem& item, QPoint to, bool nudge)
 {
     if (to == item.pos())
         return;
-    QUndoStack& history = m_page.undoStack();
+    QUndoStack& history = m_document.undoStack();
     const MoveItem::Kind kind = !nudge              ? MoveItem::Move
                                 : history.isClean() ? MoveItem::NudgeAfterSave
                                                     : MoveItem::Nudge;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "editor/controldragobject.h"
+#include "editor/document.h"
 #include "model/page.h"
 
 #include <QObject>
@@ -39,8 +40,8 @@ extern const QString DELETE_CONFIRMATION; // "Delete %1?", the item's title
 // items with the mouse and the keys, the property panel's handlers, the item
 // menu and the history of edits. It works in page pixels; the views (the page
 // canvas, a magnifier) turn their events into page pixels, hand them over and
-// show the cursor the editor asks for. Every edit is a command on the page's
-// undo stack.
+// show the cursor the editor asks for. Every edit is a command on the
+// document's undo stack.
 class PageEditor : public QObject
 {
     Q_OBJECT
@@ -52,10 +53,11 @@ public:
     // (page pixels, along both axes together), so a click never nudges an item.
     static constexpr int DRAG_THRESHOLD = 3;
 
-    PageEditor(Page& page, const SampleSource& samples, Messages& messages, PropertyPanel& panel,
-               QObject* parent = nullptr);
+    PageEditor(Document& document, const SampleSource& samples, Messages& messages,
+               PropertyPanel& panel, QObject* parent = nullptr);
     ~PageEditor() override;
 
+    Document& document() const { return m_document; }
     Page& page() const { return m_page; }
     PageItem* SelectedVF() const { return m_page.selected(); }
 
@@ -114,10 +116,10 @@ public:
 
     // The item menu: delete (confirmed), bring to front, send to back. They act
     // on the selected item, whichever item the menu was opened over.
-    void MenuItem1Click();
-    void MenuItem2Click();
-    void MenuItem3Click();
-    QMenu* PopupMenu1() const { return m_itemMenu.get(); }
+    void deleteSelected();
+    void bringSelectedToFront();
+    void sendSelectedToBack();
+    QMenu* itemMenu() const { return m_itemMenu.get(); }
     // The empty page's menu: undo and redo, naming what they would do.
     QMenu* pageMenu() const { return m_pageMenu.get(); }
     QMenu* contextMenuAt(QPoint at) const;
@@ -185,6 +187,8 @@ private:
     // Selects the item of the step the history just ran.
     void historyMoved(int index);
 
+    Document& m_document;
+    // The document's page.
     Page& m_page;
     const SampleSource& m_samples;
     Messages& m_messages;

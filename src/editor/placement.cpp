@@ -290,9 +290,8 @@ bool PageEditor::editText(PageItem& item)
     // Cancelled, refused or the same words: nothing to record.
     if (!made || made->hint == item.hint)
         return true;
-    m_page.undoStack().push(new ChangeAttribute(m_page, item, QStringLiteral("Edit"),
-                                                {item.hint, item.pos()}, {made->hint, made->pos}));
-    m_page.setModified(true);
+    m_document.undoStack().push(new ChangeAttribute(
+        m_page, item, QStringLiteral("Edit"), {item.hint, item.pos()}, {made->hint, made->pos}));
     return true;
 }
 
@@ -312,8 +311,7 @@ void PageEditor::place(NewItem item, int number, const QString& verb)
     PageItem* placed = m_page.addItem(std::move(item), number);
     if (!placed)
         return;
-    m_page.undoStack().push(new PlaceItem(m_page, *placed, verb));
-    m_page.setModified(true);
+    m_document.undoStack().push(new PlaceItem(m_page, *placed, verb));
 }
 
 } // namespace vyx

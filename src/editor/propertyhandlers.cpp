@@ -52,11 +52,17 @@ void PageEditor::positionChange(Qt::Orientation axis, int value)
         return;
     const bool horizontal = axis == Qt::Horizontal;
     const QPoint to = horizontal ? QPoint(value, selected->top) : QPoint(selected->left, value);
-    if (horizontal ? selected->width() + value <= MAXX : selected->height() + value <= MAXY)
+    const bool fits =
+        horizontal ? selected->width() + value <= MAXX : selected->height() + value <= MAXY;
+    if (fits && to != selected->pos()) {
         moveTo(*selected, to);
-    else
+        return;
+    }
+    if (!fits)
         m_panel.showPosition(selected->pos());
-    m_page.setModified(true);
+    // The rule marks the page in both branches: a refused value, or the item's
+    // own position, marks it with no command to record.
+    m_document.markModified();
 }
 
 void PageEditor::sizeChange(Qt::Orientation axis, int value)
@@ -85,9 +91,12 @@ void PageEditor::resizeTo(PageItem& item, QSize to)
 
 void PageEditor::resizeTo(PageItem& item, QRect to)
 {
-    if (to != item.rect())
-        m_page.undoStack().push(new ResizeItem(m_page, item, item.rect(), to));
-    m_page.setModified(true);
+    if (to != item.rect()) {
+        m_document.undoStack().push(new ResizeItem(m_page, item, item.rect(), to));
+    } else {
+        // The rule's redraw at the same size marks the page, with no command to record.
+        m_document.markModified();
+    }
 }
 
 void PageEditor::chkreverseClick(bool checked)
@@ -150,11 +159,14 @@ void PageEditor::changeDigits(const QString& what, int digitIndex, int value)
         if (pos.y() + size.H > MAXY)
             pos.ry() = MAXY - size.H;
     }
-    if (hint != field->hint || pos != field->pos())
-        m_page.undoStack().push(new ChangeAttribute(m_page, *field,
-                                                    QStringLiteral("Change %1 of").arg(what),
-                                                    {field->hint, field->pos()}, {hint, pos}));
-    m_page.setModified(true);
+    if (hint != field->hint || pos != field->pos()) {
+        m_document.undoStack().push(new ChangeAttribute(m_page, *field,
+                                                        QStringLiteral("Change %1 of").arg(what),
+                                                        {field->hint, field->pos()}, {hint, pos}));
+    } else {
+        // The rule's redraw with the digit it had marks the page, with no command to record.
+        m_document.markModified();
+    }
 }
 
 } // namespace vyx

@@ -34,17 +34,7 @@ int PageItem::graphicRow() const
     return findInstrugraph(int(tag), hint.at(0) - '0');
 }
 
-Page::Page(QObject* parent) : QObject(parent)
-{
-    connect(&m_undoStack, &QUndoStack::indexChanged, this,
-            [this] { setModified(!m_undoStack.isClean()); });
-}
-
-Page::~Page()
-{
-    // The history empties itself as it goes; the page is no longer there to follow.
-    disconnect(&m_undoStack, nullptr, this, nullptr);
-}
+Page::Page(QObject* parent) : QObject(parent) {}
 
 PageItem* Page::find(const QString& name) const
 {
@@ -182,7 +172,6 @@ void Page::ClearPage()
     setSelected(nullptr);
     while (!m_items.empty())
         removeItem(m_items.back().get());
-    m_undoStack.clear();
     setModified(false);
 }
 
@@ -215,12 +204,6 @@ void Page::setSelected(PageItem* item)
         return;
     m_selected = item;
     emit selectionChanged(item);
-}
-
-void Page::markSaved()
-{
-    m_undoStack.setClean();
-    setModified(false);
 }
 
 void Page::setModified(bool modified)

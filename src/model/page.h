@@ -7,7 +7,6 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
-#include <QUndoStack>
 #include <memory>
 #include <vector>
 
@@ -67,14 +66,14 @@ struct NewItem
 QString itemName(ItemKind kind, int number);
 
 // The page being designed: its items in stacking order (first = bottom), the
-// selection, the unsaved-changes flag and the history of its edits. Widgets
-// mirror it through its signals.
+// selection and the unsaved-changes flag. Widgets mirror it through its
+// signals. Its history is the designer's document's, not the page's: the
+// command line's pages need none.
 class Page : public QObject
 {
     Q_OBJECT
 public:
     explicit Page(QObject* parent = nullptr);
-    ~Page() override;
 
     const std::vector<std::unique_ptr<PageItem>>& items() const { return m_items; }
     PageItem* find(const QString& name) const;
@@ -99,7 +98,7 @@ public:
     // nullptr, keeping nothing, when its number or instrument id is taken meanwhile.
     PageItem* insertItem(std::unique_ptr<PageItem> item, int stackIndex);
     int stackIndex(const PageItem* item) const;
-    // Removes every item and forgets the history; no selection, not modified.
+    // Removes every item; no selection, not modified.
     void ClearPage();
 
     void bringToFront(PageItem* item);
@@ -110,14 +109,10 @@ public:
     PageItem* selected() const { return m_selected; }
     void setSelected(PageItem* item);
 
+    // `Modified`: the designer's document keeps it in step with its history;
+    // the loader sets it while it creates text items and clears it at the end.
     bool isModified() const { return m_modified; }
     void setModified(bool modified);
-
-    // Every edit is a command here; reaching the clean index (the page as last
-    // opened or saved) clears `Modified`, leaving it sets it.
-    QUndoStack& undoStack() { return m_undoStack; }
-    // The page is what was just saved.
-    void markSaved();
 
 signals:
     void itemAdded(vyx::PageItem* item);
@@ -134,7 +129,6 @@ private:
     std::vector<std::unique_ptr<PageItem>> m_items;
     PageItem* m_selected = nullptr;
     bool m_modified = false;
-    QUndoStack m_undoStack;
 };
 
 } // namespace vyx

@@ -42,6 +42,8 @@ bool addRecordsToPage(const PageRecords& records, Page& page, bool keepTextNumbe
         if (!item)
             return false;
         markSelection(page, item);
+        // The rule marks the page while a load creates its texts, with no
+        // command behind it; "Open" clears the mark when the load has ended.
         page.setModified(true);
     }
     return true;

@@ -23,6 +23,16 @@ constexpr int MAX_MAGNIFIER_ZOOM = 8;
 // The recent-files list keeps this many page files.
 constexpr int MAX_RECENT_FILES = 8;
 
+// The windows whose place the settings file keeps, each in its own section.
+enum class SavedWindow
+{
+    Main,      // [MainWindow]
+    Magnifier, // [Magnifier]
+    Items,     // [Items]
+    Pages,     // [Pages]
+    Help       // [Help]
+};
+
 // The one owner of the settings file (INI): each key is declared here with its
 // default and read through here. Values are plain strings, a comma included,
 // and read back exactly: one the line cannot hold as it is (a line break in a
@@ -64,22 +74,19 @@ public:
     QMap<int, QString> portMapping() const;
     bool hasPortMapping() const;
 
-    // [Magnifier] the magnifier window as last left: geometry (empty when never
-    // saved), zoom 2 .. 8 (4 when missing or out of range), grid on or off.
-    QByteArray magnifierGeometry() const;
-    void setMagnifierGeometry(const QByteArray& geometry);
+    // Geometry in the window's section: its place as last left, as
+    // saveGeometry gave it; empty when never saved.
+    QByteArray windowGeometry(SavedWindow window) const;
+    void setWindowGeometry(SavedWindow window, const QByteArray& geometry);
+
+    // [Magnifier] the magnifier as last left: zoom 2 .. 8 (4 when missing or
+    // out of range), grid on or off.
     int magnifierZoom() const;
     void setMagnifierZoom(int zoom);
     bool magnifierGrid() const;
     void setMagnifierGrid(bool grid);
-    // [Items] the items window's geometry as last left (empty when never saved).
-    QByteArray itemsWindowGeometry() const;
-    void setItemsWindowGeometry(const QByteArray& geometry);
 
-    // [Pages] the Pages window as last left: geometry, empty when never saved;
-    // SetFile, the page set last opened or saved, opened again at start.
-    QByteArray pagesGeometry() const;
-    void setPagesGeometry(const QByteArray& geometry);
+    // [Pages] SetFile: the page set last opened or saved, opened again at start.
     QString pagesSetFile() const;
     void setPagesSetFile(const QString& path);
 

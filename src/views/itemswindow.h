@@ -12,6 +12,7 @@ namespace vyx {
 
 class Page;
 class PageEditor;
+class ToolWindowPlace;
 struct PageItem;
 
 // Every item of the page in one list, top of the stack first, with its name,
@@ -22,7 +23,7 @@ class ItemsWindow : public QWidget
 {
     Q_OBJECT
 public:
-    ItemsWindow(Page& page, PageEditor& editor, Settings settings, QWidget* parent = nullptr);
+    ItemsWindow(PageEditor& editor, Settings settings, QWidget* parent = nullptr);
 
     QTreeWidget* list() const { return m_list; }
     // Shows it beside `mainWindow`, or where it was last left; hides it when shown.
@@ -30,7 +31,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 private:
     // The whole list again, leaving out an item about to go.
@@ -42,9 +42,10 @@ private:
     void fillRow(QTreeWidgetItem& row, const PageItem& item) const;
     void pick(QTreeWidgetItem* row);
 
-    Page& m_page;
     PageEditor& m_editor;
-    Settings m_settings;
+    // The editor's page.
+    Page& m_page;
+    ToolWindowPlace* m_place;
     QTreeWidget* m_list;
 };
 

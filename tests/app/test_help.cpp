@@ -61,10 +61,10 @@ void TestHelp::f1ListsEveryKeyOfTheWindow()
 
     // Every key of the window, its tool windows and its menus, with words for
     // what it does.
-    QStringList keys = {"F1", "Ctrl+M", "Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+Y", "Ctrl+O", "Ctrl+S",
-                        "Ctrl++", "Ctrl+-", "Ctrl+0", "Del", "Ctrl+I", "Ctrl+C", "Ctrl+V"};
+    QStringList keys = {"F1",     "Ctrl+M", "Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+Y", "Ctrl+O", "Ctrl+S",
+                        "Ctrl++", "Ctrl+-", "Ctrl+0", "Del",          "Ctrl+I", "Ctrl+C", "Ctrl+V"};
     const QList<const QObject*> roots = {f.window.get(), f.window->editor()->pageMenu(),
-                                         f.window->editor()->PopupMenu1()};
+                                         f.window->editor()->itemMenu()};
     for (const QObject* root : roots) {
         for (const QShortcut* shortcut : root->findChildren<QShortcut*>()) {
             QVERIFY2(!shortcut->whatsThis().isEmpty(),

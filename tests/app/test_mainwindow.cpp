@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -36,6 +37,8 @@ private slots:
     void artworkDrawnBesideTheWindowIsTheSame();
     void pageSlotMenu();
     void portMenuChoiceIsStored();
+    void uploaderMenusOpenAtThePointer_data();
+    void uploaderMenusOpenAtThePointer();
     void close_data();
     void close();
     void tabSwitchGuardedDuringConnection();
@@ -233,6 +236,34 @@ void TestMainWindow::portMenuChoiceIsStored()
     QVERIFY(!menu->actions().first()->isChecked());
     QCOMPARE(f.control<QPlainTextEdit>(QStringLiteral("Memo1"))->toPlainText().split('\n').last(),
              QStringLiteral("Selected com port: COM7"));
+}
+
+void TestMainWindow::uploaderMenusOpenAtThePointer_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("menu");
+    QTest::newRow("Set COM") << QStringLiteral("pncom") << QStringLiteral("FComPopup");
+    QTest::newRow("Set page") << QStringLiteral("pnpage") << QStringLiteral("FPagePopup");
+}
+
+void TestMainWindow::uploaderMenusOpenAtThePointer()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, menu);
+    WindowFixture f;
+    QVERIFY(f.start());
+    f.control<QTabWidget>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
+    // Left of the button and above it: a menu under the button starts elsewhere.
+    const QPoint pointer = f.control<QWidget>(button)->mapToGlobal(QPoint(-150, -4));
+    QCursor::setPos(pointer);
+
+    f.click(button);
+    auto* shown = f.control<QMenu>(menu);
+    QTRY_VERIFY(shown->isVisible());
+    // The port menu is taller than the test's screen and moves up to fit it.
+    QCOMPARE(shown->pos().x(), pointer.x());
+    QVERIFY(shown->geometry().contains(pointer));
+    shown->hide();
 }
 
 void TestMainWindow::close_data()

@@ -184,7 +184,7 @@ void TestPagesWindow::keyAndMenuShowTheWindow()
     // Its place is kept in the settings file when it goes.
     pages->move(pages->pos() + QPoint(13, 0));
     pages->hide();
-    QVERIFY(!Settings().pagesGeometry().isEmpty());
+    QVERIFY(!Settings().windowGeometry(SavedWindow::Pages).isEmpty());
 }
 
 void TestPagesWindow::dragSwapsTwoSlots()

@@ -18,8 +18,8 @@
 
 using vyx::test::builtProgram;
 using vyx::test::CliRun;
-using vyx::test::runCli;
 using vyx::test::readFileBytes;
+using vyx::test::runCli;
 using vyx::test::runProgram;
 using vyx::test::writeFileBytes;
 

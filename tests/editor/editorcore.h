@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "editor/document.h"
 #include "editor/pageeditor.h"
 #include "editor/propertypanel.h"
 #include "editor/sample.h"
@@ -9,7 +10,6 @@
 #include "model/pagefile.h"
 #include "render/artwork.h"
 #include "render/itemfactory.h"
-#include "render/pageloader.h"
 #include "support/recordingmessages.h"
 
 #include <QMimeData>
@@ -69,18 +69,19 @@ public:
     }
 };
 
-// The page editor without a window: a page, a recording property panel, a
-// table of samples and recorded messages. The helpers act as a view does, in
-// page pixels.
+// The page editor without a window: a document with its page, a recording
+// property panel, a table of samples and recorded messages. The helpers act as
+// a view does, in page pixels.
 struct EditorCore
 {
     RecordingMessages messages;
     RecordingPanel panel;
     SampleTable samples;
 
-    Page& page() { return m_page; }
+    Document& document() { return m_document; }
+    Page& page() { return m_document.page(); }
     PageEditor& editor() { return m_editor; }
-    bool modified() const { return m_page.isModified(); }
+    bool modified() const { return m_document.isModified(); }
 
     static QSize sampleSize(const QString& name) { return SampleTable().sampleNamed(name)->size; }
 
@@ -171,32 +172,26 @@ struct EditorCore
     QString saveAs(const QString& name)
     {
         const QString path = m_files.filePath(name);
-        QByteArray stream;
-        QString error;
-        if (!writePageFile(path, m_page, stream, &error))
-            return QString();
-        m_page.markSaved();
-        return path;
+        return m_document.saveAs(path) ? path : QString();
     }
     // Opens a page file as the designer's Open does, and shows its selection.
     void open(const QString& path)
     {
-        QByteArray stream;
-        openPageFile(path, m_page, stream, messages);
+        m_document.open(path);
         m_editor.showSelection();
     }
 
 private:
     template <typename Act> PageItem* placedBy(Act act)
     {
-        const std::size_t before = m_page.items().size();
+        const std::size_t before = page().items().size();
         act();
-        return m_page.items().size() > before ? m_page.items().back().get() : nullptr;
+        return page().items().size() > before ? page().items().back().get() : nullptr;
     }
 
     QTemporaryDir m_files;
-    Page m_page;
-    PageEditor m_editor{m_page, samples, messages, panel};
+    Document m_document{Settings(m_files.filePath(QStringLiteral("VyxPages.cfg"))), messages};
+    PageEditor m_editor{m_document, samples, messages, panel};
     QPoint m_pointer;
 };
 

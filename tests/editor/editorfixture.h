@@ -2,6 +2,7 @@
 #pragma once
 
 #include "../app/windowfixture.h"
+#include "editor/document.h"
 #include "editor/pageeditor.h"
 #include "model/definitions.h"
 #include "model/pagefile.h"
@@ -30,6 +31,7 @@ struct EditorFixture : WindowFixture
         return QTest::qWaitForWindowActive(window.get());
     }
     PageEditor& editor() const { return *window->editor(); }
+    Document& document() const { return *window->document(); }
     Page& page() const { return window->page(); }
     PaletteSample* sample(const QString& name) const
     {

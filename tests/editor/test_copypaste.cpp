@@ -115,7 +115,7 @@ void TestCopyPaste::acrossAnOpen()
         QCOMPARE(f.messages.texts(RecordingMessages::Error), QStringList(ONE_ITEM_PER_TYPE));
         QCOMPARE(f.page().items().size(), std::size_t(2));
         QCOMPARE(f.page().selected(), f.page().items().front().get());
-        QCOMPARE(f.page().undoStack().count(), 0);
+        QCOMPARE(f.document().undoStack().count(), 0);
         QVERIFY(!f.modified());
         return;
     }
@@ -129,8 +129,8 @@ void TestCopyPaste::acrossAnOpen()
     QCOMPARE(pasted->picture.size(), original.picture.size());
     QCOMPARE(f.page().selected(), pasted);
     QVERIFY(f.modified());
-    QCOMPARE(f.page().undoStack().count(), 1);
-    QCOMPARE(f.page().undoStack().undoText(), undoText);
+    QCOMPARE(f.document().undoStack().count(), 1);
+    QCOMPARE(f.document().undoStack().undoText(), undoText);
 
     f.editor().undo();
     QCOMPARE(f.page().items().size(), std::size_t(2));

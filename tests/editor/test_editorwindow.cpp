@@ -125,7 +125,7 @@ void TestEditorWindow::copyAndPasteKeys()
     const PageItem* pasted = f.page().find(QStringLiteral("VT02"));
     QVERIFY(pasted);
     QCOMPARE(pasted->hint, text->hint);
-    QCOMPARE(f.page().undoStack().undoText(), QStringLiteral("Paste Text \u201cHELLO\u201d"));
+    QCOMPARE(f.document().undoStack().undoText(), QStringLiteral("Paste Text \u201cHELLO\u201d"));
 }
 
 void TestEditorWindow::panelControlsReachTheEditor_data()
@@ -162,7 +162,7 @@ void TestEditorWindow::panelControlsReachTheEditor()
     EditorFixture f;
     QVERIFY(f.start());
     QVERIFY(f.placeAt(sample, QPoint(20, 20)));
-    const int steps = f.page().undoStack().count();
+    const int steps = f.document().undoStack().count();
 
     if (control.startsWith(QLatin1String("SE"))) {
         f.typeInto(qPrintable(control), value);
@@ -174,8 +174,8 @@ void TestEditorWindow::panelControlsReachTheEditor()
         QTest::mouseClick(buttons.at(value), Qt::LeftButton);
     }
 
-    QCOMPARE(f.page().undoStack().count(), steps + 1);
-    QCOMPARE(f.page().undoStack().undoText(), undoText);
+    QCOMPARE(f.document().undoStack().count(), steps + 1);
+    QCOMPARE(f.document().undoStack().undoText(), undoText);
 }
 
 void TestEditorWindow::placedInstrumentsDimTheirSamples()
@@ -198,8 +198,8 @@ void TestEditorWindow::placedInstrumentsDimTheirSamples()
     QCOMPARE(f.messages.texts(RecordingMessages::Error), QStringList(ONE_ITEM_PER_TYPE));
 
     // Gone from the page, the sample is bright again.
-    f.page().undoStack().undo();
-    f.page().undoStack().undo();
+    f.document().undoStack().undo();
+    f.document().undoStack().undo();
     QVERIFY(!f.sample(QStringLiteral("gra100"))->dimmed());
     QVERIFY(!f.sample(QStringLiteral("gra101"))->dimmed());
 }
@@ -258,7 +258,7 @@ void TestEditorWindow::rightClickActsOnWhatItHits()
     PageItem* b = f.placeAt(QStringLiteral("img23"), QPoint(10, 200));
     QVERIFY(a && b);
     f.click(f.visiblePoint(*a));
-    f.page().markSaved();
+    f.document().markSaved();
     const QString aName = a->name();
 
     // The press selects B without moving it; the menu then acts on B.
@@ -266,7 +266,7 @@ void TestEditorWindow::rightClickActsOnWhatItHits()
     const QPoint onB = EditorFixture::onCanvas(f.visiblePoint(*b));
     QContextMenuEvent event(QContextMenuEvent::Mouse, onB, f.canvas()->mapToGlobal(onB));
     QApplication::sendEvent(f.canvas(), &event);
-    QMenu* menu = f.editor().PopupMenu1();
+    QMenu* menu = f.editor().itemMenu();
     QTRY_VERIFY(menu->isVisible());
     QCOMPARE(f.page().selected(), b);
     QCOMPARE(b->pos(), QPoint(10, 200));
@@ -355,7 +355,7 @@ void TestEditorWindow::openAndClearStartAFreshHistory()
 
     f.click(command);
 
-    QCOMPARE(f.page().undoStack().count(), 0);
+    QCOMPARE(f.document().undoStack().count(), 0);
     QVERIFY(!f.editor().undoAction()->isEnabled());
     QVERIFY(!f.window->Modified());
 }
@@ -389,7 +389,7 @@ void TestEditorWindow::menuAndKeysNameTheSteps()
     QTest::keyClick(f.window.get(), Qt::Key_Z, Qt::ControlModifier);
     f.release(QPoint(95, 55));
     QCOMPARE(field->pos(), QPoint(90, 50));
-    QCOMPARE(f.page().undoStack().count(), 3);
+    QCOMPARE(f.document().undoStack().count(), 3);
 }
 
 void TestEditorWindow::rightPressWithoutReleaseHoldsNothing()
@@ -443,7 +443,7 @@ void TestEditorWindow::everyEndOfAMoveIsARelease()
     QVERIFY(f.activate());
     PageItem* item = f.placeAt(QStringLiteral("img23"), QPoint(10, 10));
     QVERIFY(item);
-    f.page().markSaved();
+    f.document().markSaved();
     const QPoint from = item->pos() + QPoint(3, 3);
 
     f.press(from);
@@ -465,8 +465,8 @@ void TestEditorWindow::everyEndOfAMoveIsARelease()
 
     QCOMPARE(item->pos(), QPoint(0, 10));
     QVERIFY(f.window->Modified());
-    QCOMPARE(f.page().undoStack().count(), 2);
-    f.page().undoStack().undo();
+    QCOMPARE(f.document().undoStack().count(), 2);
+    f.document().undoStack().undo();
     QCOMPARE(item->pos(), QPoint(10, 10));
 }
 

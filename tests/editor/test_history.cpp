@@ -54,7 +54,7 @@ void TestHistory::undoAndRedoWalkTheWholeSession()
     f.editor().rgborderSelectionChanged(1);
     step();
     f.messages.confirmAnswers = {true};
-    f.editor().MenuItem1Click();
+    f.editor().deleteSelected();
     step();
     f.messages.inputAnswers = {QStringLiteral("Hello")};
     QVERIFY(f.doubleClick(QStringLiteral("txt200")));
@@ -63,7 +63,7 @@ void TestHistory::undoAndRedoWalkTheWholeSession()
     QCOMPARE(states.size(), 7);
     for (int i = 1; i < states.size(); ++i)
         QVERIFY2(states[i] != states[i - 1], qPrintable(QString::number(i)));
-    QUndoStack& history = f.page().undoStack();
+    QUndoStack& history = f.document().undoStack();
     QCOMPARE(history.count(), 6);
 
     for (int i = states.size() - 2; i >= 0; --i) {
@@ -92,9 +92,9 @@ void TestHistory::undoneDeletionBringsTheItemBackWhole()
     const int place = f.page().stackIndex(map);
 
     f.messages.confirmAnswers = {true};
-    f.editor().MenuItem1Click();
+    f.editor().deleteSelected();
     QVERIFY(!f.page().find(QStringLiteral("VF01")));
-    f.page().undoStack().undo();
+    f.document().undoStack().undo();
 
     PageItem* back = f.page().find(QStringLiteral("VF01"));
     QVERIFY(back);
@@ -115,7 +115,7 @@ void TestHistory::modifiedFollowsTheSavedState()
     f.dragMouse(QPoint(55, 55), QPoint(75, 55));
     f.saveAs(QStringLiteral("saved.dat"));
     QVERIFY(!f.modified());
-    QUndoStack& history = f.page().undoStack();
+    QUndoStack& history = f.document().undoStack();
 
     history.undo();
     QVERIFY(f.modified());
@@ -133,7 +133,7 @@ void TestHistory::nudgesMergeButNeverIntoTheSavedStep()
     EditorCore f;
     PageItem* field = f.placeAt(QStringLiteral("img23"), QPoint(50, 50));
     QVERIFY(field);
-    QUndoStack& history = f.page().undoStack();
+    QUndoStack& history = f.document().undoStack();
 
     for (int i = 0; i < 3; ++i)
         f.key(Qt::Key_Right);

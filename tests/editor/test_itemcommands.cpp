@@ -78,7 +78,7 @@ void TestItemCommands::positionSpinEdits()
     EditorCore f;
     PageItem* item = f.placeAt(sample, QPoint(20, 20));
     QVERIFY(item);
-    f.page().markSaved();
+    f.document().markSaved();
 
     const int value =
         horizontal ? MAXX - item->width() - fromFarEdge : MAXY - item->height() - fromFarEdge;
@@ -264,7 +264,8 @@ void TestItemCommands::reverseAndLabelRedrawTheField()
     QCOMPARE(a.reverse, int(REVERSE_ON));
     QCOMPARE(field->pos(), QPoint(30, 40));
     QVERIFY(f.panel.shown.reverse.checked);
-    QCOMPARE(f.page().undoStack().undoText(), QStringLiteral("Change reverse color of Variometer"));
+    QCOMPARE(f.document().undoStack().undoText(),
+             QStringLiteral("Change reverse color of Variometer"));
 }
 
 void TestItemCommands::deleteAsksFirst_data()
@@ -280,10 +281,10 @@ void TestItemCommands::deleteAsksFirst()
     EditorCore f;
     PageItem* field = f.placeAt(QStringLiteral("img23"), QPoint(30, 40));
     QVERIFY(field);
-    f.page().markSaved();
+    f.document().markSaved();
     f.messages.confirmAnswers = {yes};
 
-    f.editor().MenuItem1Click();
+    f.editor().deleteSelected();
 
     QCOMPARE(f.messages.texts(RecordingMessages::Confirmation),
              QStringList(QStringLiteral("Delete Variometer (VF01)?")));
@@ -322,21 +323,21 @@ void TestItemCommands::stackingIsNotAnEdit()
     PageItem* field = f.placeAt(QStringLiteral("img23"), QPoint(20, 20));
     PageItem* map = f.placeAt(QStringLiteral("gra150"), QPoint(0, 0));
     QVERIFY(map && field);
-    f.editor().MenuItem3Click();
-    f.page().markSaved();
+    f.editor().sendSelectedToBack();
+    f.document().markSaved();
     const QByteArray saved = EncodePageFile(f.page());
     const QImage before = composePage(f.page());
 
     f.click(QPoint(150, 150));
     QCOMPARE(f.page().selected(), map);
-    f.editor().MenuItem2Click();
+    f.editor().bringSelectedToFront();
     QCOMPARE(f.page().items().back().get(), map);
     QVERIFY(composePage(f.page()) != before);
-    f.editor().MenuItem3Click();
+    f.editor().sendSelectedToBack();
     QCOMPARE(f.page().items().front().get(), map);
 
     QVERIFY(!f.modified());
-    QVERIFY(f.page().undoStack().isClean());
+    QVERIFY(f.document().undoStack().isClean());
     QCOMPARE(EncodePageFile(f.page()), saved);
 }
 
@@ -373,7 +374,7 @@ void TestItemCommands::keys()
     PageItem* item = f.placeAt(sample, start);
     QVERIFY(item);
     QCOMPARE(item->pos(), start);
-    f.page().markSaved();
+    f.document().markSaved();
 
     f.key(Qt::Key(key), shift ? Qt::ShiftModifier : Qt::NoModifier);
 

@@ -52,7 +52,7 @@ template <typename Gesture> void onBothViews(EditorFixture& f, int zoom, Gesture
     gesture();
     Magnifier* magnifier = openMagnifier(f, zoom);
     QVERIFY(magnifier);
-    f.page().undoStack().undo();
+    f.document().undoStack().undo();
     f.useView(magnifier->canvas());
     gesture();
 }
@@ -127,7 +127,7 @@ void TestMagnifier::moveIsTheSameAsOnThePage()
     QCOMPARE(ends.size(), 2);
     QCOMPARE(ends[1], ends[0]);
     QCOMPARE(f.spin("SEXPos")->value(), ends[1].x());
-    QCOMPARE(f.page().undoStack().undoText(), QStringLiteral("Move Variometer"));
+    QCOMPARE(f.document().undoStack().undoText(), QStringLiteral("Move Variometer"));
 }
 
 void TestMagnifier::resizeIsTheSameAsOnThePage_data()

@@ -72,7 +72,7 @@ void TestMouseEditing::releaseClampsIntoThePage()
     EditorCore f;
     PageItem* item = f.placeAt(sample, QPoint(100, 100));
     QVERIFY(item);
-    f.page().markSaved();
+    f.document().markSaved();
     const QPoint from = centreOf(*item);
 
     f.dragMouse(from, from + delta);
@@ -91,8 +91,8 @@ void TestMouseEditing::releaseClampsIntoThePage()
     QCOMPARE(f.panel.shown.y.value, expected.y());
     QVERIFY(f.modified());
     // The whole drag is one step in the history.
-    QCOMPARE(f.page().undoStack().count(), 2);
-    QCOMPARE(f.page().undoStack().undoText(), QStringLiteral("Move ") + itemCaption(*item));
+    QCOMPARE(f.document().undoStack().count(), 2);
+    QCOMPARE(f.document().undoStack().undoText(), QStringLiteral("Move ") + itemCaption(*item));
 }
 
 void TestMouseEditing::cursorWhileMoving()
@@ -138,7 +138,7 @@ void TestMouseEditing::catalogAxes()
     PageItem* item = f.placeAt(sample, QPoint(0, 100));
     QVERIFY(item);
     QCOMPARE(item->pos(), start);
-    f.page().markSaved();
+    f.document().markSaved();
 
     const QPoint from = item->pos() + QPoint(5, 5);
     f.dragMouse(from, from + QPoint(30, 40));
@@ -239,8 +239,8 @@ void TestMouseEditing::resize()
         return;
     }
     QVERIFY(f.modified());
-    QCOMPARE(f.page().undoStack().undoText(), QStringLiteral("Resize ") + itemCaption(*item));
-    f.page().undoStack().undo();
+    QCOMPARE(f.document().undoStack().undoText(), QStringLiteral("Resize ") + itemCaption(*item));
+    f.document().undoStack().undo();
     QCOMPARE(item->rect(), start);
 }
 
@@ -332,7 +332,7 @@ void TestMouseEditing::selectingAloneChangesNothing()
     f.messages.inputAnswers = {QStringLiteral("Hi")};
     PageItem* text = f.placeAt(QStringLiteral("txt000"), QPoint(200, 5));
     QVERIFY(field && map && hsi && text);
-    f.page().markSaved();
+    f.document().markSaved();
     const QByteArray saved = EncodePageFile(f.page());
 
     for (PageItem* item : {field, map, hsi, text}) {
@@ -351,7 +351,7 @@ void TestMouseEditing::selectingAloneChangesNothing()
     QCOMPARE(f.page().selected(), text);
 
     QVERIFY(!f.modified());
-    QVERIFY(f.page().undoStack().isClean());
+    QVERIFY(f.document().undoStack().isClean());
     QCOMPARE(EncodePageFile(f.page()), saved);
 }
 
@@ -386,7 +386,7 @@ void TestMouseEditing::escapeCancels()
     EditorCore f;
     PageItem* item = f.placeAt(sample, QPoint(10, 10));
     QVERIFY(item);
-    f.page().markSaved();
+    f.document().markSaved();
     const QRect before = item->rect();
     const QPoint from = corner ? ::corner(*item) : item->pos() + QPoint(3, 3);
 
@@ -402,7 +402,7 @@ void TestMouseEditing::escapeCancels()
     f.release(from + QPoint(50, 40));
     QCOMPARE(item->rect(), before);
     QVERIFY(!f.modified());
-    QCOMPARE(f.page().undoStack().count(), 1);
+    QCOMPARE(f.document().undoStack().count(), 1);
     QCOMPARE(f.page().selected(), item);
 }
 

@@ -421,7 +421,7 @@ void TestPlacement::editPlacedText()
     const QImage placedPicture = text->picture;
     // Another item selected: the double-click selects the text it edits.
     f.click(f.visiblePoint(*f.page().items().front()));
-    const int steps = f.page().undoStack().count();
+    const int steps = f.document().undoStack().count();
     f.messages.clear();
     f.messages.inputAnswers = {input};
 
@@ -435,13 +435,13 @@ void TestPlacement::editPlacedText()
     QCOMPARE(f.page().find(QStringLiteral("VT01")), text);
     QCOMPARE(f.page().items().size(), std::size_t(2));
     if (hint.isEmpty()) {
-        QCOMPARE(f.page().undoStack().count(), steps);
+        QCOMPARE(f.document().undoStack().count(), steps);
         QCOMPARE(text->hint, QByteArray("230050HELLO"));
         QCOMPARE(text->pos(), placedAt);
         return;
     }
-    QCOMPARE(f.page().undoStack().count(), steps + 1);
-    QCOMPARE(f.page().undoStack().undoText(), QStringLiteral("Edit Text \u201cHELLO\u201d"));
+    QCOMPARE(f.document().undoStack().count(), steps + 1);
+    QCOMPARE(f.document().undoStack().undoText(), QStringLiteral("Edit Text \u201cHELLO\u201d"));
     QCOMPARE(text->hint, hint);
     QVERIFY(text->picture != placedPicture);
     QCOMPARE(text->top, placedAt.y());

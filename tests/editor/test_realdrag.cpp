@@ -129,7 +129,7 @@ void TestRealDrag::escapeCancelsAPaletteDrag()
 
     QTRY_VERIFY(!f.editor().dragObject());
     QVERIFY(f.page().items().empty());
-    QCOMPARE(f.page().undoStack().count(), 0);
+    QCOMPARE(f.document().undoStack().count(), 0);
     QVERIFY(!f.window->Modified());
     QVERIFY(f.messages.entries.isEmpty());
 }
@@ -155,10 +155,10 @@ void TestRealDrag::rightClickLeavesNoButtonHeld()
     // The item menu opens on the press and takes the release.
     QVERIFY(hand(QStringList{"mousemove"} + xy(screen(f.visiblePoint(*b))) +
                  QStringList{"click", "3"}));
-    QTRY_VERIFY(f.editor().PopupMenu1()->isVisible());
+    QTRY_VERIFY(f.editor().itemMenu()->isVisible());
     QCOMPARE(f.page().selected(), b);
     QVERIFY(hand({"key", "Escape"}));
-    QTRY_VERIFY(!f.editor().PopupMenu1()->isVisible());
+    QTRY_VERIFY(!f.editor().itemMenu()->isVisible());
 
     QVERIFY(hand(QStringList{"mousemove"} + xy(screen(QPoint(150, 250)))));
     QTRY_COMPARE(f.cursorLabels(), QPoint(150, 250));
@@ -178,8 +178,8 @@ void TestRealDrag::rightClickDuringAMoveEndsIt()
     QVERIFY(f.activate());
     PageItem* item = f.placeAt(QStringLiteral("img23"), QPoint(10, 10));
     QVERIFY(item);
-    f.page().markSaved();
-    const int steps = f.page().undoStack().count();
+    f.document().markSaved();
+    const int steps = f.document().undoStack().count();
     const QPoint from = f.canvas()->mapToGlobal(f.canvas()->fromPage(QPoint(13, 13)));
 
     QStringList script = QStringList{"mousemove"} + xy(from) + QStringList{"mousedown", "1"};
@@ -191,7 +191,7 @@ void TestRealDrag::rightClickDuringAMoveEndsIt()
 
     QTRY_COMPARE(item->pos(), QPoint(0, 10));
     QVERIFY(f.window->Modified());
-    QCOMPARE(f.page().undoStack().count(), steps + 1);
+    QCOMPARE(f.document().undoStack().count(), steps + 1);
 }
 
 void TestRealDrag::undoInThePagesWindowUndoesTheSet()

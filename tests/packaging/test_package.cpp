@@ -161,7 +161,8 @@ void TestPackage::lintianAcceptsThePackage()
 #ifdef VYX_SANITIZED
     QSKIP("the sanitizer build is not what the package ships");
 #endif
-    const CliRun run = runProgram(tool("lintian"), {"--fail-on", "error,warning", m_deb}, {}, 240000);
+    const CliRun run =
+        runProgram(tool("lintian"), {"--fail-on", "error,warning", m_deb}, {}, 240000);
     // Nothing to say at all: errors and warnings fail, and so would a note
     // that lintian cannot run.
     QVERIFY2(run.status == 0, qPrintable(QString::fromUtf8(run.out) + run.err));
