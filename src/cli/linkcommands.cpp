@@ -187,20 +187,29 @@ int parseSlot(const QString& text)
                : -1;
 }
 
-// The checks a page file passes before it may be sent; prints why it may not.
-// Only the 4112-byte page stream goes to the instrument: a longer file with a
-// matching digest would be written past the slot. Named files must be regular
-// files: a pipe, a terminal or a device could hold the upload for ever once a
-// port is open. Standard input ("-") is read whole, bounded like a page file,
-// before any port opens, and Ctrl+C ends the wait.
+// The checks a page file passes before it may be sent, the same as for a
+// set's pages; prints why it may not. Only the 4112-byte page stream goes to
+// the instrument. Standard input ("-") is read whole, bounded like a page
+// file, before any port opens, and Ctrl+C ends the wait.
 bool loadUploadPage(const QString& path, QByteArray& stream)
 {
-    if (!loadIntact(path, stream, PageSource::RegularFileOnly))
-        return false;
-    if (stream.size() != PAGE_FILE_BYTES) {
+    if (isStandardStream(path)) {
+        if (!loadIntact(path, stream))
+            return false;
+        if (stream.size() == PAGE_FILE_BYTES)
+            return true;
         printError(QStringLiteral("%1: %2").arg(inputName(path), PAGE_FILE_CORRUPTED));
         return false;
     }
+    const ReadableName name(path);
+    const SlotFile file = name.error().isEmpty()
+                              ? readSlotFile(name.path())
+                              : SlotFile{SlotFile::Kind::Missing, path, {}, name.error()};
+    if (file.kind != SlotFile::Kind::Page) {
+        printError(QStringLiteral("%1: %2").arg(shownName(path), file.reason));
+        return false;
+    }
+    stream = file.stream;
     return true;
 }
 

@@ -20,6 +20,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
@@ -128,6 +129,7 @@ private slots:
     void unsavedPageQuestion_data();
     void unsavedPageQuestion();
     void followsTheDisk();
+    void showsTheInstrumentOfThePort();
     void keysActOnTheSet();
     void pageFilesFillSlots();
     void failedUploadEndsWithABox();
@@ -420,6 +422,33 @@ void TestPagesWindow::followsTheDisk()
     QVERIFY(f.control<QLabel>(QStringLiteral("instrumentLabel"))
                 ->text()
                 .contains(QStringLiteral("serial number 7007")));
+}
+
+void TestPagesWindow::showsTheInstrumentOfThePort()
+{
+    WindowFixture f;
+    QVERIFY(f.start());
+    const InstrumentRecords records;
+    QString error;
+    for (const auto& [serial, port] :
+         {std::pair{"ON-COM2", "COM2"}, std::pair{"ON-COM3", "COM3"}}) {
+        InstrumentRecord record;
+        record.serial = serial;
+        record.model = QStringLiteral("VYX BT");
+        record.port = QString::fromLatin1(port);
+        record.lastConnected = QDateTime::currentDateTimeUtc();
+        QVERIFY2(records.save(record, &error), qPrintable(error));
+    }
+    PagesWindow* pages = f.window->pagesWindow();
+    const auto shown = [&] { return f.control<QLabel>(QStringLiteral("instrumentLabel"))->text(); };
+    f.window->uploadJob().choosePort(2); // COM2
+    QCOMPARE(shown(), QStringLiteral("Instrument: VYX BT, serial number ON-COM2, last connected "
+                                     "on COM2"));
+    f.window->uploadJob().choosePort(3);
+    QCOMPARE(pages->record().serial, QByteArray("ON-COM3"));
+    f.window->uploadJob().choosePort(6);
+    QCOMPARE(shown(), QStringLiteral("No instrument connected yet on COM6."));
+    QCOMPARE(pages->targetText(), QStringLiteral("Upload to COM6 (no device)"));
 }
 
 void TestPagesWindow::keysActOnTheSet()
