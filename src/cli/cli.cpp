@@ -189,7 +189,7 @@ QString readStandardInput(qint64 largest, QByteArray& bytes)
 
 namespace {
 
-LoadResult readPageInput(const QString& path, QByteArray& data, PageSource source)
+LoadResult readPageInput(const QString& path, QByteArray& data)
 {
     if (isStandardStream(path)) {
         const QString error = readStandardInput(MAX_PAGE_FILE_BYTES, data);
@@ -198,15 +198,15 @@ LoadResult readPageInput(const QString& path, QByteArray& data, PageSource sourc
         return {data.size() > MAX_PAGE_FILE_BYTES ? LoadStatus::Corrupted : LoadStatus::Loaded, {}};
     }
     const ReadableName name(path);
-    return name.error().isEmpty() ? readPageFile(name.path(), data, source)
+    return name.error().isEmpty() ? readPageFile(name.path(), data, PageSource::AnyFile)
                                   : LoadResult{LoadStatus::ReadError, name.error()};
 }
 
 } // namespace
 
-bool loadIntact(const QString& path, QByteArray& data, PageSource source)
+bool loadIntact(const QString& path, QByteArray& data)
 {
-    const LoadResult result = readPageInput(path, data, source);
+    const LoadResult result = readPageInput(path, data);
     if (result.status == LoadStatus::ReadError) {
         // The command that caught Ctrl+C says what it ended.
         if (!Interrupted)

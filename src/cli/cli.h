@@ -74,10 +74,10 @@ extern std::atomic<bool> Interrupted;
 // the system, or Ctrl+C caught while it waited.
 QString readStandardInput(qint64 largest, QByteArray& bytes);
 
-// Reads and checks a page file, or standard input for "-"; prints why it
-// cannot be used, unless Ctrl+C ended the read. `source` says whether a named
-// pipe may be read (and waited for); standard input is read whole at once.
-bool loadIntact(const QString& path, QByteArray& data, PageSource source = PageSource::AnyFile);
+// Reads and checks a page file, a named pipe included, or standard input for
+// "-", read whole at once; prints why it cannot be used, unless Ctrl+C ended
+// the read.
+bool loadIntact(const QString& path, QByteArray& data);
 // Standard input can be read once: false, with the reason printed, when "-"
 // is among `inputs` more than once.
 bool standardInputOnce(const QStringList& inputs);
