@@ -108,6 +108,11 @@ public:
         QByteArray bad = readFileBytes(path("page.dat"));
         bad[100] = char(bad[100] ^ 1);
         writeFileBytes(path("bad.dat"), bad);
+        // An intact page file with bytes after the page stream: its digest
+        // covers them, so only its length gives it away.
+        const QByteArray page = readFileBytes(path("page.dat"));
+        const QByteArray longer = page.first(page.size() - vyx::DIGEST_BYTES) + "more";
+        writeFileBytes(path("long.dat"), longer + vyx::pageDigest(longer));
         QVERIFY(QFile::copy(path("page.dat"), path("latin.dat")));
         const QByteArray latin = QFile::encodeName(path("latin.dat"));
         const QByteArray notUtf8 = QFile::encodeName(m_dir.path()) + "/lat\xe9in.dat";
@@ -504,6 +509,18 @@ void TestCliHabits::namesTextsAndStreams_data()
     QTest::newRow("a corrupted page on standard input opens no port")
         << "\"$CLI\" upload - --slot 1 --port /nonexistent/tty < bad.dat" << 1 << QByteArray() << ""
         << "vyxpages-cli upload: standard input: " + vyx::PAGE_FILE_CORRUPTED << QByteArray();
+    QTest::newRow("an endless standard input is not uploaded")
+        << "yes | \"$CLI\" upload - --slot 1 --port /nonexistent/tty" << 1 << QByteArray() << ""
+        << "vyxpages-cli upload: standard input: " + vyx::PAGE_FILE_CORRUPTED << QByteArray();
+    // Only the page stream may go to a slot: an intact page with bytes after it
+    // would be written past the slot.
+    QTest::newRow("a page with bytes after it on standard input is not uploaded")
+        << "\"$CLI\" upload - --slot 1 --port /nonexistent/tty < long.dat" << 1 << QByteArray()
+        << ""
+        << "vyxpages-cli upload: standard input: " + vyx::PAGE_FILE_CORRUPTED << QByteArray();
+    QTest::newRow("a page file with bytes after it is not uploaded")
+        << "\"$CLI\" upload long.dat --slot 1 --port /nonexistent/tty" << 1 << QByteArray() << ""
+        << "vyxpages-cli upload: long.dat: " + vyx::PAGE_FILE_CORRUPTED << QByteArray();
     QTest::newRow("standard input read twice")
         << "\"$CLI\" check - - < page.dat" << 2 << QByteArray() << ""
         << "vyxpages-cli check: - (standard input) is given more than once; it can be read once"
