@@ -31,10 +31,11 @@ AboutBox::AboutBox(const AboutFacts& facts, QWidget* parent) : QDialog(parent)
                        "<p>Built with Qt %2, running on Qt %3.</p>"
                        "<p>Free software under the GNU General Public License, version 3 or later "
                        "(GPL-3.0-or-later). It comes with no warranty.</p>"
-                       "<p>Pages and the versions file: %4<br>Settings: %5</p>")
+                       "<p>Pages and the versions file: %4<br>Settings: %5</p>"
+                       "<p>%6</p>")
             .arg(facts.version.toHtmlEscaped(), QStringLiteral(QT_VERSION_STR),
                  QString::fromLatin1(qVersion()), folderLink(facts.dataFolder),
-                 folderLink(facts.settingsFolder));
+                 folderLink(facts.settingsFolder), facts.versionsCheck.toHtmlEscaped());
 
     auto* icon = new QLabel(this);
     icon->setPixmap(QPixmap::fromImage(applicationIconImage(64)));

@@ -202,7 +202,12 @@ void TSMain::FormShow()
     m_document->setPageFolder(PgDir);
     for (const QString& failure : createFolders(folders))
         m_messages.error(failure);
-    m_versionsCheckDue = folders.versionsFile;
+    // Turned off, the check leaves the last copy to name the firmware an
+    // upload compares with.
+    if (startupCheck(Ini) == StartupCheck::On)
+        m_versionsCheckDue = folders.versionsFile;
+    else
+        setFirmware(readVersionsFile(folders.versionsFile).VyxFirmware);
 }
 
 void TSMain::paintEvent(QPaintEvent* event)
@@ -611,7 +616,9 @@ void TSMain::showHelp()
 
 void TSMain::showAbout()
 {
-    AboutBox about({VERSION, HomeDir, QFileInfo(Ini.path()).absolutePath()}, this);
+    AboutBox about({VERSION, HomeDir, QFileInfo(Ini.path()).absolutePath(),
+                    startupCheckText(startupCheck(Ini))},
+                   this);
     about.exec();
 }
 

@@ -33,6 +33,7 @@ const QString HelpSection = QStringLiteral("Help");
 const QString PortsSection = QStringLiteral("Ports");
 const QString ComPortKey = QStringLiteral("ComPort");
 const QString VersionsHostKey = QStringLiteral("VersionsHost");
+const QString CheckVersionsKey = QStringLiteral("CheckVersions");
 const QString GeometryKey = QStringLiteral("Geometry");
 const QString ZoomKey = QStringLiteral("Zoom");
 const QString GridKey = QStringLiteral("Grid");
@@ -400,6 +401,13 @@ QString Settings::versionsHost() const
     // versions check, not replaced here in silence.
     const QString host = value(ApplicationSection, VersionsHostKey).trimmed();
     return host.isEmpty() ? DEFAULT_VERSIONS_HOST : host;
+}
+
+bool Settings::checkVersions() const
+{
+    return value(ApplicationSection, CheckVersionsKey)
+               .trimmed()
+               .compare(QLatin1String("false"), Qt::CaseInsensitive) != 0;
 }
 
 bool Settings::hasPortMapping() const

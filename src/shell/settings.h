@@ -69,6 +69,9 @@ public:
     // or address with an optional port (a mirror, a test server). The default
     // when missing or empty; never written by the program.
     QString versionsHost() const;
+    // [Application] CheckVersions: whether the designer fetches the versions
+    // file at start; true unless "false". Never written by the program.
+    bool checkVersions() const;
 
     // [Ports] COMn=/dev/... as written by the user; empty when the section is absent.
     QMap<int, QString> portMapping() const;
