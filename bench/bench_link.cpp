@@ -121,7 +121,7 @@ int main(int argc, char* argv[])
     constexpr int Pages = 12;
     QList<PageUpload> pages;
     for (int slot = 0; slot < Pages; ++slot)
-        pages << PageUpload{slot, pageStream(), QString(), QString()};
+        pages << PageUpload{slot, pageStream(), QString(), QString(), {}};
     std::printf("twelve pages in one connection: wire limit %.1f ms (12 x %.1f ms)\n",
                 Pages * wireMs, wireMs);
     double bestTwelve = 0;
