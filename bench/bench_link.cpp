@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Page upload to vyxsim paced at 115200 baud, against the time the wire itself
-// needs; twelve pages in one connection against twelve times that; and a search
-// over the 100 COM names with no device present.
+// needs; twelve pages in one connection against twelve times that, and the
+// processor time they take; and a search over the 100 COM names with no device
+// present.
 #include "link/devicelink.h"
 #include "shell/instrumentrecords.h"
 #include "shell/settings.h"
@@ -12,6 +13,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <ctime>
 
 using namespace vyx;
 
@@ -68,6 +70,13 @@ double ms(qint64 ns)
     return double(ns) / 1e6;
 }
 
+// Processor time of the whole process, all threads: waiting for the
+// instrument should cost next to none of it.
+double processorMs()
+{
+    return double(std::clock()) * 1000.0 / CLOCKS_PER_SEC;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -112,7 +121,7 @@ int main(int argc, char* argv[])
     constexpr int Pages = 12;
     QList<PageUpload> pages;
     for (int slot = 0; slot < Pages; ++slot)
-        pages << PageUpload{slot, pageStream(), QString(), QString()};
+        pages << PageUpload{slot, pageStream(), QString(), QString(), {}};
     std::printf("twelve pages in one connection: wire limit %.1f ms (12 x %.1f ms)\n",
                 Pages * wireMs, wireMs);
     double bestTwelve = 0;
@@ -122,12 +131,16 @@ int main(int argc, char* argv[])
         link.useComPort(QStringLiteral("COM1"));
         QElapsedTimer whole;
         whole.start();
+        const double processorBefore = processorMs();
         const DeviceLink::UploadReport report = link.uploadPages(pages);
+        const double processor = processorMs() - processorBefore;
         const double writeMs = ms(timer.writeNs);
+        const double wholeMs = ms(whole.nsecsElapsed());
         std::printf("  run %d: writes %.1f ms (%.1f %% over the wire limit), whole upload with "
-                    "identification %.1f ms, %d of %d pages written\n",
-                    run, writeMs, (writeMs / (Pages * wireMs) - 1) * 100, ms(whole.nsecsElapsed()),
-                    int(report.written.size()), Pages);
+                    "identification %.1f ms, %d of %d pages written; processor time %.1f ms "
+                    "(%.1f %% of the upload; aim: under 10 %%)\n",
+                    run, writeMs, (writeMs / (Pages * wireMs) - 1) * 100, wholeMs,
+                    int(report.written.size()), Pages, processor, processor / wholeMs * 100);
         bestTwelve = run == 1 ? writeMs : qMin(bestTwelve, writeMs);
         simulator.readAllStandardOutput();
     }

@@ -23,9 +23,9 @@ namespace {
 // The refusals the page rules make of a page the decoder reads.
 bool pageRuleRefusal(const QString& error)
 {
-    static const char* const refusals[] = {
-        "does not lie inside the page", " is outside ", "the text must be 1 to",
-        "wider than the page", "the text has no character that can be shown"};
+    static const char* const refusals[] = {"does not lie inside the page", " is outside ",
+                                           "the text must be 1 to", "wider than the page",
+                                           "the text has no character that can be shown"};
     for (const char* refusal : refusals) {
         if (error.contains(QLatin1String(refusal)))
             return true;

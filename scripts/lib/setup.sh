@@ -8,7 +8,7 @@ VYX_PACKAGES=(
     fonts-liberation2
     xvfb xauth xdotool
     python3
-    help2man dpkg-dev desktop-file-utils lintian appstream
+    help2man dpkg-dev desktop-file-utils lintian appstream groff-base
 )
 # Only scripts/sanitize and scripts/fuzz need these.
 VYX_SANITIZE_PACKAGES=(libasan8 libubsan1)
@@ -42,8 +42,20 @@ vyx_install_missing() {
     vyx_as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# The ordinary build is what the package ships: with Debian's hardening flags
-# (fortify, stack protector, relro, bindnow; PIE is the compiler's default).
+# Installs what debian/control's Build-Depends names and is missing, for
+# scripts/package.
+vyx_install_build_depends() {
+    if dpkg-checkbuilddeps >/dev/null 2>&1; then
+        return 0
+    fi
+    echo "Installing the package's missing build dependencies"
+    vyx_as_root env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+    vyx_as_root env DEBIAN_FRONTEND=noninteractive apt-get build-dep -y -qq --no-install-recommends ./
+}
+
+# The ordinary build has the Debian package's flags (debian/rules): Debian's
+# hardening (fortify, stack protector, relro, bindnow; PIE is the compiler's
+# default).
 vyx_build() {
     local flags
     flags=$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)

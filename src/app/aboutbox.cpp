@@ -25,16 +25,17 @@ AboutBox::AboutBox(const AboutFacts& facts, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("aboutBox"));
     setWindowTitle(QStringLiteral("About VyxPages"));
-    m_text = QStringLiteral(
-                 "<h3>VyxPages %1</h3>"
-                 "<p>Page designer and uploader for Vyx flight instruments.</p>"
-                 "<p>Built with Qt %2, running on Qt %3.</p>"
-                 "<p>Free software under the GNU General Public License, version 3 or later "
-                 "(GPL-3.0-or-later). It comes with no warranty.</p>"
-                 "<p>Pages and the versions file: %4<br>Settings: %5</p>")
-                 .arg(facts.version.toHtmlEscaped(), QStringLiteral(QT_VERSION_STR),
-                      QString::fromLatin1(qVersion()), folderLink(facts.dataFolder),
-                      folderLink(facts.settingsFolder));
+    m_text =
+        QStringLiteral("<h3>VyxPages %1</h3>"
+                       "<p>Page designer and uploader for Vyx flight instruments.</p>"
+                       "<p>Built with Qt %2, running on Qt %3.</p>"
+                       "<p>Free software under the GNU General Public License, version 3 or later "
+                       "(GPL-3.0-or-later). It comes with no warranty.</p>"
+                       "<p>Pages and the versions file: %4<br>Settings: %5</p>"
+                       "<p>%6</p>")
+            .arg(facts.version.toHtmlEscaped(), QStringLiteral(QT_VERSION_STR),
+                 QString::fromLatin1(qVersion()), folderLink(facts.dataFolder),
+                 folderLink(facts.settingsFolder), facts.versionsCheck.toHtmlEscaped());
 
     auto* icon = new QLabel(this);
     icon->setPixmap(QPixmap::fromImage(applicationIconImage(64)));

@@ -12,10 +12,12 @@ struct AboutFacts
     QString version;
     QString dataFolder;     // where pages and the versions file copy live
     QString settingsFolder; // the settings file's folder
+    QString versionsCheck;  // whether the designer fetches the versions file at start
 };
 
-// The program's version, Qt's, the licence, and the folders it uses, each a
-// link that opens the folder in the file manager.
+// The program's version, Qt's, the licence, the folders it uses, each a link
+// that opens the folder in the file manager, and whether it goes on the
+// network at start.
 class AboutBox : public QDialog
 {
     Q_OBJECT

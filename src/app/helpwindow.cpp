@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/helpwindow.h"
 
+#include "views/toolwindow.h"
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -117,8 +119,10 @@ QList<KeyHelp> keysOf(const QList<const QObject*>& roots)
     return keys;
 }
 
-HelpWindow::HelpWindow(const QList<KeyHelp>& keys, QWidget* parent)
-    : QDialog(parent), m_browser(new QTextBrowser(this))
+HelpWindow::HelpWindow(const QList<KeyHelp>& keys, Settings settings, QWidget* parent)
+    : QDialog(parent), m_place(new ToolWindowPlace(*this, std::move(settings), SavedWindow::Help,
+                                                   ToolSide::Right, QSize(560, 640))),
+      m_browser(new QTextBrowser(this))
 {
     setObjectName(QStringLiteral("helpWindow"));
     setWindowTitle(QStringLiteral("VyxPages Help"));
@@ -138,7 +142,11 @@ HelpWindow::HelpWindow(const QList<KeyHelp>& keys, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_browser);
     layout->addWidget(buttons);
-    resize(560, 640);
+}
+
+void HelpWindow::showBeside(const QWidget* mainWindow)
+{
+    m_place->show(mainWindow);
 }
 
 } // namespace vyx

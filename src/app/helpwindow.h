@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "shell/settings.h"
+
 #include <QDialog>
 #include <QList>
 #include <QString>
@@ -8,6 +10,8 @@
 class QTextBrowser;
 
 namespace vyx {
+
+class ToolWindowPlace;
 
 // One line of the help's key list.
 struct KeyHelp
@@ -23,12 +27,16 @@ struct KeyHelp
 // shortcut, come first.
 QList<KeyHelp> keysOf(const QList<const QObject*>& roots);
 
-// The user's guide and the key list, beside the main window.
+// The user's guide and the key list, beside the main window; its place is
+// kept in the settings file.
 class HelpWindow : public QDialog
 {
     Q_OBJECT
 public:
-    HelpWindow(const QList<KeyHelp>& keys, QWidget* parent);
+    HelpWindow(const QList<KeyHelp>& keys, Settings settings, QWidget* parent);
+
+    // Shows it where it was last left, or beside `mainWindow`, and raises it.
+    void showBeside(const QWidget* mainWindow);
 
     QTextBrowser* browser() const { return m_browser; }
     // The guide as Markdown, keys and all.
@@ -38,6 +46,7 @@ signals:
     void aboutRequested();
 
 private:
+    ToolWindowPlace* m_place;
     QTextBrowser* m_browser;
     QString m_markdown;
 };

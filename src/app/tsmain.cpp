@@ -174,7 +174,9 @@ void TSMain::showEvent(QShowEvent* event)
     if (m_shown)
         return;
     m_shown = true;
-    if (const QScreen* screen = this->screen())
+    // Where it was left at the last close; the first time in the middle of the screen.
+    const QScreen* screen = this->screen();
+    if (!restoreGeometry(Ini.windowGeometry(SavedWindow::Main)) && screen)
         move(screen->availableGeometry().center() - rect().center());
     FormShow();
 }
@@ -201,7 +203,12 @@ void TSMain::FormShow()
     m_document->setPageFolder(PgDir);
     for (const QString& failure : createFolders(folders))
         m_messages.error(failure);
-    m_versionsCheckDue = folders.versionsFile;
+    // Turned off, the check leaves the last copy to name the firmware an
+    // upload compares with.
+    if (startupCheck(Ini) == StartupCheck::On)
+        m_versionsCheckDue = folders.versionsFile;
+    else
+        setFirmware(readVersionsFile(folders.versionsFile).VyxFirmware);
 }
 
 void TSMain::paintEvent(QPaintEvent* event)
@@ -215,17 +222,21 @@ void TSMain::paintEvent(QPaintEvent* event)
 
 void TSMain::closeEvent(QCloseEvent* event)
 {
-    if (FormClose())
+    if (FormClose()) {
+        // Its place for the next start: taken as it goes, not at every move.
+        Ini.setWindowGeometry(SavedWindow::Main, saveGeometry());
         event->accept();
-    else
+    } else {
         event->ignore();
+    }
 }
 
 bool TSMain::FormClose()
 {
     if (!StClose || !saveBeforeClosing())
         return false;
-    for (QWidget* window : std::initializer_list<QWidget*>{m_magnifier, m_pages, m_itemsWindow}) {
+    for (QWidget* window :
+         std::initializer_list<QWidget*>{m_magnifier, m_pages, m_itemsWindow, m_help}) {
         if (window)
             window->close();
     }
@@ -261,24 +272,17 @@ bool TSMain::saveBeforeClosing()
     return !m_set->isModified() || (m_pages && m_pages->saveSet());
 }
 
-void TSMain::PageControl1Changing(QObject*, bool& allow)
+void TSMain::onTabChanged(int index)
 {
-    allow = CanChange;
-}
-
-void TSMain::PageControl1Change(int index)
-{
-    bool allow = true;
-    PageControl1Changing(PageControl1, allow);
-    if (!allow) {
+    if (!CanChange) {
         // The tab widget has no veto of its own: the switch is undone before
         // anything is painted.
-        const QSignalBlocker blocker(PageControl1);
-        PageControl1->setCurrentIndex(m_shownTab);
+        const QSignalBlocker blocker(m_tabs);
+        m_tabs->setCurrentIndex(m_shownTab);
         return;
     }
     m_shownTab = index;
-    if (PageControl1->currentWidget() == tabcon)
+    if (m_tabs->currentWidget() == tabcon)
         proposeSetSlot();
     showUploadTarget();
 }
@@ -301,7 +305,7 @@ void TSMain::setConnectionActive(bool active)
 
 void TSMain::log(const QString& line)
 {
-    Memo1->appendPlainText(line);
+    m_logView->appendPlainText(line);
 }
 
 Page& TSMain::page()
@@ -400,7 +404,7 @@ void TSMain::showDocument()
 void TSMain::showUploadTarget()
 {
     // Drawn only while the uploader tab is shown; switching to it draws it.
-    if (!imgupload || PageControl1->currentWidget() != tabcon)
+    if (!imgupload || m_tabs->currentWidget() != tabcon)
         return;
     // Drawn from the bytes Start would send, so it shows what the instrument gets.
     imgupload->setPixmap(QPixmap::fromImage(pictureOfStream(EncodePageFile(page()))));
@@ -548,11 +552,11 @@ void TSMain::connectUploadJob()
     connect(m_job, &UploadJob::running, this, &TSMain::setConnectionActive);
     connect(m_job, &UploadJob::finished, this, &TSMain::uploadFinished);
     connect(m_job, &UploadJob::logAppended, this, &TSMain::log);
-    connect(m_job, &UploadJob::logCleared, Memo1, &QPlainTextEdit::clear);
+    connect(m_job, &UploadJob::logCleared, m_logView, &QPlainTextEdit::clear);
     connect(m_job, &UploadJob::statusChanged, lbprogress, &QLabel::setText);
-    connect(m_job, &UploadJob::progressChanged, ProgressBar1, &QProgressBar::setValue);
+    connect(m_job, &UploadJob::progressChanged, m_uploadProgress, &QProgressBar::setValue);
     connect(m_job, &UploadJob::abortVisibleChanged, lbabort, &QWidget::setVisible);
-    connect(m_job, &UploadJob::progressVisibleChanged, ProgressBar1, &QProgressBar::setVisible);
+    connect(m_job, &UploadJob::progressVisibleChanged, m_uploadProgress, &QProgressBar::setVisible);
     connect(m_job, &UploadJob::firmwareNoticeShown, lbnewfirmware, &QLabel::show);
     connect(m_job, &UploadJob::pageMissing, this,
             [this](const QString& warning) { m_messages.warning(warning); });
@@ -602,17 +606,18 @@ void TSMain::showHelp()
     if (!m_help) {
         // The magnifier's zoom keys are in the list too.
         magnifier();
-        m_help = new HelpWindow(keysOf({this, m_editor->pageMenu(), m_editor->PopupMenu1()}), this);
+        m_help =
+            new HelpWindow(keysOf({this, m_editor->pageMenu(), m_editor->itemMenu()}), Ini, this);
         connect(m_help, &HelpWindow::aboutRequested, this, &TSMain::showAbout);
     }
-    m_help->show();
-    m_help->raise();
-    m_help->activateWindow();
+    m_help->showBeside(this);
 }
 
 void TSMain::showAbout()
 {
-    AboutBox about({VERSION, HomeDir, QFileInfo(Ini.path()).absolutePath()}, this);
+    AboutBox about({VERSION, HomeDir, QFileInfo(Ini.path()).absolutePath(),
+                    startupCheckText(startupCheck(Ini))},
+                   this);
     about.exec();
 }
 
@@ -657,12 +662,12 @@ void TSMain::versionsCheckEnded(bool, const QStringList& logLines, const QString
     emit versionsChecked();
 }
 
-void TSMain::MenuItem5Click()
+void TSMain::saveLogToFile()
 {
     const std::optional<QString> fileName = m_dialogs.saveLog(PgDir);
     if (!fileName)
         return;
-    QString text = Memo1->toPlainText();
+    QString text = m_logView->toPlainText();
 #ifdef Q_OS_WIN
     text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
 #endif

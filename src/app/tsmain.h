@@ -132,8 +132,8 @@ private:
     // One question for all that is unsaved, the page and the set: Save,
     // Discard or Cancel. True when the window may close.
     bool saveBeforeClosing();
-    void PageControl1Changing(QObject* sender, bool& allow);
-    void PageControl1Change(int index);
+    // A switch while CanChange is false is undone at once.
+    void onTabChanged(int index);
 
     void pnopenClick();
     // True when the page was saved into a page file.
@@ -164,7 +164,7 @@ private:
     void uploadFinished();
     // The page being written and where, while a set upload runs.
     void showPageBeingWritten(const PageUpload& page, int ordinal, int count);
-    void MenuItem5Click();
+    void saveLogToFile();
 
     // The versions file: checked at start, once the window is on screen.
     void checkVersions();
@@ -207,11 +207,11 @@ private:
     bool CanChange = true;
 
     // Left pane.
-    QLabel* Image1 = nullptr;
+    QLabel* m_brandStrip = nullptr;
     QLabel* lbnewfirmware = nullptr;
-    QLabel* Image2 = nullptr;
+    QLabel* m_productLogo = nullptr;
     QLabel* lbversion = nullptr;
-    QTabWidget* PageControl1 = nullptr;
+    QTabWidget* m_tabs = nullptr;
     QWidget* tabpage = nullptr;
     QWidget* tabcon = nullptr;
     Palette* m_palette = nullptr;
@@ -252,16 +252,16 @@ private:
     PanelButton* pncom = nullptr;
     PanelButton* pnpage = nullptr;
     PanelButton* pnupdate = nullptr;
-    QPlainTextEdit* Memo1 = nullptr;
+    QPlainTextEdit* m_logView = nullptr;
     QLabel* lbprogress = nullptr;
-    QProgressBar* ProgressBar1 = nullptr;
+    QProgressBar* m_uploadProgress = nullptr;
     QPushButton* lbabort = nullptr;
 
     QMenu* FComPopup = nullptr;
     QActionGroup* m_comChoice = nullptr;
     QMenu* FPagePopup = nullptr;
     QActionGroup* m_pageChoice = nullptr;
-    QMenu* PopupMenu2 = nullptr;
+    QMenu* m_logMenu = nullptr;
 };
 
 } // namespace vyx

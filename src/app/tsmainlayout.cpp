@@ -98,6 +98,8 @@ PanelButton* panelButton(const QString& name, const QString& caption, QWidget* p
 
 } // namespace
 
+// The members say what they hold; the object names stay the controls' own
+// names, by which the tests find them.
 void TSMain::buildWindow()
 {
     setObjectName(QStringLiteral("SMain"));
@@ -120,9 +122,9 @@ void TSMain::buildWindow()
         std::async(std::launch::async, [] { return std::pair(decorativeStrip(), productLogo()); });
 
     QWidget* left = whitePane(this, {1, 1, 636, 471});
-    Image1 = new QLabel(left);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(0, 0, 190, 470);
+    m_brandStrip = new QLabel(left);
+    m_brandStrip->setObjectName(QStringLiteral("Image1"));
+    m_brandStrip->setGeometry(0, 0, 190, 470);
 
     lbnewfirmware = label(QStringLiteral("lbnewfirmware"),
                           QStringLiteral("New Vyx firmware available!"), left, {19, 10});
@@ -134,26 +136,26 @@ void TSMain::buildWindow()
     lbnewfirmware->hide();
 
     QWidget* header = whitePane(left, {190, 0, 446, 48});
-    Image2 = new QLabel(header);
-    Image2->setObjectName(QStringLiteral("Image2"));
-    Image2->setGeometry(0, 0, 446, 48);
+    m_productLogo = new QLabel(header);
+    m_productLogo->setObjectName(QStringLiteral("Image2"));
+    m_productLogo->setGeometry(0, 0, 446, 48);
     lbversion = label(QStringLiteral("lbversion"), QStringLiteral("Ver.:"), header, {200, 32});
     setTextColour(lbversion, QColor(0x60, 0x60, 0x60));
     lbversion->setToolTip(QStringLiteral("About VyxPages"));
     lbversion->setCursor(Qt::PointingHandCursor);
     lbversion->installEventFilter(this);
 
-    PageControl1 = new QTabWidget(left);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->setGeometry(190, 48, 446, 423);
+    m_tabs = new QTabWidget(left);
+    m_tabs->setObjectName(QStringLiteral("PageControl1"));
+    m_tabs->setGeometry(190, 48, 446, 423);
     tabpage = whitePane(nullptr, {});
     tabpage->setObjectName(QStringLiteral("tabpage"));
     tabcon = whitePane(nullptr, {});
     tabcon->setObjectName(QStringLiteral("tabcon"));
-    PageControl1->addTab(tabpage, QStringLiteral("Page designer"));
-    PageControl1->addTab(tabcon, QStringLiteral("Page uploader"));
-    PageControl1->setCurrentWidget(tabpage);
-    connect(PageControl1, &QTabWidget::currentChanged, this, &TSMain::PageControl1Change);
+    m_tabs->addTab(tabpage, QStringLiteral("Page designer"));
+    m_tabs->addTab(tabcon, QStringLiteral("Page uploader"));
+    m_tabs->setCurrentWidget(tabpage);
+    connect(m_tabs, &QTabWidget::currentChanged, this, &TSMain::onTabChanged);
 
     buildDesignerTab();
     buildUploaderTab();
@@ -180,8 +182,8 @@ void TSMain::buildWindow()
     markStartup("editor and keys");
 
     const auto [strip, logo] = artwork.get();
-    Image1->setPixmap(QPixmap::fromImage(strip));
-    Image2->setPixmap(QPixmap::fromImage(logo));
+    m_brandStrip->setPixmap(QPixmap::fromImage(strip));
+    m_productLogo->setPixmap(QPixmap::fromImage(logo));
     markStartup("waiting for the strip and the logo");
 }
 
@@ -335,31 +337,31 @@ void TSMain::buildUploaderTab()
     connect(pnpage, &PanelButton::clicked, this, &TSMain::pnpageClick);
     connect(pnupdate, &PanelButton::clicked, this, &TSMain::pnupdateClick);
 
-    Memo1 = new QPlainTextEdit(tabcon);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setGeometry(258, 88, 180, 240);
-    Memo1->setReadOnly(true);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
-    PopupMenu2 = new QMenu(Memo1);
-    PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
-    QAction* saveLog = PopupMenu2->addAction(QStringLiteral("Save log"));
+    m_logView = new QPlainTextEdit(tabcon);
+    m_logView->setObjectName(QStringLiteral("Memo1"));
+    m_logView->setGeometry(258, 88, 180, 240);
+    m_logView->setReadOnly(true);
+    m_logView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_logView->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_logMenu = new QMenu(m_logView);
+    m_logMenu->setObjectName(QStringLiteral("PopupMenu2"));
+    QAction* saveLog = m_logMenu->addAction(QStringLiteral("Save log"));
     saveLog->setObjectName(QStringLiteral("MenuItem5"));
-    connect(saveLog, &QAction::triggered, this, &TSMain::MenuItem5Click);
-    connect(Memo1, &QWidget::customContextMenuRequested, this,
-            [this](QPoint at) { PopupMenu2->popup(Memo1->mapToGlobal(at)); });
+    connect(saveLog, &QAction::triggered, this, &TSMain::saveLogToFile);
+    connect(m_logView, &QWidget::customContextMenuRequested, this,
+            [this](QPoint at) { m_logMenu->popup(m_logView->mapToGlobal(at)); });
 
     lbprogress = new QLabel(tabcon);
     lbprogress->setObjectName(QStringLiteral("lbprogress"));
     lbprogress->setGeometry(8, 352, 430, 16);
 
-    ProgressBar1 = new QProgressBar(tabcon);
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->setGeometry(8, 370, 384, 14);
-    ProgressBar1->setRange(0, 9326);
-    ProgressBar1->setValue(0);
-    ProgressBar1->setTextVisible(false);
-    ProgressBar1->hide();
+    m_uploadProgress = new QProgressBar(tabcon);
+    m_uploadProgress->setObjectName(QStringLiteral("ProgressBar1"));
+    m_uploadProgress->setGeometry(8, 370, 384, 14);
+    m_uploadProgress->setRange(0, 9326);
+    m_uploadProgress->setValue(0);
+    m_uploadProgress->setTextVisible(false);
+    m_uploadProgress->hide();
 
     // A button, shown only while a connection runs, so Escape reaches it then alone.
     lbabort = new QPushButton(QStringLiteral("Abort"), tabcon);
@@ -483,7 +485,7 @@ void TSMain::onDesignerTab(const std::function<void()>& command)
 {
     // The designer's commands wait while the uploader tab, which may hold a
     // running connection, is shown.
-    if (PageControl1->currentWidget() == tabpage)
+    if (m_tabs->currentWidget() == tabpage)
         command();
 }
 

@@ -28,7 +28,7 @@ void warnAboutLayout(const QString& path, QByteArrayView stream)
 {
     for (const LayoutFinding& finding : findingsOf(stream))
         printError(
-            QStringLiteral("warning: %1: %2").arg(shownName(path), printableText(finding.text)));
+            QStringLiteral("warning: %1: %2").arg(inputName(path), printableText(finding.text)));
 }
 
 int runCheck(const QStringList& arguments)
@@ -41,7 +41,8 @@ int runCheck(const QStringList& arguments)
         "draw, numeric fields whose digits are clipped. Prints one line per finding. Exit "
         "status: 0 every file is clean, 1 a finding, 2 bad usage or a file that cannot be "
         "read. With --set, every page of a page set."));
-    parser.addPositionalArgument(QStringLiteral("FILE.dat"), QStringLiteral("page file"),
+    parser.addPositionalArgument(QStringLiteral("FILE.dat"),
+                                 QStringLiteral("page file; - reads standard input"),
                                  QStringLiteral("FILE.dat [FILE.dat ...]"));
     const QCommandLineOption json(QStringLiteral("json"),
                                   QStringLiteral("print the findings as JSON: an array with an "
@@ -79,6 +80,8 @@ int runCheck(const QStringList& arguments)
                                   "--help\"."));
         return BadUsage;
     }
+    if (!standardInputOnce(files))
+        return BadUsage;
 
     bool unreadable = false;
     bool found = false;
@@ -93,13 +96,13 @@ int runCheck(const QStringList& arguments)
         found = found || !findings.empty();
         if (parser.isSet(json)) {
             report.append(
-                QJsonObject{{QStringLiteral("file"), shownName(path)},
+                QJsonObject{{QStringLiteral("file"), inputName(path)},
                             {QStringLiteral("findings"), layoutFindingsToJson(findings)}});
             continue;
         }
         for (const LayoutFinding& finding : findings) {
             if (!printLine(
-                    QStringLiteral("%1: %2").arg(shownName(path), printableText(finding.text))))
+                    QStringLiteral("%1: %2").arg(inputName(path), printableText(finding.text))))
                 return Failed;
         }
     }

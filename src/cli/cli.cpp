@@ -6,9 +6,12 @@
 
 #include <QCoreApplication>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <poll.h>
+#include <pthread.h>
 #include <unistd.h>
 
 namespace vyx::cli {
@@ -25,6 +28,8 @@ void noteOutputError()
 }
 
 } // namespace
+
+std::atomic<bool> Interrupted{false};
 
 void setErrorPrefix(const QString& prefix)
 {
@@ -137,21 +142,90 @@ bool parseCommand(QCommandLineParser& parser, const QStringList& arguments, int 
     return true;
 }
 
-bool loadIntact(const QString& path, QByteArray& data, PageSource source)
+QString inputName(const QString& argument)
 {
+    return isStandardStream(argument) ? QStringLiteral("standard input") : shownName(argument);
+}
+
+QString readStandardInput(qint64 largest, QByteArray& bytes)
+{
+    // Ctrl+C is held back except inside ppoll(), which it then ends: one that
+    // comes just before the wait is not lost in a read that never returns.
+    // Where Ctrl+C was blocked already, it stays so.
+    sigset_t interrupt;
+    sigset_t waiting;
+    sigemptyset(&interrupt);
+    sigaddset(&interrupt, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &interrupt, &waiting);
+    QString error;
+    bytes.clear();
+    char buffer[4096];
+    while (bytes.size() <= largest) {
+        if (Interrupted) {
+            error = QStringLiteral("interrupted");
+            break;
+        }
+        pollfd input{STDIN_FILENO, POLLIN, 0};
+        if (::ppoll(&input, 1, nullptr, &waiting) < 0) {
+            if (errno == EINTR)
+                continue;
+            error = QString::fromLocal8Bit(std::strerror(errno));
+            break;
+        }
+        const ssize_t count = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (count < 0 && (errno == EINTR || errno == EAGAIN))
+            continue;
+        if (count < 0) {
+            error = QString::fromLocal8Bit(std::strerror(errno));
+            break;
+        }
+        if (count == 0)
+            break;
+        bytes.append(buffer, count);
+    }
+    pthread_sigmask(SIG_SETMASK, &waiting, nullptr);
+    return error;
+}
+
+namespace {
+
+LoadResult readPageInput(const QString& path, QByteArray& data)
+{
+    if (isStandardStream(path)) {
+        const QString error = readStandardInput(MAX_PAGE_FILE_BYTES, data);
+        if (!error.isEmpty())
+            return {LoadStatus::ReadError, error};
+        return {data.size() > MAX_PAGE_FILE_BYTES ? LoadStatus::Corrupted : LoadStatus::Loaded, {}};
+    }
     const ReadableName name(path);
-    const LoadResult result = name.error().isEmpty()
-                                  ? readPageFile(name.path(), data, source)
+    return name.error().isEmpty() ? readPageFile(name.path(), data, PageSource::AnyFile)
                                   : LoadResult{LoadStatus::ReadError, name.error()};
+}
+
+} // namespace
+
+bool loadIntact(const QString& path, QByteArray& data)
+{
+    const LoadResult result = readPageInput(path, data);
     if (result.status == LoadStatus::ReadError) {
-        printError(QStringLiteral("%1: %2").arg(shownName(path), result.error));
+        // The command that caught Ctrl+C says what it ended.
+        if (!Interrupted)
+            printError(QStringLiteral("%1: %2").arg(inputName(path), result.error));
         return false;
     }
     if (result.status == LoadStatus::Corrupted || !isIntactPageFile(data)) {
-        printError(QStringLiteral("%1: %2").arg(shownName(path), PAGE_FILE_CORRUPTED));
+        printError(QStringLiteral("%1: %2").arg(inputName(path), PAGE_FILE_CORRUPTED));
         return false;
     }
     return true;
+}
+
+bool standardInputOnce(const QStringList& inputs)
+{
+    if (inputs.count(QStringLiteral("-")) <= 1)
+        return true;
+    printError(QStringLiteral("- (standard input) is given more than once; it can be read once"));
+    return false;
 }
 
 } // namespace vyx::cli

@@ -6,6 +6,7 @@
 
 #include <QCommandLineParser>
 #include <QStringList>
+#include <atomic>
 
 namespace vyx::cli {
 
@@ -61,9 +62,25 @@ void guardStandardStreams();
 
 // A file name from the command line as shown in a message.
 QString shownName(const QString& argument);
-// Reads and checks a page file; prints why it cannot be used. `source` says
-// whether a pipe may be read (and waited for).
-bool loadIntact(const QString& path, QByteArray& data, PageSource source = PageSource::AnyFile);
+// An input named on the command line as shown in a message: "standard input"
+// for "-".
+QString inputName(const QString& argument);
+
+// Set by a command that catches Ctrl+C (upload) when it comes; a wait for
+// standard input ends then.
+extern std::atomic<bool> Interrupted;
+// Reads standard input to its end, or to one byte past `largest`, so that the
+// caller can tell an input too large. Empty, or why it could not: an error of
+// the system, or Ctrl+C caught while it waited.
+QString readStandardInput(qint64 largest, QByteArray& bytes);
+
+// Reads and checks a page file, a named pipe included, or standard input for
+// "-", read whole at once; prints why it cannot be used, unless Ctrl+C ended
+// the read.
+bool loadIntact(const QString& path, QByteArray& data);
+// Standard input can be read once: false, with the reason printed, when "-"
+// is among `inputs` more than once.
+bool standardInputOnce(const QStringList& inputs);
 
 // Prints the layout findings of a page file's stream as warnings on standard error.
 void warnAboutLayout(const QString& path, QByteArrayView stream);

@@ -97,7 +97,8 @@ int runExport(const QStringList& arguments)
         "instrument shows it, without the designer's marks (the selection outline and the dotted "
         "outlines of items without a frame of their own). With --set, one sheet of a page "
         "set's twelve slots, six by two, each under its slot's name."));
-    parser.addPositionalArgument(QStringLiteral("FILE.dat"), QStringLiteral("page file"));
+    parser.addPositionalArgument(QStringLiteral("FILE.dat"),
+                                 QStringLiteral("page file; - reads standard input"));
     const QCommandLineOption set(QStringLiteral("set"),
                                  QStringLiteral("a page set: one sheet of its twelve slots "
                                                 "instead of FILE.dat"),

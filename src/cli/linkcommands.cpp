@@ -99,9 +99,6 @@ public:
     }
     bool printFailed() const { return m_printFailed; }
 
-    // Set from the signal handler; lock-free, so safe there.
-    static inline std::atomic<bool> Interrupted{false};
-
 private:
     void print(const QString& line)
     {
@@ -118,9 +115,10 @@ private:
     bool m_progressShown = false;
 };
 
+// Interrupted is lock-free, so safe to set here.
 void abortOnInterrupt(int)
 {
-    PrintingObserver::Interrupted = true;
+    Interrupted = true;
     Abort = true;
 }
 
@@ -133,7 +131,7 @@ class UploadSignals
 public:
     UploadSignals()
     {
-        PrintingObserver::Interrupted = false;
+        Interrupted = false;
         m_interrupt = std::signal(SIGINT, abortOnInterrupt);
 #ifdef SIGPIPE
         std::signal(SIGPIPE, SIG_IGN);
@@ -189,18 +187,29 @@ int parseSlot(const QString& text)
                : -1;
 }
 
-// The checks a page file passes before it may be sent; prints why it may not.
-// Only the 4112-byte page stream goes to the instrument: a longer file with a
-// matching digest would be written past the slot. Regular files only: a pipe,
-// a terminal or a device could hold the upload before it starts, for ever.
+// The checks a page file passes before it may be sent, the same as for a
+// set's pages; prints why it may not. Only the 4112-byte page stream goes to
+// the instrument. Standard input ("-") is read whole, bounded like a page
+// file, before any port opens, and Ctrl+C ends the wait.
 bool loadUploadPage(const QString& path, QByteArray& stream)
 {
-    if (!loadIntact(path, stream, PageSource::RegularFileOnly))
-        return false;
-    if (stream.size() != PAGE_FILE_BYTES) {
-        printError(QStringLiteral("%1: %2").arg(shownName(path), PAGE_FILE_CORRUPTED));
+    if (isStandardStream(path)) {
+        if (!loadIntact(path, stream))
+            return false;
+        if (stream.size() == PAGE_FILE_BYTES)
+            return true;
+        printError(QStringLiteral("%1: %2").arg(inputName(path), PAGE_FILE_CORRUPTED));
         return false;
     }
+    const ReadableName name(path);
+    const SlotFile file = name.error().isEmpty()
+                              ? readSlotFile(name.path())
+                              : SlotFile{SlotFile::Kind::Missing, path, {}, name.error()};
+    if (file.kind != SlotFile::Kind::Page) {
+        printError(QStringLiteral("%1: %2").arg(shownName(path), file.reason));
+        return false;
+    }
+    stream = file.stream;
     return true;
 }
 
@@ -235,7 +244,8 @@ int runUpload(const QStringList& arguments)
         "the instrument holds, kept per serial number, is updated; --changed leaves out the "
         "slots that record shows holding the same page whole."));
     parser.addPositionalArgument(QStringLiteral("FILE.dat"),
-                                 QStringLiteral("page file, followed by its --slot"),
+                                 QStringLiteral("page file, followed by its --slot; - reads "
+                                                "standard input"),
                                  QStringLiteral("FILE.dat --slot N [FILE.dat --slot N ...]"));
     const QCommandLineOption slot(QStringLiteral("slot"),
                                   QStringLiteral("destination page slot, 1 to 12, once for "
@@ -271,6 +281,8 @@ int runUpload(const QStringList& arguments)
         printError(QStringLiteral("upload needs FILE.dat --slot N, once or more"));
         return BadUsage;
     }
+    if (!standardInputOnce(files))
+        return BadUsage;
     if (files.size() != slotTexts.size()) {
         printError(QStringLiteral("every page file needs its own --slot: %1 file(s), %2 slot(s)")
                        .arg(files.size())
@@ -292,11 +304,14 @@ int runUpload(const QStringList& arguments)
                 return BadUsage;
             }
         }
-        pages << PageUpload{slotIndex,
-                            QByteArray(),
-                            shownName(QFileInfo(files[i]).fileName()),
-                            QFileInfo(files[i]).absoluteFilePath(),
-                            {}};
+        // A page from standard input is named so in the log and the record.
+        const bool fromInput = isStandardStream(files[i]);
+        pages << PageUpload{
+            slotIndex,
+            QByteArray(),
+            fromInput ? inputName(files[i]) : shownName(QFileInfo(files[i]).fileName()),
+            fromInput ? inputName(files[i]) : QFileInfo(files[i]).absoluteFilePath(),
+            {}};
     }
     const QString portName = parser.value(port);
     if (parser.isSet(port) && !validPortName(portName)) {
@@ -305,10 +320,16 @@ int runUpload(const QStringList& arguments)
                 .arg(printableText(portName)));
         return BadUsage;
     }
+    // A Ctrl+C while the pages were read ends the command before any port opens.
+    const auto interruptedBeforeStart = [] {
+        printError(
+            QStringLiteral("%1 before the upload started; nothing was written.").arg(STATUS_ABORT));
+        return InterruptedStatus;
+    };
     // Every page is checked before a port opens, so a bad file writes nothing.
     for (int i = 0; i < files.size(); ++i) {
         if (!loadUploadPage(files[i], pages[i].stream))
-            return Failed;
+            return Interrupted ? interruptedBeforeStart() : Failed;
     }
     SetUpload plan;
     if (parser.isSet(set)) {
@@ -316,12 +337,8 @@ int runUpload(const QStringList& arguments)
             return Failed;
         pages = plan.pages;
     }
-    // A Ctrl+C while the pages were read ends the command before any port opens.
-    if (PrintingObserver::Interrupted) {
-        printError(
-            QStringLiteral("%1 before the upload started; nothing was written.").arg(STATUS_ABORT));
-        return InterruptedStatus;
-    }
+    if (Interrupted)
+        return interruptedBeforeStart();
     // What the instrument will show otherwise than the preview: said, not refused.
     // A set's pages are named by their paths, files as they were given.
     for (int i = 0; i < pages.size(); ++i)
@@ -368,7 +385,7 @@ int runUpload(const QStringList& arguments)
     }
     if (report.result == DeviceLink::UploadResult::Finished && !observer.printFailed())
         return Success;
-    return PrintingObserver::Interrupted ? InterruptedStatus : Failed;
+    return Interrupted ? InterruptedStatus : Failed;
 }
 
 namespace {

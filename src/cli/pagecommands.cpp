@@ -43,12 +43,7 @@ void noteRebuildProblem(const QString& path, QByteArrayView data)
     const QString problem = dumpRebuildProblem(data);
     if (!problem.isEmpty())
         printError(QStringLiteral("%1: note: build of its dump gives another file: %2")
-                       .arg(shownName(path), problem));
-}
-
-QString jsonSourceName(const QString& path)
-{
-    return isStandardStream(path) ? QStringLiteral("standard input") : shownName(path);
+                       .arg(inputName(path), problem));
 }
 
 // Up to `largest` + 1 bytes of `file`, opened or not; empty with the reason.
@@ -70,7 +65,9 @@ bool readJsonPage(const QString& path, QByteArray& json)
     QFile file;
     QString problem;
     if (isStandardStream(path)) {
-        problem = readUpTo(file, file.open(stdin, QIODevice::ReadOnly), Largest, json);
+        problem = readStandardInput(Largest, json);
+        if (problem.isEmpty() && json.size() > Largest)
+            problem = QStringLiteral("too large");
     } else {
         const ReadableName name(path);
         file.setFileName(name.path());
@@ -80,7 +77,7 @@ bool readJsonPage(const QString& path, QByteArray& json)
     }
     if (problem.isEmpty())
         return true;
-    printError(QStringLiteral("%1: %2").arg(jsonSourceName(path), problem));
+    printError(QStringLiteral("%1: %2").arg(inputName(path), problem));
     return false;
 }
 
@@ -91,7 +88,8 @@ int runInfo(const QStringList& arguments)
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Checks a page file's digest and lists its items."));
-    parser.addPositionalArgument(QStringLiteral("FILE.dat"), QStringLiteral("page file"));
+    parser.addPositionalArgument(QStringLiteral("FILE.dat"),
+                                 QStringLiteral("page file; - reads standard input"));
     if (!parseCommand(parser, arguments, 1))
         return parser.isSet(QStringLiteral("help")) ? Success : BadUsage;
     const QString path = parser.positionalArguments().first();
@@ -103,7 +101,7 @@ int runInfo(const QStringList& arguments)
     Page page;
     DecodePageFile(data, page, messages);
     printLine(QStringLiteral("%1: %2 bytes, digest %3, %4 field(s), %5 text(s)")
-                  .arg(shownName(path))
+                  .arg(inputName(path))
                   .arg(data.size())
                   .arg(QString::fromLatin1(data.right(DIGEST_BYTES).toHex().toUpper()))
                   .arg(page.count(ItemKind::Field))
@@ -119,7 +117,8 @@ int runDump(const QStringList& arguments)
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Writes a page file as JSON to standard output."));
-    parser.addPositionalArgument(QStringLiteral("FILE.dat"), QStringLiteral("page file"));
+    parser.addPositionalArgument(QStringLiteral("FILE.dat"),
+                                 QStringLiteral("page file; - reads standard input"));
     if (!parseCommand(parser, arguments, 1))
         return parser.isSet(QStringLiteral("help")) ? Success : BadUsage;
     const QString path = parser.positionalArguments().first();
@@ -157,17 +156,19 @@ int runBuild(const QStringList& arguments)
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
         // Valid JSON of the wrong shape has no parse error to show.
-        const QString reason =
-            parseError.error != QJsonParseError::NoError
-                ? QStringLiteral("%1 at byte %2").arg(parseError.errorString()).arg(parseError.offset)
-                : QStringLiteral("the top level is an array, not an object");
-        printError(QStringLiteral("%1: not a JSON page object: %2").arg(jsonSourceName(jsonPath), reason));
+        const QString reason = parseError.error != QJsonParseError::NoError
+                                   ? QStringLiteral("%1 at byte %2")
+                                         .arg(parseError.errorString())
+                                         .arg(parseError.offset)
+                                   : QStringLiteral("the top level is an array, not an object");
+        printError(
+            QStringLiteral("%1: not a JSON page object: %2").arg(inputName(jsonPath), reason));
         return Failed;
     }
     Page page;
     QString error;
     if (!buildPageFromJson(document.object(), page, &error)) {
-        printError(QStringLiteral("%1: %2").arg(jsonSourceName(jsonPath), error));
+        printError(QStringLiteral("%1: %2").arg(inputName(jsonPath), error));
         return Failed;
     }
     const QString outPath = parser.value(output);

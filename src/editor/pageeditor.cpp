@@ -100,9 +100,9 @@ void PageEditor::buildMenus()
     QAction* copy = m_itemMenu->addAction(QStringLiteral("Copy"));
     copy->setObjectName(QStringLiteral("copyAction"));
     copy->setShortcut(QKeySequence::Copy);
-    connect(remove, &QAction::triggered, this, &PageEditor::MenuItem1Click);
-    connect(front, &QAction::triggered, this, &PageEditor::MenuItem2Click);
-    connect(back, &QAction::triggered, this, &PageEditor::MenuItem3Click);
+    connect(remove, &QAction::triggered, this, &PageEditor::deleteSelected);
+    connect(front, &QAction::triggered, this, &PageEditor::bringSelectedToFront);
+    connect(back, &QAction::triggered, this, &PageEditor::sendSelectedToBack);
     connect(copy, &QAction::triggered, this, &PageEditor::copySelected);
     connect(m_itemMenu.get(), &QMenu::aboutToShow, this, [this, remove, front, back, copy] {
         for (QAction* action : {remove, front, back, copy})
@@ -478,7 +478,7 @@ PanelContent PageEditor::panelContent(const PageItem& item) const
     return c;
 }
 
-void PageEditor::MenuItem1Click()
+void PageEditor::deleteSelected()
 {
     PageItem* selected = SelectedVF();
     if (!selected)
@@ -498,14 +498,14 @@ void PageEditor::MenuItem1Click()
     pushEdits(std::move(edits), tr("Delete %n items", nullptr, count));
 }
 
-void PageEditor::MenuItem2Click()
+void PageEditor::bringSelectedToFront()
 {
     // Bottom first, so the group keeps its order on top of the rest.
     for (PageItem* item : m_selection.inStackingOrder())
         m_page.bringToFront(item);
 }
 
-void PageEditor::MenuItem3Click()
+void PageEditor::sendSelectedToBack()
 {
     const std::vector<PageItem*> items = m_selection.inStackingOrder();
     for (auto item = items.rbegin(); item != items.rend(); ++item)
@@ -538,7 +538,7 @@ bool PageEditor::keyPress(int key, Qt::KeyboardModifiers modifiers)
         }
     }
     if (key == Qt::Key_Delete) {
-        MenuItem1Click();
+        deleteSelected();
         return true;
     }
     const int step = (modifiers & Qt::ShiftModifier) ? 10 : 1;

@@ -153,10 +153,10 @@ public:
     // The item menu: delete (confirmed), bring to front, send to back. They act
     // on the selected items, whichever item the menu was opened over; a group
     // keeps its own stacking order.
-    void MenuItem1Click();
-    void MenuItem2Click();
-    void MenuItem3Click();
-    QMenu* PopupMenu1() const { return m_itemMenu.get(); }
+    void deleteSelected();
+    void bringSelectedToFront();
+    void sendSelectedToBack();
+    QMenu* itemMenu() const { return m_itemMenu.get(); }
     // "Align" in the item menu and the page menu: the selected items lined up
     // with the primary one (one item: with the page), or spread evenly; one
     // step each. Items the catalog holds on an axis stay on it.

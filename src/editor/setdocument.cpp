@@ -3,7 +3,6 @@
 
 #include "model/messages.h"
 
-#include <QCollator>
 #include <QDir>
 #include <QFileInfo>
 #include <QUndoCommand>
@@ -38,13 +37,49 @@ QString absolute(const QString& path)
     return QFileInfo(path).absoluteFilePath();
 }
 
-// Names in the order a file manager shows them: "page2" before "page10".
+// Names in the order a file manager shows them: "page2" before "page10",
+// whatever the locale's collation offers.
+bool nameBefore(const QString& a, const QString& b)
+{
+    qsizetype i = 0;
+    qsizetype j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (a[i].isDigit() && b[j].isDigit()) {
+            // By value: leading zeros aside, the number with fewer digits is smaller.
+            while (i < a.size() && a[i] == u'0')
+                ++i;
+            while (j < b.size() && b[j] == u'0')
+                ++j;
+            qsizetype endA = i;
+            qsizetype endB = j;
+            while (endA < a.size() && a[endA].isDigit())
+                ++endA;
+            while (endB < b.size() && b[endB].isDigit())
+                ++endB;
+            if (endA - i != endB - j)
+                return endA - i < endB - j;
+            const int order =
+                QStringView(a).sliced(i, endA - i).compare(QStringView(b).sliced(j, endB - j));
+            if (order != 0)
+                return order < 0;
+            i = endA;
+            j = endB;
+            continue;
+        }
+        const int order =
+            QStringView(a).sliced(i, 1).compare(QStringView(b).sliced(j, 1), Qt::CaseInsensitive);
+        if (order != 0)
+            return order < 0;
+        ++i;
+        ++j;
+    }
+    return a.size() - i < b.size() - j;
+}
+
 void sortByName(QStringList& paths)
 {
-    QCollator collator;
-    collator.setNumericMode(true);
-    std::sort(paths.begin(), paths.end(), [&](const QString& a, const QString& b) {
-        return collator.compare(QFileInfo(a).fileName(), QFileInfo(b).fileName()) < 0;
+    std::stable_sort(paths.begin(), paths.end(), [](const QString& a, const QString& b) {
+        return nameBefore(QFileInfo(a).fileName(), QFileInfo(b).fileName());
     });
 }
 

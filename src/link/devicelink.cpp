@@ -438,8 +438,10 @@ void DeviceLink::endRecord()
 bool DeviceLink::saveRecord()
 {
     QString error;
-    if (m_records->save(m_record, &error))
+    if (m_records->save(m_record, &error)) {
+        m_recordUnsaved = false;
         return true;
+    }
     m_failure = recordFailureLine(error);
     return false;
 }
@@ -490,6 +492,12 @@ DeviceLink::UploadReport DeviceLink::writePages(const QList<PageUpload>& pages, 
             }
             uploadSlot(page, several, report);
         }
+        // The last slot written whole goes to disk before the port closes.
+        if (m_recordUnsaved && !saveRecord() && report.result == UploadResult::Finished) {
+            log(m_failure);
+            report.result = UploadResult::RecordFailed;
+            report.failure = m_failure;
+        }
     }
     endRecord();
     if (several)
@@ -509,18 +517,16 @@ void DeviceLink::uploadSlot(const PageUpload& page, bool announce, UploadReport&
             SlotRecord{streamDigest(page.stream), QDateTime::currentDateTimeUtc(),
                        page.path.isEmpty() ? page.source : page.path, bytes, total};
     };
-    const auto stopOnRecordFailure = [&] {
-        log(m_failure);
-        report.result = UploadResult::RecordFailed;
-        report.failure = m_failure;
-    };
     if (m_records) {
-        // Written ahead: whenever the program stops from here on, the record
-        // says at most that the slot holds the new page in part.
+        // Written ahead, together with the slot before if it ended whole:
+        // whenever the program stops from here on, the record says at most
+        // that this slot holds the new page in part.
         recordHeld(0);
         if (!saveRecord()) {
             m_record.held[slot] = before;
-            stopOnRecordFailure();
+            log(m_failure);
+            report.result = UploadResult::RecordFailed;
+            report.failure = m_failure;
             report.notTouched << slot;
             return;
         }
@@ -535,9 +541,10 @@ void DeviceLink::uploadSlot(const PageUpload& page, bool announce, UploadReport&
         report.written << slot;
         m_lastWhole = slot;
         if (m_records) {
+            // On disk with the next slot's write ahead, before its first
+            // sentence, or as the upload ends: one save instead of two.
             recordHeld(total);
-            if (!saveRecord())
-                stopOnRecordFailure();
+            m_recordUnsaved = true;
             m_observer.recordChanged(m_record);
         }
         return;

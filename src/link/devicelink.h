@@ -201,6 +201,8 @@ private:
     std::unique_ptr<QLockFile> m_recordLock;
     // The slot last written whole in this connection, -1 for none.
     int m_lastWhole = -1;
+    // m_record holds a slot written whole that is not on disk yet.
+    bool m_recordUnsaved = false;
     // Why the last connection failed, one line.
     QString m_failure;
     bool m_openRefused = false;

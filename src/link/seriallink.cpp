@@ -20,8 +20,12 @@ constexpr int WaitSliceMs = 50;
 // sentence in flight then counts, as it would between sentences.
 constexpr int AbortGraceMs = 250;
 
+// A deadline that never expires has no remaining time to give (-1): it waits
+// a whole slice, not none, or the wait would spin.
 int sliceOf(const QDeadlineTimer& deadline)
 {
+    if (deadline.isForever())
+        return WaitSliceMs;
     return int(qBound(qint64(0), deadline.remainingTime(), qint64(WaitSliceMs)));
 }
 

@@ -5,6 +5,8 @@
 
 namespace vyx {
 
+// One row a line, as the catalog is read; short rows would be packed two a line.
+// clang-format off
 const std::array<TInstruments, 46> INSTRUMENTS = {{
     // ID FON WID REV BOR LBL POSX POSY REVEN BOREN LABE SIZE
     {8, 6, 4, 0, 2, 2, 999, 999, 0, 1, 0, 0},
@@ -54,6 +56,7 @@ const std::array<TInstruments, 46> INSTRUMENTS = {{
     {62, 7, 4, 0, 2, 2, 999, 999, 1, 1, 1, 1},
     {63, 7, 4, 0, 2, 2, 999, 999, 1, 1, 1, 1},
 }};
+// clang-format on
 
 const std::array<TInstrugraph, 21> INSTRUGRAPH = {{
     // ID OP POSX POSY MINW MAXW DEFW MINH MAXH DEFH LOCK TXT

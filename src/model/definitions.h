@@ -10,7 +10,8 @@ namespace vyx {
 class Messages;
 
 // Instrument identifiers: an item's Tag and the index of its record in the page file.
-enum : std::int8_t {
+enum : std::int8_t
+{
     DIS_VARIO_BARGRAPH = 0,
     DIS_ALTIMETRO_RULLO = 1,
     DIS_ANEM_GS_BARGRAPH = 2,
@@ -78,11 +79,31 @@ enum : std::int8_t {
 };
 
 // Attribute codes of numeric fields.
-enum : std::int8_t { REVERSE_OFF = 0, REVERSE_ON = 1 };
-enum : std::int8_t { CORNICE_OFF = 0, CORNICE_SQR = 1, CORNICE_RND = 2 };
-enum : std::int8_t { WIDTH_3CHR = 3, WIDTH_4CHR = 4, WIDTH_8CHR = 8 };
-enum : std::int8_t { LAB_OFF = 0, LAB_LEFT = 1, LAB_TOP = 2 };
-enum : std::int8_t {
+enum : std::int8_t
+{
+    REVERSE_OFF = 0,
+    REVERSE_ON = 1
+};
+enum : std::int8_t
+{
+    CORNICE_OFF = 0,
+    CORNICE_SQR = 1,
+    CORNICE_RND = 2
+};
+enum : std::int8_t
+{
+    WIDTH_3CHR = 3,
+    WIDTH_4CHR = 4,
+    WIDTH_8CHR = 8
+};
+enum : std::int8_t
+{
+    LAB_OFF = 0,
+    LAB_LEFT = 1,
+    LAB_TOP = 2
+};
+enum : std::int8_t
+{
     ARIAL_BOLD_14 = 0,
     ARIAL_BOLD_18 = 1,
     ARIAL_BOLD_26 = 2,

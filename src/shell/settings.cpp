@@ -29,9 +29,12 @@ const QString MagnifierSection = QStringLiteral("Magnifier");
 const QString PagesSection = QStringLiteral("Pages");
 const QString ItemsSection = QStringLiteral("Items");
 const QString EditorSection = QStringLiteral("Editor");
+const QString MainWindowSection = QStringLiteral("MainWindow");
+const QString HelpSection = QStringLiteral("Help");
 const QString PortsSection = QStringLiteral("Ports");
 const QString ComPortKey = QStringLiteral("ComPort");
 const QString VersionsHostKey = QStringLiteral("VersionsHost");
+const QString CheckVersionsKey = QStringLiteral("CheckVersions");
 const QString GeometryKey = QStringLiteral("Geometry");
 const QString ZoomKey = QStringLiteral("Zoom");
 const QString GridKey = QStringLiteral("Grid");
@@ -39,6 +42,25 @@ const QString LastFolderKey = QStringLiteral("LastFolder");
 // One key a file ("File1" the most recent), so that every name stays a plain string.
 const QString RecentFilesSection = QStringLiteral("RecentFiles");
 constexpr int DefaultMagnifierZoom = 4;
+
+QString windowSection(SavedWindow window)
+{
+    switch (window) {
+    case SavedWindow::Main:
+        return MainWindowSection;
+    case SavedWindow::Magnifier:
+        return MagnifierSection;
+    case SavedWindow::Items:
+        return ItemsSection;
+    case SavedWindow::Pages:
+        return PagesSection;
+    case SavedWindow::Help:
+        return HelpSection;
+    }
+    Q_UNREACHABLE();
+    return {};
+}
+
 // Held while the file is read and rewritten, by this program and by QSettings
 // (which takes the same name), so that two writers never lose each other's key.
 constexpr int LockWaitMs = 5000;
@@ -290,24 +312,14 @@ void Settings::setComPort(const QString& port)
 }
 
 // Hex: one plain word that survives any hand edit of the lines around it.
-QByteArray Settings::magnifierGeometry() const
+QByteArray Settings::windowGeometry(SavedWindow window) const
 {
-    return QByteArray::fromHex(value(MagnifierSection, GeometryKey).toLatin1());
+    return QByteArray::fromHex(value(windowSection(window), GeometryKey).toLatin1());
 }
 
-void Settings::setMagnifierGeometry(const QByteArray& geometry)
+void Settings::setWindowGeometry(SavedWindow window, const QByteArray& geometry)
 {
-    write({{MagnifierSection, GeometryKey, QString::fromLatin1(geometry.toHex())}});
-}
-
-QByteArray Settings::pagesGeometry() const
-{
-    return QByteArray::fromHex(value(PagesSection, GeometryKey).toLatin1());
-}
-
-void Settings::setPagesGeometry(const QByteArray& geometry)
-{
-    write({{PagesSection, GeometryKey, QString::fromLatin1(geometry.toHex())}});
+    write({{windowSection(window), GeometryKey, QString::fromLatin1(geometry.toHex())}});
 }
 
 QString Settings::pagesSetFile() const
@@ -318,16 +330,6 @@ QString Settings::pagesSetFile() const
 void Settings::setPagesSetFile(const QString& path)
 {
     write({{PagesSection, QStringLiteral("SetFile"), path}});
-}
-
-QByteArray Settings::itemsWindowGeometry() const
-{
-    return QByteArray::fromHex(value(ItemsSection, GeometryKey).toLatin1());
-}
-
-void Settings::setItemsWindowGeometry(const QByteArray& geometry)
-{
-    write({{ItemsSection, GeometryKey, QString::fromLatin1(geometry.toHex())}});
 }
 
 int Settings::magnifierZoom() const
@@ -412,6 +414,13 @@ QString Settings::versionsHost() const
     // versions check, not replaced here in silence.
     const QString host = value(ApplicationSection, VersionsHostKey).trimmed();
     return host.isEmpty() ? DEFAULT_VERSIONS_HOST : host;
+}
+
+bool Settings::checkVersions() const
+{
+    return value(ApplicationSection, CheckVersionsKey)
+               .trimmed()
+               .compare(QLatin1String("false"), Qt::CaseInsensitive) != 0;
 }
 
 bool Settings::hasPortMapping() const

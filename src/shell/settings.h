@@ -23,6 +23,16 @@ constexpr int MAX_MAGNIFIER_ZOOM = 8;
 // The recent-files list keeps this many page files.
 constexpr int MAX_RECENT_FILES = 8;
 
+// The windows whose place the settings file keeps, each in its own section.
+enum class SavedWindow
+{
+    Main,      // [MainWindow]
+    Magnifier, // [Magnifier]
+    Items,     // [Items]
+    Pages,     // [Pages]
+    Help       // [Help]
+};
+
 // The one owner of the settings file (INI): each key is declared here with its
 // default and read through here. Values are plain strings, a comma included,
 // and read back exactly: one the line cannot hold as it is (a line break in a
@@ -59,15 +69,21 @@ public:
     // or address with an optional port (a mirror, a test server). The default
     // when missing or empty; never written by the program.
     QString versionsHost() const;
+    // [Application] CheckVersions: whether the designer fetches the versions
+    // file at start; true unless "false". Never written by the program.
+    bool checkVersions() const;
 
     // [Ports] COMn=/dev/... as written by the user; empty when the section is absent.
     QMap<int, QString> portMapping() const;
     bool hasPortMapping() const;
 
-    // [Magnifier] the magnifier window as last left: geometry (empty when never
-    // saved), zoom 2 .. 8 (4 when missing or out of range), grid on or off.
-    QByteArray magnifierGeometry() const;
-    void setMagnifierGeometry(const QByteArray& geometry);
+    // Geometry in the window's section: its place as last left, as
+    // saveGeometry gave it; empty when never saved.
+    QByteArray windowGeometry(SavedWindow window) const;
+    void setWindowGeometry(SavedWindow window, const QByteArray& geometry);
+
+    // [Magnifier] the magnifier as last left: zoom 2 .. 8 (4 when missing or
+    // out of range), grid on or off.
     int magnifierZoom() const;
     void setMagnifierZoom(int zoom);
     bool magnifierGrid() const;
@@ -76,14 +92,8 @@ public:
     // (on when missing).
     bool snapping() const;
     void setSnapping(bool snap);
-    // [Items] the items window's geometry as last left (empty when never saved).
-    QByteArray itemsWindowGeometry() const;
-    void setItemsWindowGeometry(const QByteArray& geometry);
 
-    // [Pages] the Pages window as last left: geometry, empty when never saved;
-    // SetFile, the page set last opened or saved, opened again at start.
-    QByteArray pagesGeometry() const;
-    void setPagesGeometry(const QByteArray& geometry);
+    // [Pages] SetFile: the page set last opened or saved, opened again at start.
     QString pagesSetFile() const;
     void setPagesSetFile(const QString& path);
 

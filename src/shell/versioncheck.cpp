@@ -4,6 +4,7 @@
 #include "model/savetarget.h"
 #include "shell/appinfo.h"
 #include "shell/httpresponse.h"
+#include "shell/settings.h"
 
 #include <QDir>
 #include <QFile>
@@ -120,6 +121,29 @@ int compareVersions(const QString& a, const QString& b)
 bool isNewerProgram(const QString& newest)
 {
     return compareVersions(newest, VERSION) > 0;
+}
+
+StartupCheck startupCheck(const Settings& settings)
+{
+    const QByteArray noNetwork = qgetenv("VYXPAGES_NO_NETWORK");
+    if (!noNetwork.isEmpty() && noNetwork != "0")
+        return StartupCheck::OffInEnvironment;
+    return settings.checkVersions() ? StartupCheck::On : StartupCheck::OffInSettings;
+}
+
+QString startupCheckText(StartupCheck check)
+{
+    switch (check) {
+    case StartupCheck::On:
+        break;
+    case StartupCheck::OffInSettings:
+        return QStringLiteral("Versions check at start: off (CheckVersions=false in the settings "
+                              "file).");
+    case StartupCheck::OffInEnvironment:
+        return QStringLiteral("Versions check at start: off (VYXPAGES_NO_NETWORK is set).");
+    }
+    return QStringLiteral("Versions check at start: on (CheckVersions=false in the settings file "
+                          "turns it off).");
 }
 
 VersionCheck::VersionCheck(const QString& host, const QString& copyPath, QObject* parent)

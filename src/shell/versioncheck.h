@@ -10,6 +10,8 @@
 
 namespace vyx {
 
+class Settings;
+
 // Log lines of the versions check, texts exact.
 extern const QString VERSIONS_UPDATED;      // the download wrote the copy
 extern const QString VERSIONS_NOT_UPDATED;  // it did not
@@ -40,7 +42,22 @@ int compareVersions(const QString& a, const QString& b);
 // True when `newest` comes after the program's own VERSION.
 bool isNewerProgram(const QString& newest);
 
-// The check run at every start and by the command line: downloads the versions
+// Whether the designer runs the check at start. The settings file's
+// [Application] CheckVersions=false, or VYXPAGES_NO_NETWORK set to anything
+// but empty or "0", turns it off; the command line's "versions" runs it all
+// the same, since it is asked to.
+enum class StartupCheck
+{
+    On,
+    OffInSettings,
+    OffInEnvironment
+};
+StartupCheck startupCheck(const Settings& settings);
+// One line for the About box: whether the check at start is on, and what
+// turned it off.
+QString startupCheckText(StartupCheck check);
+
+// The check run at start and by the command line: downloads the versions
 // file from `host` into the copy at `copyPath`, then reads the copy (the old
 // one when the download failed) and reports the log lines in order.
 class VersionCheck : public QObject

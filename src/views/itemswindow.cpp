@@ -8,7 +8,6 @@
 #include "views/toolwindow.h"
 
 #include <QHeaderView>
-#include <QHideEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QSignalBlocker>
@@ -38,7 +37,8 @@ constexpr int NumberRole = Qt::UserRole + 1;
 
 ItemsWindow::ItemsWindow(PageEditor& editor, Settings settings, QWidget* parent)
     : QWidget(parent, Qt::Tool), m_editor(editor), m_page(editor.page()),
-      m_settings(std::move(settings))
+      m_place(new ToolWindowPlace(*this, std::move(settings), SavedWindow::Items, ToolSide::Left,
+                                  DefaultSize))
 {
     setObjectName(QStringLiteral("itemsWindow"));
     setWindowTitle(tr("Items"));
@@ -70,7 +70,7 @@ ItemsWindow::ItemsWindow(PageEditor& editor, Settings settings, QWidget* parent)
         if (!row)
             return;
         m_editor.takeAsPrimary(itemOf(row));
-        m_editor.PopupMenu1()->popup(m_list->viewport()->mapToGlobal(at));
+        m_editor.itemMenu()->popup(m_list->viewport()->mapToGlobal(at));
     });
 
     // The page's own signals, only while the list is shown; showing refills it.
@@ -83,22 +83,13 @@ ItemsWindow::ItemsWindow(PageEditor& editor, Settings settings, QWidget* parent)
 
 void ItemsWindow::toggle(const QWidget* mainWindow)
 {
-    toggleToolWindow(*this, m_settings.itemsWindowGeometry(), DefaultSize, mainWindow,
-                     ToolSide::Left);
+    m_place->toggle(mainWindow);
 }
 
 void ItemsWindow::showEvent(QShowEvent* event)
 {
     refill();
     QWidget::showEvent(event);
-}
-
-void ItemsWindow::hideEvent(QHideEvent* event)
-{
-    // Remembered when the window goes, not at every move.
-    if (!event->spontaneous())
-        m_settings.setItemsWindowGeometry(saveGeometry());
-    QWidget::hideEvent(event);
 }
 
 void ItemsWindow::refill(const PageItem* leaving)

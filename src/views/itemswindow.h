@@ -12,6 +12,7 @@ namespace vyx {
 
 class Page;
 class PageEditor;
+class ToolWindowPlace;
 struct PageItem;
 
 // Every item of the page in one list, top of the stack first, with its name,
@@ -31,7 +32,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 private:
     // The whole list again, leaving out an item about to go.
@@ -47,7 +47,7 @@ private:
     PageEditor& m_editor;
     // The editor's page.
     Page& m_page;
-    Settings m_settings;
+    ToolWindowPlace* m_place;
     QTreeWidget* m_list;
 };
 

@@ -7,7 +7,6 @@
 
 #include <QCheckBox>
 #include <QHBoxLayout>
-#include <QHideEvent>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -36,7 +35,9 @@ QToolButton* zoomButton(const QString& text, const QString& tip, QWidget* parent
 } // namespace
 
 Magnifier::Magnifier(PageEditor& editor, Settings settings, QWidget* parent)
-    : QWidget(parent, Qt::Tool), m_settings(std::move(settings))
+    : QWidget(parent, Qt::Tool), m_settings(settings),
+      m_place(new ToolWindowPlace(*this, std::move(settings), SavedWindow::Magnifier,
+                                  ToolSide::Right, DefaultSize))
 {
     setObjectName(QStringLiteral("magnifier"));
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -165,8 +166,7 @@ void Magnifier::showZoom()
 
 void Magnifier::toggle(const QWidget* mainWindow)
 {
-    toggleToolWindow(*this, m_settings.magnifierGeometry(), DefaultSize, mainWindow,
-                     ToolSide::Right);
+    m_place->toggle(mainWindow);
 }
 
 bool Magnifier::eventFilter(QObject* watched, QEvent* event)
@@ -184,14 +184,6 @@ bool Magnifier::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void Magnifier::hideEvent(QHideEvent* event)
-{
-    // Remembered when the window goes, not at every move.
-    if (!event->spontaneous())
-        m_settings.setMagnifierGeometry(saveGeometry());
-    QWidget::hideEvent(event);
 }
 
 } // namespace vyx

@@ -14,6 +14,7 @@ namespace vyx {
 
 class PageCanvas;
 class PageEditor;
+class ToolWindowPlace;
 
 // A second view of the page beside the main window, every device pixel a
 // square of 2 x 2 to 8 x 8 screen pixels, with a faint grid from 4x up. It is
@@ -38,7 +39,6 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 private:
     // Zooms keeping the page point under `anchor` (viewport pixels) in place.
@@ -46,6 +46,7 @@ private:
     void showZoom();
 
     Settings m_settings;
+    ToolWindowPlace* m_place;
     QScrollArea* m_scroll;
     PageCanvas* m_canvas;
     QToolButton* m_zoomOut;

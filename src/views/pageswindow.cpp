@@ -311,7 +311,8 @@ PagesWindow::PagesWindow(SetDocument& set, Document& document, UploadJob& job, M
     // A window of its own, not a tool of the designer's: its keys (Ctrl+Z,
     // Ctrl+S) act on the set, never on the page.
     : QWidget(parent, Qt::Window), m_set(set), m_document(document), m_job(job),
-      m_messages(messages), m_settings(std::move(settings))
+      m_messages(messages), m_settings(std::move(settings)),
+      m_place(new ToolWindowPlace(*this, m_settings, SavedWindow::Pages, ToolSide::Below))
 {
     setObjectName(QStringLiteral("pagesWindow"));
     setAcceptDrops(true);
@@ -492,14 +493,7 @@ QString PagesWindow::folder() const
 
 void PagesWindow::toggle(const QWidget* mainWindow)
 {
-    toggleToolWindow(*this, m_settings.pagesGeometry(), sizeHint(), mainWindow, ToolSide::Below);
-}
-
-void PagesWindow::hideEvent(QHideEvent* event)
-{
-    if (!event->spontaneous())
-        m_settings.setPagesGeometry(saveGeometry());
-    QWidget::hideEvent(event);
+    m_place->toggle(mainWindow);
 }
 
 void PagesWindow::closeEvent(QCloseEvent* event)

@@ -27,6 +27,7 @@ class Document;
 class Messages;
 class PagesWindow;
 class SetDocument;
+class ToolWindowPlace;
 class UploadJob;
 
 // How the last upload of the Pages window left a slot, shown on its tile.
@@ -170,7 +171,6 @@ signals:
     void openRequested(const QString& path);
 
 protected:
-    void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     // Page files dropped beside the tiles fill the empty slots.
@@ -197,6 +197,7 @@ private:
     UploadJob& m_job;
     Messages& m_messages;
     Settings m_settings;
+    ToolWindowPlace* m_place;
     InstrumentRecords m_records;
     Dialogs m_dialogs;
     std::array<SlotPage, SET_SLOTS> m_pages;

@@ -280,7 +280,8 @@ void TestDocument::goneLastFolderFallsBackToThePageFolder()
 }
 
 // The last folder and the recent files go in one write, and none when they
-// are already stored.
+// are already stored; Save in the designer, its dialog included, writes no
+// more.
 void TestDocument::saveAndOpenWriteTheSettingsOnceAtMost()
 {
     WindowFixture f;
@@ -305,6 +306,12 @@ void TestDocument::saveAndOpenWriteTheSettingsOnceAtMost()
     QVERIFY(f.window->document()->savePicture(first.filePath(QStringLiteral("a.bmp")), "BMP"));
     QCOMPARE(writes.take(), 0);
     QCOMPARE(recentEntries(*f.window), (QStringList{a, b}));
+
+    const QString c = second.filePath(QStringLiteral("c.dat"));
+    f.dialogs.saveAnswers << SaveChoice{c, SaveType::PageFile};
+    f.click(QStringLiteral("pnsave"));
+    QVERIFY(QFile::exists(c));
+    QCOMPARE(writes.take(), 1);
     QCOMPARE(f.messages.entries.size(), 0);
 }
 

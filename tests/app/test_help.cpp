@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QSettings>
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QTimer>
@@ -48,6 +50,8 @@ private slots:
     void pageMenuOpensTheHelp();
     void aboutTellsVersionLicenceAndFolders_data();
     void aboutTellsVersionLicenceAndFolders();
+    void aboutTellsWhetherTheVersionsCheckRuns_data();
+    void aboutTellsWhetherTheVersionsCheckRuns();
 };
 
 void TestHelp::f1ListsEveryKeyOfTheWindow()
@@ -61,10 +65,10 @@ void TestHelp::f1ListsEveryKeyOfTheWindow()
 
     // Every key of the window, its tool windows and its menus, with words for
     // what it does.
-    QStringList keys = {"F1", "Ctrl+M", "Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+Y", "Ctrl+O", "Ctrl+S",
-                        "Ctrl++", "Ctrl+-", "Ctrl+0", "Del", "Ctrl+I", "Ctrl+C", "Ctrl+V"};
+    QStringList keys = {"F1",     "Ctrl+M", "Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+Y", "Ctrl+O", "Ctrl+S",
+                        "Ctrl++", "Ctrl+-", "Ctrl+0", "Del",          "Ctrl+I", "Ctrl+C", "Ctrl+V"};
     const QList<const QObject*> roots = {f.window.get(), f.window->editor()->pageMenu(),
-                                         f.window->editor()->PopupMenu1()};
+                                         f.window->editor()->itemMenu()};
     for (const QObject* root : roots) {
         for (const QShortcut* shortcut : root->findChildren<QShortcut*>()) {
             QVERIFY2(!shortcut->whatsThis().isEmpty(),
@@ -120,6 +124,36 @@ void TestHelp::aboutTellsVersionLicenceAndFolders()
         QVERIFY2(text.contains(QUrl::fromLocalFile(folder).toString(QUrl::FullyEncoded)),
                  qPrintable(folder + " not linked in " + text));
     }
+}
+
+void TestHelp::aboutTellsWhetherTheVersionsCheckRuns_data()
+{
+    QTest::addColumn<QString>("checkVersions"); // [Application] CheckVersions; empty: none
+    QTest::addColumn<QByteArray>("noNetwork");  // VYXPAGES_NO_NETWORK; empty: unset
+    QTest::addColumn<QString>("told");
+    QTest::newRow("by default") << "" << QByteArray() << "Versions check at start: on";
+    QTest::newRow("CheckVersions=false")
+        << "false" << QByteArray()
+        << "Versions check at start: off (CheckVersions=false in the settings file).";
+    QTest::newRow("VYXPAGES_NO_NETWORK=1")
+        << "" << QByteArray("1") << "Versions check at start: off (VYXPAGES_NO_NETWORK is set).";
+}
+
+void TestHelp::aboutTellsWhetherTheVersionsCheckRuns()
+{
+    QFETCH(QString, checkVersions);
+    QFETCH(QByteArray, noNetwork);
+    QFETCH(QString, told);
+    WindowFixture f;
+    if (!checkVersions.isEmpty())
+        QSettings(Settings::defaultPath(), QSettings::IniFormat)
+            .setValue(QStringLiteral("Application/CheckVersions"), checkVersions);
+    const auto unset = qScopeGuard([] { qunsetenv("VYXPAGES_NO_NETWORK"); });
+    if (!noNetwork.isEmpty())
+        qputenv("VYXPAGES_NO_NETWORK", noNetwork);
+    QVERIFY(f.start());
+    const QString text = aboutTextAfter([&] { f.click(QStringLiteral("lbversion")); });
+    QVERIFY2(text.contains(told), qPrintable(text));
 }
 
 QTEST_MAIN(TestHelp)

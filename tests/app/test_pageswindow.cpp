@@ -10,19 +10,26 @@
 #include "model/definitions.h"
 #include "model/pagefile.h"
 #include "model/pageset.h"
+#include "model/savetarget.h"
 #include "render/itemfactory.h"
 #include "shell/instrumentrecords.h"
+#include "support/cliprocess.h"
 #include "views/pageswindow.h"
+#include "views/palette.h"
 #include "windowfixture.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDateTime>
+#include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 #include <sys/stat.h>
 
 using namespace vyx;
@@ -74,6 +81,37 @@ QString tileText(PagesWindow* pages, int slot)
     return pages->tile(slot)->fileLine() + QLatin1Char('|') + pages->tile(slot)->stateLine();
 }
 
+// A Variometer placed as a double-click on its palette sample would: one undo step.
+void placeVariometer(TSMain& window)
+{
+    Palette* palette = window.samplePalette();
+    emit palette->sampleDoubleClicked(palette->sample(QStringLiteral("img23")));
+}
+
+// Page files dragged from a file manager and dropped on `target`.
+void dropFiles(QWidget* target, const QStringList& paths)
+{
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const QString& path : paths)
+        urls << QUrl::fromLocalFile(path);
+    data.setUrls(urls);
+    const QPoint at = target->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+}
+
+// "Upload all" or "Upload changed", waited for to its end.
+bool uploadAndWait(WindowFixture& f, const QString& button)
+{
+    QSignalSpy finished(&f.window->uploadJob(), &UploadJob::finished);
+    f.click(button);
+    return finished.wait(60000);
+}
+
 } // namespace
 
 class TestPagesWindow : public QObject
@@ -92,6 +130,13 @@ private slots:
     void uploadAllThenChanged();
     void unsavedPageQuestion_data();
     void unsavedPageQuestion();
+    void followsTheDisk();
+    void showsTheInstrumentOfThePort();
+    void keysActOnTheSet();
+    void pageFilesFillSlots();
+    void failedUploadEndsWithABox();
+    void uploadSendsWhatIsOnDisk();
+    void closingAsksOnceForPageAndSet();
 };
 
 void TestPagesWindow::tilesShowTheSlots_data()
@@ -141,7 +186,7 @@ void TestPagesWindow::keyAndMenuShowTheWindow()
     // Its place is kept in the settings file when it goes.
     pages->move(pages->pos() + QPoint(13, 0));
     pages->hide();
-    QVERIFY(!Settings().pagesGeometry().isEmpty());
+    QVERIFY(!Settings().windowGeometry(SavedWindow::Pages).isEmpty());
 }
 
 void TestPagesWindow::dragSwapsTwoSlots()
@@ -393,6 +438,230 @@ void TestPagesWindow::unsavedPageQuestion()
     QString fault;
     QCOMPARE(uploads[0].stream == f.window->document()->streamAsShown(&fault), asShown);
     QCOMPARE(uploads[0].stream == test::readFileBytes(pages->pageSet().pages[0]), !asShown);
+}
+
+void TestPagesWindow::followsTheDisk()
+{
+    WindowFixture f;
+    QVERIFY(f.start());
+    PagesWindow* pages = f.window->pagesWindow();
+    const QString folder = f.home.path();
+    QVERIFY(pages->openSet(writeSet(folder)));
+    QCOMPARE(tileText(pages, 11), QStringLiteral("map.dat|page"));
+
+    // Rewritten by another program: the tile shows the new page.
+    const QImage before = pages->tile(11)->grab().toImage();
+    QString error;
+    Page other;
+    other.addItem(makeTextItem(1, 3, "OTHER", {40, 200}));
+    QVERIFY(replaceFile(folder + QStringLiteral("/map.dat"), EncodePageFile(other), &error));
+    QTRY_VERIFY(pages->tile(11)->grab().toImage() != before);
+    // Deleted: "missing file".
+    QVERIFY(QFile::remove(folder + QStringLiteral("/thermal.dat")));
+    QTRY_COMPARE(tileText(pages, 0), QStringLiteral("thermal.dat|missing file"));
+    // The command line writes a page: its record shows at once.
+    Simulator device({QStringLiteral("--serial"), QStringLiteral("7007")});
+    QCOMPARE(test::runCli({"upload", folder + QStringLiteral("/map.dat"), "--slot", "12", "--port",
+                           device.devicePath()})
+                 .status,
+             0);
+    QTRY_COMPARE(tileText(pages, 11), QStringLiteral("map.dat|on the instrument"));
+    QVERIFY(f.control<QLabel>(QStringLiteral("instrumentLabel"))
+                ->text()
+                .contains(QStringLiteral("serial number 7007")));
+}
+
+void TestPagesWindow::showsTheInstrumentOfThePort()
+{
+    WindowFixture f;
+    QVERIFY(f.start());
+    const InstrumentRecords records;
+    QString error;
+    for (const auto& [serial, port] :
+         {std::pair{"ON-COM2", "COM2"}, std::pair{"ON-COM3", "COM3"}}) {
+        InstrumentRecord record;
+        record.serial = serial;
+        record.model = QStringLiteral("VYX BT");
+        record.port = QString::fromLatin1(port);
+        record.lastConnected = QDateTime::currentDateTimeUtc();
+        QVERIFY2(records.save(record, &error), qPrintable(error));
+    }
+    PagesWindow* pages = f.window->pagesWindow();
+    const auto shown = [&] { return f.control<QLabel>(QStringLiteral("instrumentLabel"))->text(); };
+    f.window->uploadJob().choosePort(2); // COM2
+    QCOMPARE(shown(), QStringLiteral("Instrument: VYX BT, serial number ON-COM2, last connected "
+                                     "on COM2"));
+    f.window->uploadJob().choosePort(3);
+    QCOMPARE(pages->record().serial, QByteArray("ON-COM3"));
+    f.window->uploadJob().choosePort(6);
+    QCOMPARE(shown(), QStringLiteral("No instrument connected yet on COM6."));
+    QCOMPARE(pages->targetText(), QStringLiteral("Upload to COM6 (no device)"));
+}
+
+void TestPagesWindow::keysActOnTheSet()
+{
+    WindowFixture f;
+    QVERIFY(f.start());
+    PagesWindow* pages = f.window->pagesWindow();
+    const QString file = writeSet(f.home.path());
+    QVERIFY(pages->openSet(file));
+    placeVariometer(*f.window);
+    const std::size_t items = f.window->page().items().size();
+    QVERIFY(f.window->Modified());
+    pages->toggle(f.window.get());
+
+    const PageSet before = pages->pageSet();
+    pages->swapSlots(0, 11);
+    // The keys go to the window in front, as a user's do.
+    pages->activateWindow();
+    QTRY_VERIFY(pages->isActiveWindow());
+    QTest::keyClick(pages, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(pages->pageSet(), before);
+    QCOMPARE(f.window->page().items().size(), items);
+    QTest::keyClick(pages, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(pages->pageSet().pages[0], before.pages[11]);
+    // Ctrl+S saves the set, not the page.
+    QTest::keyClick(pages, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(!pages->isSetModified());
+    PageSet saved;
+    QString error;
+    QVERIFY(readPageSet(file, saved, &error));
+    QCOMPARE(saved.pages[0], before.pages[11]);
+    QVERIFY(f.window->Modified());
+    QCOMPARE(f.window->document()->fileName(), QString());
+}
+
+void TestPagesWindow::pageFilesFillSlots()
+{
+    WindowFixture f;
+    QVERIFY(f.start());
+    PagesWindow* pages = f.window->pagesWindow();
+    const QString folder = f.home.path() + QStringLiteral("/pages");
+    QVERIFY(QDir().mkpath(folder));
+    const QString a = writePage(folder, QStringLiteral("a.dat"), "A");
+    const QString c2 = writePage(folder, QStringLiteral("c2.dat"), "C2");
+    const QString c10 = writePage(folder, QStringLiteral("c10.dat"), "C10");
+    pages->setSlotFile(3, a);
+    pages->setSlotFile(4, a);
+
+    // Dropped on slot 3: that slot, then the next empty ones, in name order.
+    dropFiles(pages->tile(2), {c10, a, c2});
+    QCOMPARE(pages->pageSet().pages[2], a);
+    QCOMPARE(pages->pageSet().pages[5], c2);
+    QCOMPARE(pages->pageSet().pages[6], c10);
+    QCOMPARE(tileText(pages, 6), QStringLiteral("c10.dat|page"));
+    // One step of the set's history.
+    pages->setDocument().history().undo();
+    QVERIFY(pages->pageSet().pages[2].isEmpty());
+    QVERIFY(pages->pageSet().pages[5].isEmpty());
+
+    // From a folder: the empty slots, in name order, pages already there left out.
+    pages->dialogs().chooseFolder = [&](const QString&) { return folder; };
+    pages->fillFromFolder();
+    QCOMPARE(pages->pageSet().pages[0], c2);
+    QCOMPARE(pages->pageSet().pages[1], c10);
+    QVERIFY(pages->pageSet().pages[2].isEmpty());
+    QCOMPARE(pages->pageSet().pages[3], a);
+}
+
+void TestPagesWindow::failedUploadEndsWithABox()
+{
+    WindowFixture f;
+    // Slot 1 whole (38 sentences), then two of slot 2, then silence.
+    Simulator device({QStringLiteral("--stop-after"), QStringLiteral("40")});
+    writePortMapping({{4, device.devicePath()}});
+    QVERIFY(f.start());
+    PagesWindow* pages = f.window->pagesWindow();
+    const QString folder = f.home.path();
+    for (int slot = 0; slot < 3; ++slot)
+        pages->setSlotFile(slot, writePage(folder, QStringLiteral("p%1.dat").arg(slot + 1), "P"));
+
+    QVERIFY(uploadAndWait(f, QStringLiteral("uploadAll")));
+    QCOMPARE(f.messages.texts(test::RecordingMessages::Error),
+             QStringList{"Failed to write device... while writing slot 2 (Page 2 Ravolux flight "
+                         "glide).\nWritten: slot 1. Written in part: slot 2 (220 of 4112 bytes). "
+                         "Not touched: slot 3."});
+    QCOMPARE(pages->tile(0)->outcome(), SlotOutcome::Written);
+    QCOMPARE(pages->tile(1)->outcome(), SlotOutcome::WrittenInPart);
+    QCOMPARE(pages->tile(2)->outcome(), SlotOutcome::NotTouched);
+    QCOMPARE(tileText(pages, 1), QStringLiteral("p2.dat|written in part"));
+    // The main window stays on the designer tab.
+    QCOMPARE(f.control<QTabWidget>(QStringLiteral("PageControl1"))->currentIndex(), 0);
+}
+
+void TestPagesWindow::uploadSendsWhatIsOnDisk()
+{
+    WindowFixture f;
+    Simulator device;
+    writePortMapping({{4, device.devicePath()}});
+    QVERIFY(f.start());
+    PagesWindow* pages = f.window->pagesWindow();
+    const QString folder = f.home.path();
+    PageSet set;
+    set.pages[0] = writePage(folder, QStringLiteral("a.dat"), "A");
+    set.pages[1] = writePage(folder, QStringLiteral("b.dat"), "B");
+    set.pages[2] = writePage(folder, QStringLiteral("c.dat"), "C");
+    QString error;
+    QVERIFY(writePageSet(folder + QStringLiteral("/s.vyxset"), set, &error));
+    QVERIFY(pages->openSet(folder + QStringLiteral("/s.vyxset")));
+
+    // After the set was opened: b rewritten by the command line, c deleted.
+    const QString json = folder + QStringLiteral("/b.json");
+    test::writeFileBytes(json, R"({"texts": [{"number": 1, "x": 9, "y": 9, "size": 2, "color": 3,
+        "text": "B FROM THE CLI"}]})");
+    QCOMPARE(test::runCli({"build", json, "-o", set.pages[1]}).status, 0);
+    QVERIFY(QFile::remove(set.pages[2]));
+    f.click(QStringLiteral("uploadAll"));
+    QCOMPARE(f.messages.texts(test::RecordingMessages::Error).size(), 1);
+    QVERIFY(f.messages.texts().last().startsWith(QStringLiteral("Slot 3 cannot be written: "
+                                                                "missing file (")));
+    QVERIFY(!f.window->uploadRunning());
+    QCOMPARE(device.reports(), QStringList());
+
+    pages->emptySlot(2);
+    // The uploader tab shows the page being written, and how far the set is.
+    QStringList shown;
+    connect(&f.window->uploadJob(), &UploadJob::pageStarted, pages,
+            [&] { shown << f.control<QLabel>(QStringLiteral("lbuploadname"))->text(); });
+    QVERIFY(uploadAndWait(f, QStringLiteral("uploadAll")));
+    QCOMPARE(shown, (QStringList{"a.dat \u2192 slot 1 (1 of 2)", "b.dat \u2192 slot 2 (2 of 2)"}));
+    for (int slot = 0; slot < 2; ++slot)
+        QCOMPARE(device.block(1, PAGES[slot].ADDR), test::readFileBytes(set.pages[slot]));
+    QCOMPARE(device.savedBlocks().size(), 2);
+
+    test::writeFileBytes(json, R"({"texts": [{"number": 1, "x": 9, "y": 30, "size": 2,
+        "color": 3, "text": "B AGAIN"}]})");
+    QCOMPARE(test::runCli({"build", json, "-o", set.pages[1]}).status, 0);
+    const int before = int(device.reports().size());
+    QVERIFY(uploadAndWait(f, QStringLiteral("uploadChanged")));
+    QCOMPARE(device.block(1, PAGES[1].ADDR), test::readFileBytes(set.pages[1]));
+    const QStringList added = device.reports().mid(before);
+    QCOMPARE(added.filter(QStringLiteral("WMM 1 %1 ").arg(PAGES[0].ADDR)).size(), 0);
+    QCOMPARE(added.filter(QStringLiteral("WMM 1 %1 ").arg(PAGES[1].ADDR)).size(), 38);
+}
+
+void TestPagesWindow::closingAsksOnceForPageAndSet()
+{
+    WindowFixture f;
+    QVERIFY(f.start());
+    PagesWindow* pages = f.window->pagesWindow();
+    const QString file = writeSet(f.home.path());
+    QVERIFY(pages->openSet(file));
+    pages->emptySlot(0);
+    placeVariometer(*f.window);
+    const QString page = f.home.path() + QStringLiteral("/closing.dat");
+    f.messages.saveAnswers = {Messages::SaveAnswer::Save};
+    f.dialogs.saveAnswers = {SaveChoice{page, SaveType::PageFile}};
+
+    QVERIFY(f.window->close());
+    QCOMPARE(f.messages.texts(), QStringList{"The page Untitled and the page set comp.vyxset have "
+                                             "unsaved changes. Save them before the program "
+                                             "closes?"});
+    QVERIFY(QFile::exists(page));
+    PageSet saved;
+    QString error;
+    QVERIFY(readPageSet(file, saved, &error));
+    QVERIFY(saved.pages[0].isEmpty());
 }
 
 QTEST_MAIN(TestPagesWindow)

@@ -3,6 +3,7 @@
 // worker thread runs and shows the link's log, then unlocks.
 #include "../link/simulator.h"
 #include "editor/document.h"
+#include "editor/setdocument.h"
 #include "model/pagefile.h"
 #include "render/itemfactory.h"
 #include "render/pageloader.h"
@@ -105,6 +106,7 @@ private slots:
     void emptyPageAsksFirst();
     void partlyWrittenSlotIsNamed_data();
     void partlyWrittenSlotIsNamed();
+    void startFollowsTheSet();
 };
 
 void TestUploaderTab::uploadsThePageAndUnlocks()
@@ -397,6 +399,35 @@ void TestUploaderTab::partlyWrittenSlotIsNamed()
              (QStringList{verdict, QStringLiteral("Slot 3 now holds a partly written page (2200 of "
                                                   "4112 bytes). Write it again before flying.")}));
     QVERIFY(!locked(f));
+}
+
+void TestUploaderTab::startFollowsTheSet()
+{
+    WindowFixture f;
+    Simulator device;
+    writePortMapping({{1, device.devicePath()}});
+    QVERIFY(f.start());
+    doubleClickSample(f, QStringLiteral("img23"));
+    const QString thermal = f.home.path() + QStringLiteral("/thermal.dat");
+    const QString compass = f.home.path() + QStringLiteral("/compass.dat");
+    QVERIFY(f.window->document()->saveAs(thermal));
+    QVERIFY(f.window->document()->saveAs(compass));
+    QVERIFY(f.window->document()->saveAs(thermal));
+    f.window->setDocument()->setSlotFile(2, thermal);
+    f.window->setDocument()->setSlotFile(4, compass);
+
+    // The page open belongs to the set: its slot is proposed.
+    f.control<QTabWidget>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
+    QCOMPARE(f.window->pageSelected(), QStringLiteral("Page 3 Ravolux start thermal"));
+    // Into another page's slot only after a question, and No writes nothing.
+    choose(f, QStringLiteral("FComPopup"), QStringLiteral("COM1"));
+    choose(f, QStringLiteral("FPagePopup"), QStringLiteral("Page 5 Ravolux goal thermal"));
+    f.messages.confirmAnswers = {false};
+    f.click(QStringLiteral("pnupdate"));
+    QCOMPARE(f.messages.texts(RecordingMessages::Confirmation),
+             QStringList{"Write thermal.dat into slot 5? The set has compass.dat there."});
+    QVERIFY(!f.window->uploadRunning());
+    QCOMPARE(device.reports(), QStringList());
 }
 
 QTEST_MAIN(TestUploaderTab)

@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
@@ -75,10 +77,13 @@ private slots:
     void startLogsTheCheck_data();
     void startLogsTheCheck();
     void noDocumentsFolderNoCheck();
+    void quietStart_data();
+    void quietStart();
     void firmwareNotice_data();
     void firmwareNotice();
     void windowInUseWhileTheServerIsSilent();
     void closesWhileTheServerIsSilent();
+    void linesWaitForTheUploadsEnd();
 };
 
 void TestVersionsNotice::startLogsTheCheck_data()
@@ -131,6 +136,54 @@ void TestVersionsNotice::noDocumentsFolderNoCheck()
     QTest::qWait(200);
     QVERIFY(server.requests().isEmpty());
     QVERIFY(logLines(f).isEmpty());
+}
+
+void TestVersionsNotice::quietStart_data()
+{
+    QTest::addColumn<QString>("checkVersions"); // [Application] CheckVersions; empty: none
+    QTest::addColumn<QByteArray>("noNetwork");  // VYXPAGES_NO_NETWORK; empty: unset
+    QTest::addColumn<bool>("checks");
+    QTest::newRow("CheckVersions=false") << "false" << QByteArray() << false;
+    QTest::newRow("CheckVersions=False") << "False" << QByteArray() << false;
+    QTest::newRow("VYXPAGES_NO_NETWORK=1") << "" << QByteArray("1") << false;
+    QTest::newRow("VYXPAGES_NO_NETWORK=1 over CheckVersions=true")
+        << "true" << QByteArray("1") << false;
+    QTest::newRow("VYXPAGES_NO_NETWORK=0") << "" << QByteArray("0") << true;
+    QTest::newRow("CheckVersions=true") << "true" << QByteArray() << true;
+}
+
+void TestVersionsNotice::quietStart()
+{
+    QFETCH(QString, checkVersions);
+    QFETCH(QByteArray, noNetwork);
+    QFETCH(bool, checks);
+    // A server that never answers: a check once started runs until its time limit.
+    TestHttpServer server;
+    TestHttpServer::Answer silent;
+    silent.silent = true;
+    server.setAnswer(silent);
+    WindowFixture f;
+    f.versionsHost = server.host();
+    if (!checkVersions.isEmpty())
+        QSettings(Settings::defaultPath(), QSettings::IniFormat)
+            .setValue(QStringLiteral("Application/CheckVersions"), checkVersions);
+    const auto unset = qScopeGuard([] { qunsetenv("VYXPAGES_NO_NETWORK"); });
+    if (!noNetwork.isEmpty())
+        qputenv("VYXPAGES_NO_NETWORK", noNetwork);
+    writeVersionsCopy(f, "[Velmora]\nVyxPages=1.2.0\nVyxFirmware=1.3\n");
+
+    QVERIFY(f.start(GetMyDocuments, false));
+    QCOMPARE(f.window->versionsCheckRunning(), checks);
+    if (checks)
+        return;
+    // Off, the copy on disk still names the firmware an upload compares with.
+    Simulator device({QStringLiteral("--firmware"), QStringLiteral("1.2.3")});
+    writePortMapping({{3, device.devicePath()}});
+    uploadToCom3(f);
+    QVERIFY(logLines(f).contains(NEW_FIRMWARE));
+    QVERIFY(!logLines(f).contains(VERSIONS_NOT_UPDATED));
+    QVERIFY(!f.window->versionsCheckRunning());
+    QCOMPARE(server.requests(), QStringList());
 }
 
 void TestVersionsNotice::firmwareNotice_data()
@@ -209,6 +262,39 @@ void TestVersionsNotice::closesWhileTheServerIsSilent()
     QVERIFY(f.window->close());
     f.window.reset();
     QCOMPARE(server.requests(), QStringList{"HEAD /velmora.inf"});
+}
+
+void TestVersionsNotice::linesWaitForTheUploadsEnd()
+{
+    TestHttpServer server;
+    TestHttpServer::Answer held;
+    held.body = "[Velmora]\nVyxPages=1.2.0\nVyxFirmware=1.3\n";
+    held.holdAfter = 10; // the GET waits for release()
+    server.setAnswer(held);
+    WindowFixture f;
+    // The identity reply trickles, a byte every 2.5 s: the upload runs until aborted.
+    Simulator device({QStringLiteral("--trickle"), QStringLiteral("2500")});
+    writePortMapping({{3, device.devicePath()}});
+    f.versionsHost = server.host();
+    QVERIFY(f.start(GetMyDocuments, false));
+    QSignalSpy checked(f.window.get(), &TSMain::versionsChecked);
+    QSignalSpy ended(f.window.get(), &TSMain::uploadEnded);
+
+    f.control<QTabWidget>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
+    choose(f, QStringLiteral("FComPopup"), QStringLiteral("COM3"));
+    choose(f, QStringLiteral("FPagePopup"), QStringLiteral("Page 1 Ravolux flight thermal"));
+    f.messages.confirmAnswers << true; // the empty page
+    f.click(QStringLiteral("pnupdate"));
+    QTRY_VERIFY(logLines(f).contains(QStringLiteral("Connected on COM3")));
+    server.release();
+    QVERIFY(checked.wait(30000));
+    // The check has ended, but its lines never stand inside the upload's log.
+    QVERIFY(f.window->uploadRunning());
+    QVERIFY(!logLines(f).contains(VERSIONS_UPDATED));
+    f.window->uploadJob().abort();
+    QVERIFY(ended.wait(30000));
+    QCOMPARE(logLines(f).mid(logLines(f).size() - 3),
+             (QStringList{"Operation aborted...", VERSIONS_UPDATED, VERSION_IS_CURRENT}));
 }
 
 QTEST_MAIN(TestVersionsNotice)

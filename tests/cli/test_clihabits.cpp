@@ -18,8 +18,8 @@
 
 using vyx::test::builtProgram;
 using vyx::test::CliRun;
-using vyx::test::runCli;
 using vyx::test::readFileBytes;
+using vyx::test::runCli;
 using vyx::test::runProgram;
 using vyx::test::writeFileBytes;
 
@@ -108,6 +108,11 @@ public:
         QByteArray bad = readFileBytes(path("page.dat"));
         bad[100] = char(bad[100] ^ 1);
         writeFileBytes(path("bad.dat"), bad);
+        // An intact page file with bytes after the page stream: its digest
+        // covers them, so only its length gives it away.
+        const QByteArray page = readFileBytes(path("page.dat"));
+        const QByteArray longer = page.first(page.size() - vyx::DIGEST_BYTES) + "more";
+        writeFileBytes(path("long.dat"), longer + vyx::pageDigest(longer));
         QVERIFY(QFile::copy(path("page.dat"), path("latin.dat")));
         const QByteArray latin = QFile::encodeName(path("latin.dat"));
         const QByteArray notUtf8 = QFile::encodeName(m_dir.path()) + "/lat\xe9in.dat";
@@ -328,6 +333,11 @@ void TestCliHabits::completionKnowsCommandsAndOptions()
     }
     QCOMPARE(complete(script, "_vyxpages_cli", {"vyxpages-cli", "upload", "a.dat", "--slot", "1"}),
              (QStringList{"1", "10", "11", "12"}));
+    // "-", standard input, for every command that reads a page.
+    for (const QString command : {"info", "check", "dump", "build", "export", "upload"})
+        QVERIFY2(complete(script, "_vyxpages_cli", {"vyxpages-cli", command, "-"}).contains("-"),
+                 qPrintable(command));
+    QVERIFY(!complete(script, "_vyxpages_cli", {"vyxpages-cli", "ports", "-"}).contains("-"));
     QCOMPARE(complete(completionScript("vyxpages"), "_vyxpages", {"vyxpages", "--v"}),
              QStringList{"--version"});
 }
@@ -475,6 +485,46 @@ void TestCliHabits::namesTextsAndStreams_data()
     QTest::newRow("build from standard input to standard output")
         << "\"$CLI\" build - -o - < page.json" << 0 << QByteArray() << "page.dat"
         << "" << QByteArray();
+    // "-" reads a page from standard input, checked exactly as a file.
+    QTest::newRow("info from standard input")
+        << "\"$CLI\" info - < page.dat" << 0 << QByteArray("standard input: 4112 bytes") << ""
+        << "" << QByteArray();
+    QTest::newRow("dump from standard input")
+        << "\"$CLI\" dump - < page.dat" << 0 << QByteArray("\"text\": \"\\u001b[31mRED\"") << ""
+        << "" << QByteArray();
+    QTest::newRow("check from standard input finds what it finds in the file")
+        << "\"$CLI\" check page.dat | sed 's/^page.dat:/standard input:/' > file.txt; "
+           "\"$CLI\" check - < page.dat > input.txt; cmp file.txt input.txt && test -s input.txt"
+        << 0 << QByteArray() << ""
+        << "" << QByteArray();
+    QTest::newRow("export from standard input")
+        << "\"$CLI\" export - -o - --format png < page.dat" << 0 << QByteArray() << "page.png"
+        << "" << QByteArray();
+    QTest::newRow("a corrupted page on standard input")
+        << "\"$CLI\" info - < bad.dat" << 1 << QByteArray() << ""
+        << "vyxpages-cli info: standard input: " + vyx::PAGE_FILE_CORRUPTED << QByteArray();
+    QTest::newRow("an endless standard input is read no further than a page file's limit")
+        << "yes | \"$CLI\" dump -" << 1 << QByteArray() << ""
+        << "vyxpages-cli dump: standard input: " + vyx::PAGE_FILE_CORRUPTED << QByteArray();
+    QTest::newRow("a corrupted page on standard input opens no port")
+        << "\"$CLI\" upload - --slot 1 --port /nonexistent/tty < bad.dat" << 1 << QByteArray() << ""
+        << "vyxpages-cli upload: standard input: " + vyx::PAGE_FILE_CORRUPTED << QByteArray();
+    QTest::newRow("an endless standard input is not uploaded")
+        << "yes | \"$CLI\" upload - --slot 1 --port /nonexistent/tty" << 1 << QByteArray() << ""
+        << "vyxpages-cli upload: standard input: " + vyx::PAGE_FILE_CORRUPTED << QByteArray();
+    // Only the page stream may go to a slot: an intact page with bytes after it
+    // would be written past the slot.
+    QTest::newRow("a page with bytes after it on standard input is not uploaded")
+        << "\"$CLI\" upload - --slot 1 --port /nonexistent/tty < long.dat" << 1 << QByteArray()
+        << ""
+        << "vyxpages-cli upload: standard input: " + vyx::PAGE_FILE_CORRUPTED << QByteArray();
+    QTest::newRow("a page file with bytes after it is not uploaded")
+        << "\"$CLI\" upload long.dat --slot 1 --port /nonexistent/tty" << 1 << QByteArray() << ""
+        << "vyxpages-cli upload: long.dat: " + vyx::PAGE_FILE_CORRUPTED << QByteArray();
+    QTest::newRow("standard input read twice")
+        << "\"$CLI\" check - - < page.dat" << 2 << QByteArray() << ""
+        << "vyxpages-cli check: - (standard input) is given more than once; it can be read once"
+        << QByteArray();
     QTest::newRow("export PNG to standard output")
         << "\"$CLI\" export page.dat -o - --format png" << 0 << QByteArray() << "page.png"
         << "" << QByteArray();

@@ -189,7 +189,7 @@ void TestArrange::menuAndKeys()
 {
     EditorCore f;
     // Under "Align" in the item menu and the page menu, each entry with its keys.
-    QVERIFY(f.editor().PopupMenu1()->actions().contains(f.editor().alignMenu()->menuAction()));
+    QVERIFY(f.editor().itemMenu()->actions().contains(f.editor().alignMenu()->menuAction()));
     QVERIFY(f.editor().pageMenu()->actions().contains(f.editor().alignMenu()->menuAction()));
     QStringList keys;
     for (const QAction* action : f.editor().alignMenu()->actions()) {

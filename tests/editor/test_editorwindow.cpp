@@ -268,7 +268,7 @@ void TestEditorWindow::rightClickActsOnWhatItHits()
     const QPoint onB = EditorFixture::onCanvas(f.visiblePoint(*b));
     QContextMenuEvent event(QContextMenuEvent::Mouse, onB, f.canvas()->mapToGlobal(onB));
     QApplication::sendEvent(f.canvas(), &event);
-    QMenu* menu = f.editor().PopupMenu1();
+    QMenu* menu = f.editor().itemMenu();
     QTRY_VERIFY(menu->isVisible());
     QCOMPARE(f.page().selected(), b);
     QCOMPARE(b->pos(), QPoint(10, 200));

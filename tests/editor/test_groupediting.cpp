@@ -206,7 +206,7 @@ void TestGroupEditing::deleteAsksOnceNamingTheCount()
     const QStringList names = {t.a->name(), t.b->name()};
     t.f.messages.clear();
     t.f.messages.confirmAnswers = {true};
-    t.f.editor().MenuItem1Click();
+    t.f.editor().deleteSelected();
     QCOMPARE(t.f.messages.texts().size(), 1);
     QVERIFY(t.f.page().items().empty());
     QVERIFY(t.f.editor().selection().isEmpty());
@@ -235,9 +235,9 @@ void TestGroupEditing::restackingKeepsTheGroupsOrder()
     };
     // VF01 and VF03 selected.
     f.editor().select({items[2], items[0]}, items[0]);
-    f.editor().MenuItem2Click();
+    f.editor().bringSelectedToFront();
     QCOMPARE(stack(), QStringList({"VF02", "VF04", "VF01", "VF03"}));
-    f.editor().MenuItem3Click();
+    f.editor().sendSelectedToBack();
     QCOMPARE(stack(), QStringList({"VF01", "VF03", "VF02", "VF04"}));
     // Stacking stays what it always was: no edit of the page file.
     QVERIFY(!f.modified());

@@ -54,7 +54,7 @@ void TestHistory::undoAndRedoWalkTheWholeSession()
     f.editor().rgborderSelectionChanged(1);
     step();
     f.messages.confirmAnswers = {true};
-    f.editor().MenuItem1Click();
+    f.editor().deleteSelected();
     step();
     f.messages.inputAnswers = {QStringLiteral("Hello")};
     QVERIFY(f.doubleClick(QStringLiteral("txt200")));
@@ -92,7 +92,7 @@ void TestHistory::undoneDeletionBringsTheItemBackWhole()
     const int place = f.page().stackIndex(map);
 
     f.messages.confirmAnswers = {true};
-    f.editor().MenuItem1Click();
+    f.editor().deleteSelected();
     QVERIFY(!f.page().find(QStringLiteral("VF01")));
     f.document().undoStack().undo();
 

@@ -284,7 +284,7 @@ void TestItemCommands::deleteAsksFirst()
     f.document().markSaved();
     f.messages.confirmAnswers = {yes};
 
-    f.editor().MenuItem1Click();
+    f.editor().deleteSelected();
 
     QCOMPARE(f.messages.texts(RecordingMessages::Confirmation),
              QStringList(QStringLiteral("Delete Variometer (VF01)?")));
@@ -323,17 +323,17 @@ void TestItemCommands::stackingIsNotAnEdit()
     PageItem* field = f.placeAt(QStringLiteral("img23"), QPoint(20, 20));
     PageItem* map = f.placeAt(QStringLiteral("gra150"), QPoint(0, 0));
     QVERIFY(map && field);
-    f.editor().MenuItem3Click();
+    f.editor().sendSelectedToBack();
     f.document().markSaved();
     const QByteArray saved = EncodePageFile(f.page());
     const QImage before = composePage(f.page());
 
     f.click(QPoint(150, 150));
     QCOMPARE(f.page().selected(), map);
-    f.editor().MenuItem2Click();
+    f.editor().bringSelectedToFront();
     QCOMPARE(f.page().items().back().get(), map);
     QVERIFY(composePage(f.page()) != before);
-    f.editor().MenuItem3Click();
+    f.editor().sendSelectedToBack();
     QCOMPARE(f.page().items().front().get(), map);
 
     QVERIFY(!f.modified());

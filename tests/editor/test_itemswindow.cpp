@@ -86,7 +86,7 @@ void TestItemsWindow::followsEveryEdit()
     f.editor().undo();
     QCOMPARE(rows(*items), placed);
     f.messages.confirmAnswers = {true};
-    f.editor().MenuItem1Click();
+    f.editor().deleteSelected();
     QCOMPARE(rows(*items), QStringList(placed.first()));
     f.editor().undo();
     QCOMPARE(rows(*items), placed);
@@ -121,7 +121,7 @@ void TestItemsWindow::reachesAHiddenItemAndRestacksIt()
     // The row's menu is the item menu, acting on that row's item.
     const QPoint onMap = middleOf(*items, rowNamed(*items, "VF02"));
     emit items->list()->customContextMenuRequested(onMap);
-    QMenu* menu = f.editor().PopupMenu1();
+    QMenu* menu = f.editor().itemMenu();
     QTRY_VERIFY(menu->isVisible());
     QCOMPARE(f.page().selected(), map);
     menu->findChild<QAction*>(QStringLiteral("MenuItem3"))->trigger();
@@ -154,7 +154,7 @@ void TestItemsWindow::openedByKeyAndPageMenuAndKeptInPlace()
     QVERIFY(QTest::qWaitForWindowExposed(items));
     items->resize(300, 250);
     items->hide();
-    QVERIFY(!Settings().itemsWindowGeometry().isEmpty());
+    QVERIFY(!Settings().windowGeometry(SavedWindow::Items).isEmpty());
     ItemsWindow again(f.editor(), Settings());
     again.toggle(f.window.get());
     QVERIFY(QTest::qWaitForWindowExposed(&again));

@@ -164,7 +164,7 @@ void TestKeyboard::menuKeysOpenTheSelectionsMenu()
         press(Qt::Key_F10, Qt::ShiftModifier);
     else
         press(Qt::Key_Menu);
-    QMenu* menu = selected ? f.editor().PopupMenu1() : f.editor().pageMenu();
+    QMenu* menu = selected ? f.editor().itemMenu() : f.editor().pageMenu();
     QTRY_VERIFY(menu->isVisible());
     if (selected) {
         const QPoint atItem = f.canvas()->mapToGlobal(f.canvas()->fromPage(field->rect().center()));

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Gestures of a real pointer on a real X server (Xvfb), driven from outside by
 // xdotool as a user's hand would: a palette sample dragged onto the page, the
-// rubber band, Shift+click, a group and a snapped drag.
+// rubber band, Shift+click, a group and a snapped drag; and the keys of the
+// Pages window, pressed there by the same hand.
 #include "editorfixture.h"
 #include "render/itemfactory.h"
 #include "render/pagepreview.h"
+#include "views/pageswindow.h"
 
 #include <QMenu>
 #include <QProcess>
@@ -25,6 +27,7 @@ private slots:
     void rubberBandAndShiftClick();
     void groupDraggedPastTheEdgeStopsThere();
     void snappedDragShowsItsGuide();
+    void undoInThePagesWindowUndoesTheSet();
 };
 
 namespace {
@@ -176,10 +179,10 @@ void TestRealDrag::rightClickLeavesNoButtonHeld()
     // The item menu opens on the press and takes the release.
     QVERIFY(hand(QStringList{"mousemove"} + xy(screen(f.visiblePoint(*b))) +
                  QStringList{"click", "3"}));
-    QTRY_VERIFY(f.editor().PopupMenu1()->isVisible());
+    QTRY_VERIFY(f.editor().itemMenu()->isVisible());
     QCOMPARE(f.page().selected(), b);
     QVERIFY(hand({"key", "Escape"}));
-    QTRY_VERIFY(!f.editor().PopupMenu1()->isVisible());
+    QTRY_VERIFY(!f.editor().itemMenu()->isVisible());
 
     QVERIFY(hand(QStringList{"mousemove"} + xy(screen(QPoint(150, 250)))));
     QTRY_COMPARE(f.cursorLabels(), QPoint(150, 250));
@@ -309,6 +312,36 @@ void TestRealDrag::snappedDragShowsItsGuide()
     QCOMPARE(field->left, 50);
     QTRY_VERIFY(f.canvas()->grab().toImage().pixel(onGuide) != PageCanvas::GUIDE_COLOUR);
 }
+
+void TestRealDrag::undoInThePagesWindowUndoesTheSet()
+{
+    if (!realPointerAvailable())
+        QSKIP("needs a real X server (run under xvfb-run) and xdotool");
+    EditorFixture f;
+    QVERIFY(f.start());
+    // One edit of the page, one of the set.
+    emit f.window->samplePalette()->sampleDoubleClicked(
+        f.window->samplePalette()->sample(QStringLiteral("img23")));
+    QCOMPARE(f.page().items().size(), 1u);
+    PagesWindow* pages = f.window->pagesWindow();
+    const QString first = f.home.path() + QStringLiteral("/first.dat");
+    const QString second = f.home.path() + QStringLiteral("/second.dat");
+    pages->setSlotFile(0, first);
+    pages->setSlotFile(1, second);
+    pages->swapSlots(0, 1);
+    pages->toggle(f.window.get());
+    QVERIFY(QTest::qWaitForWindowExposed(pages));
+
+    // A click into the Pages window, as a hand brings it to the front, then Ctrl+Z.
+    const QPoint inside = pages->tile(6)->mapToGlobal(pages->tile(6)->rect().center());
+    QVERIFY(hand(QStringList{"mousemove"} + xy(inside) +
+                 QStringList{"sleep", "0.3", "click", "1", "sleep", "0.3", "key", "ctrl+z"}));
+    QTRY_COMPARE(pages->pageSet().pages[0], first);
+    QCOMPARE(pages->pageSet().pages[1], second);
+    QCOMPARE(f.page().items().size(), 1u);
+    QVERIFY(f.window->Modified());
+}
+
 
 QTEST_MAIN(TestRealDrag)
 #include "test_realdrag.moc"

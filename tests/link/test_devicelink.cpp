@@ -80,7 +80,7 @@ QList<PageUpload> twelvePages(const QByteArray& stream)
         QByteArray page = stream;
         for (int i = 0; i < page.size(); i += 97)
             page[i] = char(page[i] + slot);
-        pages << PageUpload{slot, page, QStringLiteral("page%1.dat").arg(slot + 1)};
+        pages << PageUpload{slot, page, QStringLiteral("page%1.dat").arg(slot + 1), QString(), {}};
     }
     return pages;
 }

@@ -25,6 +25,7 @@
 #include <QTest>
 #include <csignal>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 using namespace vyx;
@@ -42,6 +43,9 @@ private slots:
     void cleanup();
     void uploadWritesTheSlotsBlock();
     void uploadToADevicePath();
+    void uploadFromStandardInput();
+    void interruptWhileStandardInputIsRead_data();
+    void interruptWhileStandardInputIsRead();
     void unsavedPortChoiceIsAWarning();
     void uploadWarnsOfTheLayoutAndWrites();
     void uploadComparesWithTheVersionsCopy_data();
@@ -138,6 +142,80 @@ void TestLinkCli::uploadToADevicePath()
     QCOMPARE(run.outLines().first(),
              QStringLiteral("Selected com port: ") + instrument.devicePath());
     QCOMPARE(instrument.block(1, 199), m_stream);
+}
+
+void TestLinkCli::uploadFromStandardInput()
+{
+    Simulator instrument;
+    QProcess cli;
+    cli.setStandardInputFile(m_pageFile);
+    cli.start(test::builtProgram(QStringLiteral("src/cli/vyxpages-cli")),
+              {"upload", "-", "--slot", "3", "--port", instrument.devicePath()});
+    QVERIFY(cli.waitForFinished(30000));
+    QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(cli.exitCode() == 0, cli.readAllStandardError().constData());
+    QCOMPARE(instrument.block(1, 203), m_stream);
+    // The instrument's record says where the page came from.
+    const QStringList slot3 = runCli({"slots"}).outLines().filter(QStringLiteral("Slot 3 "));
+    QCOMPARE(slot3.size(), 1);
+    QVERIFY2(slot3.first().contains(QStringLiteral("from standard input")),
+             qPrintable(slot3.first()));
+}
+
+namespace {
+
+// The system call the main thread of a process waits in; -1 when it runs or
+// cannot be told.
+long waitingSyscall(qint64 pid)
+{
+    QFile file(QStringLiteral("/proc/%1/syscall").arg(pid));
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    bool number = false;
+    const long call = file.readAll().split(' ').first().trimmed().toLong(&number);
+    return number ? call : -1;
+}
+
+} // namespace
+
+void TestLinkCli::interruptWhileStandardInputIsRead_data()
+{
+    QTest::addColumn<bool>("pending"); // Ctrl+C came before the program could take it
+    QTest::newRow("while it waits") << false;
+    QTest::newRow("as the command starts") << true;
+}
+
+void TestLinkCli::interruptWhileStandardInputIsRead()
+{
+    QFETCH(bool, pending);
+    Simulator instrument;
+    // Standard input is a pipe that stays open and empty.
+    QProcess cli;
+    if (pending) {
+        cli.setChildProcessModifier([] {
+            sigset_t interrupt;
+            sigemptyset(&interrupt);
+            sigaddset(&interrupt, SIGINT);
+            sigprocmask(SIG_BLOCK, &interrupt, nullptr);
+            ::raise(SIGINT);
+        });
+    }
+    cli.start(test::builtProgram(QStringLiteral("src/cli/vyxpages-cli")),
+              {"upload", m_pageFile, "--slot", "1", "-", "--slot", "2", "--port",
+               instrument.devicePath()});
+    QVERIFY(cli.waitForStarted());
+    if (!pending) {
+        QTRY_COMPARE_WITH_TIMEOUT(waitingSyscall(cli.processId()), long(SYS_ppoll), 15000);
+        QCOMPARE(::kill(pid_t(cli.processId()), SIGINT), 0);
+    }
+    QVERIFY(cli.waitForFinished(15000));
+    QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(cli.exitCode(), 130);
+    QCOMPARE(QString::fromLocal8Bit(cli.readAllStandardError()),
+             QStringLiteral("vyxpages-cli upload: Operation aborted... before the upload started; "
+                            "nothing was written.\n"));
+    // No port was opened.
+    QCOMPARE(instrument.reports(), QStringList());
 }
 
 // The search stores the port it found; when it cannot, the upload still counts.

@@ -139,9 +139,8 @@ void TestPageCli::buildRefusesBadPages_data()
     QTest::newRow("only zero-width characters")
         << QByteArray(R"({"texts":[{"x":0,"y":0,"text":"\u200b\u200b\u2060"}]})")
         << "text 1: the text has no character that can be shown";
-    QTest::newRow("lone surrogate")
-        << QByteArray(R"({"texts":[{"x":0,"y":0,"text":"A\ud800B"}]})")
-        << "text 1: \"text\" holds half of a surrogate pair";
+    QTest::newRow("lone surrogate") << QByteArray(R"({"texts":[{"x":0,"y":0,"text":"A\ud800B"}]})")
+                                    << "text 1: \"text\" holds half of a surrogate pair";
     QTest::newRow("unknown id") << QByteArray(R"({"fields":[{"id":16,"x":0,"y":0}]})")
                                 << "field 1 (id 16): instrument id 16 is not in the catalog";
     QTest::newRow("unknown option") << QByteArray(R"({"fields":[{"id":3,"option":2,"y":0}]})")

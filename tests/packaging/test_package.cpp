@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The Debian package as a user gets it: built with CPack, unpacked with
-// dpkg-deb, its programs run from the unpacked tree and its desktop entry checked.
+// What the build installs (the files of the Debian package but the ones debian/
+// adds), installed into a folder of its own with cmake --install: its programs
+// run from there, its man page read back, its desktop entry and metainfo
+// checked. tests/packaging/check-debian checks the Debian packages themselves.
 #include "support/cliprocess.h"
 #include "support/testenv.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,18 +27,17 @@ private slots:
     void programsTellTheirVersion_data();
     void programsTellTheirVersion();
     void desktopEntryIsValid();
-    void dependsOnQtAndTheFont();
     void installedExamplesOpen();
-    void lintianAcceptsThePackage();
     void metainfoIsValid();
+    void manPageShowsTheGuide_data();
+    void manPageShowsTheGuide();
+    void changelogsNameTheVersion();
 
 private:
     QString tool(const QString& name);
-    QString field(const QString& name);
 
     std::optional<vyx::test::TestHome> m_home;
     QTemporaryDir m_work;
-    QString m_deb;
     QString m_root;
 };
 
@@ -47,24 +49,15 @@ QString TestPackage::tool(const QString& name)
     return path;
 }
 
-QString TestPackage::field(const QString& name)
-{
-    return QString::fromUtf8(runProgram(tool("dpkg-deb"), {"-f", m_deb, name}).out).trimmed();
-}
-
 void TestPackage::initTestCase()
 {
     m_home.emplace();
-    const CliRun cpack = runProgram(
-        QStringLiteral(VYX_CPACK),
-        {"--config", QStringLiteral(VYX_CPACK_CONFIG), "-B", m_work.filePath("out")}, {}, 240000);
-    QVERIFY2(cpack.status == 0, (cpack.out + cpack.err.toUtf8()).constData());
-    const QStringList debs = QDir(m_work.filePath("out")).entryList({"*.deb"}, QDir::Files);
-    QCOMPARE(debs.size(), 1);
-    m_deb = m_work.filePath("out/" + debs.first());
     m_root = m_work.filePath("root");
-    const CliRun unpack = runProgram(tool("dpkg-deb"), {"-x", m_deb, m_root});
-    QVERIFY2(unpack.status == 0, qPrintable(unpack.err));
+    const CliRun install = runProgram(
+        QStringLiteral(VYX_CMAKE),
+        {"--install", qEnvironmentVariable("VYX_BUILD_DIR"), "--prefix", m_root + "/usr"}, {},
+        240000);
+    QVERIFY2(install.status == 0, (install.out + install.err.toUtf8()).constData());
 }
 
 void TestPackage::holds_data()
@@ -84,8 +77,7 @@ void TestPackage::holds_data()
             << QStringLiteral("usr/share/bash-completion/completions/%1").arg(program);
     QTest::newRow("scalable icon") << "usr/share/icons/hicolor/scalable/apps/vyxpages.svg";
     QTest::newRow("an example page") << "usr/share/vyxpages/examples/thermal.dat";
-    for (const char* doc : {"README.md", "changelog.gz", "changelog.Debian.gz", "copyright"})
-        QTest::newRow(doc) << QStringLiteral("usr/share/doc/vyxpages/%1").arg(doc);
+    QTest::newRow("the guide") << "usr/share/doc/vyxpages/README.md";
     QTest::newRow("metainfo") << "usr/share/metainfo/org.vyxpages.VyxPages.metainfo.xml";
 }
 
@@ -113,9 +105,7 @@ void TestPackage::programsTellTheirVersion()
     const CliRun run = runProgram(m_root + "/usr/bin/" + program, {"--version"});
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QCOMPARE(run.status, 0);
-    // The package's version is the program's and the Debian revision.
-    const QString upstream = field("Version").section('-', 0, 0);
-    QCOMPARE(run.outLines(), QStringList{program + ' ' + upstream});
+    QCOMPARE(run.outLines(), QStringList{program + ' ' + VYX_VERSION});
     QCOMPARE(run.err, QString());
 }
 
@@ -133,17 +123,6 @@ void TestPackage::desktopEntryIsValid()
     QVERIFY(lines.contains("Icon=vyxpages"));
 }
 
-void TestPackage::dependsOnQtAndTheFont()
-{
-    const QStringList depends = field("Depends").split(", ");
-    for (const char* package : {"fonts-liberation2", "libqt6core6", "libqt6gui6", "libqt6widgets6",
-                                "libqt6serialport6"}) {
-        QVERIFY2(std::any_of(depends.begin(), depends.end(),
-                             [&](const QString& d) { return d.split(' ').first() == package; }),
-                 qPrintable(package + QStringLiteral(" not in ") + depends.join(", ")));
-    }
-}
-
 void TestPackage::installedExamplesOpen()
 {
     const QDir examples(m_root + "/usr/share/vyxpages/examples");
@@ -154,18 +133,6 @@ void TestPackage::installedExamplesOpen()
             runProgram(m_root + "/usr/bin/vyxpages-cli", {"info", examples.filePath(page)});
         QVERIFY2(run.status == 0 && run.err.isEmpty(), qPrintable(page + ": " + run.err));
     }
-}
-
-void TestPackage::lintianAcceptsThePackage()
-{
-#ifdef VYX_SANITIZED
-    QSKIP("the sanitizer build is not what the package ships");
-#endif
-    const CliRun run = runProgram(tool("lintian"), {"--fail-on", "error,warning", m_deb}, {}, 240000);
-    // Nothing to say at all: errors and warnings fail, and so would a note
-    // that lintian cannot run.
-    QVERIFY2(run.status == 0, qPrintable(QString::fromUtf8(run.out) + run.err));
-    QCOMPARE(QString::fromUtf8(run.out), QString());
 }
 
 void TestPackage::metainfoIsValid()
@@ -180,6 +147,49 @@ void TestPackage::metainfoIsValid()
     const QString text = QString::fromUtf8(file.readAll());
     QVERIFY(text.contains("<launchable type=\"desktop-id\">vyxpages.desktop</launchable>"));
     QVERIFY(QFileInfo::exists(m_root + "/usr/share/applications/vyxpages.desktop"));
+}
+
+void TestPackage::manPageShowsTheGuide_data()
+{
+    // The guide's signs, which help2man once turned into "??" in the C locale.
+    QTest::addColumn<QString>("words");
+    QTest::newRow("the screen") << QStringLiteral("a page for the 240 × 320 screen");
+    QTest::newRow("smallest zoom") << QStringLiteral("2 × 2");
+    QTest::newRow("largest zoom") << QStringLiteral("8 × 8");
+    QTest::newRow("grid") << QStringLiteral("from 4× up");
+}
+
+void TestPackage::manPageShowsTheGuide()
+{
+    QFETCH(QString, words);
+    // As man shows it: the page's UTF-8 read through preconv, formatted for a
+    // UTF-8 terminal, without its bold and underline; lines joined.
+    const QString page = m_root + "/usr/share/man/man1/vyxpages.1.gz";
+    const CliRun run = runProgram(
+        QStringLiteral("/bin/sh"),
+        {"-c",
+         QStringLiteral("gzip -dc '%1' | '%2' -k -man -Tutf8 -P-cbou").arg(page, tool("groff"))});
+    QCOMPARE(run.status, 0);
+    const QString text = QString::fromUtf8(run.out).simplified();
+    QVERIFY2(text.contains(words), qPrintable(text.left(2000)));
+    QVERIFY(!text.contains("??"));
+}
+
+void TestPackage::changelogsNameTheVersion()
+{
+    // debian/changelog's newest entry packages the version the build has, and
+    // CHANGELOG.md tells what that version brings.
+    QFile debian(QStringLiteral(VYX_SOURCE_DIR "/debian/changelog"));
+    QVERIFY(debian.open(QIODevice::ReadOnly));
+    const QString debianEntry = QString::fromUtf8(debian.readLine());
+    QVERIFY2(debianEntry.startsWith(QStringLiteral("vyxpages (%1-").arg(VYX_VERSION)),
+             qPrintable(debianEntry));
+    QFile upstream(QStringLiteral(VYX_SOURCE_DIR "/CHANGELOG.md"));
+    QVERIFY(upstream.open(QIODevice::ReadOnly));
+    static const QRegularExpression entry(QStringLiteral("^## (\\S+)"),
+                                          QRegularExpression::MultilineOption);
+    QCOMPARE(entry.match(QString::fromUtf8(upstream.readAll())).captured(1),
+             QStringLiteral(VYX_VERSION));
 }
 
 QTEST_MAIN(TestPackage)

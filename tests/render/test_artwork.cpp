@@ -8,11 +8,10 @@
 
 using namespace vyx;
 using vyx::test::Black;
-using vyx::test::White;
 using vyx::test::coloursIn;
+using vyx::test::White;
 
 namespace {
-
 
 QString graphicName(int id, int option)
 {

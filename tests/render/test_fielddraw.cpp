@@ -10,12 +10,12 @@
 
 using namespace vyx;
 using vyx::test::Black;
-using vyx::test::Grey;
-using vyx::test::Silver;
-using vyx::test::White;
 using vyx::test::coloursIn;
+using vyx::test::Grey;
 using vyx::test::holdsCopy;
 using vyx::test::sameRegion;
+using vyx::test::Silver;
+using vyx::test::White;
 
 namespace {
 
@@ -30,7 +30,6 @@ const QRect Efficiency(89, 286, 18, 10);
 const QRect EfficiencyToWp(76, 286, 11, 11);
 const QRect EfficiencyToGoal(145, 278, 11, 11);
 const QRect Glide(89, 296, 18, 9);
-
 
 struct Attributes
 {

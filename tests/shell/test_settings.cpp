@@ -38,6 +38,7 @@ private slots:
     void versionsHostAsWritten_data();
     void versionsHostAsWritten();
     void magnifierRoundTrip();
+    void eachWindowKeepsItsOwnPlace();
     void settingsFileThatIsAPipe();
     void onlyChangedValuesAreWritten();
     void changesOnDiskAreSeen_data();
@@ -268,16 +269,28 @@ void TestSettings::magnifierRoundTrip()
     Settings settings(path);
     QCOMPARE(settings.magnifierZoom(), 4);
     QVERIFY(settings.magnifierGrid());
-    QVERIFY(settings.magnifierGeometry().isEmpty());
+    QVERIFY(settings.windowGeometry(SavedWindow::Magnifier).isEmpty());
     const QByteArray geometry("\x01\xd9\xd0\xcb\x00,\n=;\"", 10);
-    settings.setMagnifierGeometry(geometry);
+    settings.setWindowGeometry(SavedWindow::Magnifier, geometry);
     settings.setMagnifierZoom(7);
     settings.setMagnifierGrid(false);
-    QCOMPARE(settings.magnifierGeometry(), geometry);
+    QCOMPARE(settings.windowGeometry(SavedWindow::Magnifier), geometry);
     QCOMPARE(settings.magnifierZoom(), 7);
     QVERIFY(!settings.magnifierGrid());
     settings.setMagnifierZoom(99);
     QCOMPARE(settings.magnifierZoom(), 4);
+}
+
+void TestSettings::eachWindowKeepsItsOwnPlace()
+{
+    QTemporaryDir dir;
+    Settings settings(dir.filePath(QStringLiteral("VyxPages.cfg")));
+    const QList<SavedWindow> windows{SavedWindow::Main, SavedWindow::Magnifier, SavedWindow::Items,
+                                     SavedWindow::Pages, SavedWindow::Help};
+    for (SavedWindow window : windows)
+        settings.setWindowGeometry(window, QByteArray(1, char('a' + int(window))));
+    for (SavedWindow window : windows)
+        QCOMPARE(settings.windowGeometry(window), QByteArray(1, char('a' + int(window))));
 }
 
 void TestSettings::settingsFileThatIsAPipe()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The versions check against a real HTTP server on the loopback: the download,
 // the copy on disk, the log lines and the progress caption.
+#include "shell/appinfo.h"
 #include "shell/folders.h"
 #include "shell/httpdownload.h"
 #include "shell/settings.h"
@@ -329,6 +330,10 @@ void TestVersionCheck::freshCopy()
     QCOMPARE(result.firmware, firmware);
     QCOMPARE(readFileBytes(m_copy), answer.body);
     QCOMPARE(server.requests(), (QStringList{"HEAD /velmora.inf", "GET /velmora.inf"}));
+    // All the check tells the server; the README says so to the user.
+    const QStringList headers{"Host: " + server.host(), "User-Agent: VyxPages/" + VERSION,
+                              "Connection: close"};
+    QCOMPARE(server.requestHeaders(), (QList<QStringList>{headers, headers}));
 }
 
 void TestVersionCheck::failedDownloadKeepsTheCopy_data()

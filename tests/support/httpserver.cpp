@@ -40,10 +40,13 @@ void TestHttpServer::accept()
             const qsizetype end = request->indexOf("\r\n\r\n");
             if (end < 0)
                 return;
-            const QByteArray line = request->left(request->indexOf("\r\n"));
+            QStringList head =
+                QString::fromLatin1(request->left(end)).split(QStringLiteral("\r\n"));
             request->remove(0, end + 4);
-            m_requests << QString::fromLatin1(line.left(line.lastIndexOf(' ')));
-            answer(socket, line.left(line.indexOf(' ')));
+            const QString line = head.takeFirst();
+            m_requests << line.left(line.lastIndexOf(' '));
+            m_requestHeaders << head;
+            answer(socket, line.left(line.indexOf(' ')).toLatin1());
         });
     }
 }

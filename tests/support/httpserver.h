@@ -56,6 +56,8 @@ public:
     void release();
     // Request lines received so far, without the protocol: "HEAD /velmora.inf".
     QStringList requests() const { return m_requests; }
+    // The header lines of each of those requests.
+    QList<QStringList> requestHeaders() const { return m_requestHeaders; }
     // Bytes written to all connections so far: an endless answer that the
     // client stopped reading stays small.
     qint64 bytesSent() const { return m_bytesSent; }
@@ -70,6 +72,7 @@ private:
     QTcpServer m_server;
     Answer m_answer;
     QStringList m_requests;
+    QList<QStringList> m_requestHeaders;
     QList<QPair<QPointer<QTcpSocket>, QByteArray>> m_held;
     qint64 m_bytesSent = 0;
 };
