@@ -342,6 +342,5 @@ void TestRealDrag::undoInThePagesWindowUndoesTheSet()
     QVERIFY(f.window->Modified());
 }
 
-
 QTEST_MAIN(TestRealDrag)
 #include "test_realdrag.moc"
