@@ -12,8 +12,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QScopeGuard>
-#include <QSettings>
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QTimer>
@@ -145,12 +143,7 @@ void TestHelp::aboutTellsWhetherTheVersionsCheckRuns()
     QFETCH(QByteArray, noNetwork);
     QFETCH(QString, told);
     WindowFixture f;
-    if (!checkVersions.isEmpty())
-        QSettings(Settings::defaultPath(), QSettings::IniFormat)
-            .setValue(QStringLiteral("Application/CheckVersions"), checkVersions);
-    const auto unset = qScopeGuard([] { qunsetenv("VYXPAGES_NO_NETWORK"); });
-    if (!noNetwork.isEmpty())
-        qputenv("VYXPAGES_NO_NETWORK", noNetwork);
+    f.setQuietStart(checkVersions, noNetwork);
     QVERIFY(f.start());
     const QString text = aboutTextAfter([&] { f.click(QStringLiteral("lbversion")); });
     QVERIFY2(text.contains(told), qPrintable(text));

@@ -11,8 +11,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QScopeGuard>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
@@ -131,9 +129,9 @@ void TestVersionsNotice::noDocumentsFolderNoCheck()
     server.serve("[Velmora]\nVyxPages=1.2.1\n");
     WindowFixture f;
     f.versionsHost = server.host();
+    // start() waits for any check to end: one that ran has asked the server.
     QVERIFY(f.start([] { return std::optional<QString>(); }));
     QVERIFY(!f.window->versionsCheckRunning());
-    QTest::qWait(200);
     QVERIFY(server.requests().isEmpty());
     QVERIFY(logLines(f).isEmpty());
 }
@@ -159,17 +157,10 @@ void TestVersionsNotice::quietStart()
     QFETCH(bool, checks);
     // A server that never answers: a check once started runs until its time limit.
     TestHttpServer server;
-    TestHttpServer::Answer silent;
-    silent.silent = true;
-    server.setAnswer(silent);
+    server.keepSilent();
     WindowFixture f;
     f.versionsHost = server.host();
-    if (!checkVersions.isEmpty())
-        QSettings(Settings::defaultPath(), QSettings::IniFormat)
-            .setValue(QStringLiteral("Application/CheckVersions"), checkVersions);
-    const auto unset = qScopeGuard([] { qunsetenv("VYXPAGES_NO_NETWORK"); });
-    if (!noNetwork.isEmpty())
-        qputenv("VYXPAGES_NO_NETWORK", noNetwork);
+    f.setQuietStart(checkVersions, noNetwork);
     writeVersionsCopy(f, "[Velmora]\nVyxPages=1.2.0\nVyxFirmware=1.3\n");
 
     QVERIFY(f.start(GetMyDocuments, false));
@@ -216,9 +207,7 @@ void TestVersionsNotice::firmwareNotice()
 void TestVersionsNotice::windowInUseWhileTheServerIsSilent()
 {
     TestHttpServer server;
-    TestHttpServer::Answer silent;
-    silent.silent = true;
-    server.setAnswer(silent);
+    server.keepSilent();
     WindowFixture f;
     Simulator device({QStringLiteral("--firmware"), QStringLiteral("1.2.3")});
     writePortMapping({{3, device.devicePath()}});
@@ -248,9 +237,7 @@ void TestVersionsNotice::windowInUseWhileTheServerIsSilent()
 void TestVersionsNotice::closesWhileTheServerIsSilent()
 {
     TestHttpServer server;
-    TestHttpServer::Answer silent;
-    silent.silent = true;
-    server.setAnswer(silent);
+    server.keepSilent();
     WindowFixture f;
     f.versionsHost = server.host();
     QVERIFY(f.start(GetMyDocuments, false));

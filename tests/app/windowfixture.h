@@ -7,6 +7,7 @@
 #include "support/recordingmessages.h"
 #include "support/testenv.h"
 
+#include <QSettings>
 #include <QTest>
 #include <memory>
 
@@ -37,6 +38,26 @@ struct WindowFixture
                QTest::qWaitFor([this] { return !window->versionsCheckRunning(); }, 30000);
     }
 
+    // The two switches of a quiet start, as a user sets them: the setting
+    // [Application] CheckVersions (empty: left out) and VYXPAGES_NO_NETWORK
+    // (empty: unset until the fixture ends).
+    void setQuietStart(const QString& checkVersions, const QByteArray& noNetwork)
+    {
+        if (!checkVersions.isEmpty())
+            QSettings(Settings::defaultPath(), QSettings::IniFormat)
+                .setValue(QStringLiteral("Application/CheckVersions"), checkVersions);
+        if (!noNetwork.isEmpty()) {
+            qputenv("VYXPAGES_NO_NETWORK", noNetwork);
+            m_noNetworkSet = true;
+        }
+    }
+
+    ~WindowFixture()
+    {
+        if (m_noNetworkSet)
+            qunsetenv("VYXPAGES_NO_NETWORK");
+    }
+
     template <typename T> T* control(const QString& name) const
     {
         return window->findChild<T*>(name);
@@ -48,6 +69,9 @@ struct WindowFixture
         QVERIFY2(button, qPrintable(name));
         QTest::mouseClick(button, Qt::LeftButton);
     }
+
+private:
+    bool m_noNetworkSet = false;
 };
 
 } // namespace vyx::test

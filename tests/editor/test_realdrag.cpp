@@ -106,7 +106,7 @@ void TestRealDrag::sampleDraggedOntoThePage()
     QVERIFY(f.start());
     PaletteSample* sample = shownSample(f, QStringLiteral("img23"));
     QTRY_VERIFY(sample->isVisible() && sample->visibleRegion().boundingRect() == sample->rect());
-    QTest::qWait(200);
+    QVERIFY(f.activate());
 
     const QPoint hotSpot(6, 5);
     const QPoint target(80, 120);

@@ -30,6 +30,13 @@ void TestHttpServer::serve(const QByteArray& versionsFile)
     setAnswer(answer);
 }
 
+void TestHttpServer::keepSilent()
+{
+    Answer answer;
+    answer.silent = true;
+    setAnswer(answer);
+}
+
 void TestHttpServer::accept()
 {
     while (QTcpSocket* socket = m_server.nextPendingConnection()) {

@@ -52,6 +52,8 @@ public:
     void setAnswer(const Answer& answer) { m_answer = answer; }
     // Answers 200 with `versionsFile` as the body.
     void serve(const QByteArray& versionsFile);
+    // Accepts every connection and never answers.
+    void keepSilent();
     // Sends what holdAfter kept back and closes.
     void release();
     // Request lines received so far, without the protocol: "HEAD /velmora.inf".
