@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/document.h"
 
+#include "editor/restackitems.h"
 #include "model/messages.h"
 #include "model/page.h"
 #include "model/pagefile.h"
@@ -11,6 +12,7 @@
 #include <QFileInfo>
 #include <QMimeData>
 #include <QUrl>
+#include <algorithm>
 
 namespace vyx {
 
@@ -18,6 +20,12 @@ const QString PROGRAM_TITLE = QStringLiteral("Velmora VyxPages");
 const QString UNTITLED = QStringLiteral("Untitled");
 
 namespace {
+
+// A new stacking order shows in the preview only: the page file has no place for it.
+bool changesPageFile(const QUndoCommand* step)
+{
+    return !dynamic_cast<const RestackItems*>(step);
+}
 
 QString missingFileText(const QString& path)
 {
@@ -29,8 +37,7 @@ QString missingFileText(const QString& path)
 Document::Document(Settings settings, Messages& messages, QObject* parent)
     : QObject(parent), m_settings(std::move(settings)), m_messages(messages)
 {
-    connect(&m_undoStack, &QUndoStack::indexChanged, this,
-            [this] { m_page.setModified(!m_undoStack.isClean()); });
+    connect(&m_undoStack, &QUndoStack::indexChanged, this, &Document::historyMoved);
     connect(&m_page, &Page::modifiedChanged, this, &Document::changed);
 }
 
@@ -38,6 +45,29 @@ Document::~Document()
 {
     // The history empties itself as it goes; there is nothing left to follow it.
     disconnect(&m_undoStack, nullptr, this, nullptr);
+}
+
+void Document::historyMoved(int index)
+{
+    // The step that ran: an undone one stands at the new index, a done, redone
+    // or merged one just below it.
+    const int ran = index < m_historyIndex ? index : index - 1;
+    m_historyIndex = index;
+    if (changesPageFile(m_undoStack.command(ran)))
+        m_page.setModified(differsFromSaved());
+}
+
+bool Document::differsFromSaved() const
+{
+    const int clean = m_undoStack.cleanIndex();
+    if (clean < 0)
+        return true;
+    const int index = m_undoStack.index();
+    for (int step = std::min(clean, index); step < std::max(clean, index); ++step) {
+        if (changesPageFile(m_undoStack.command(step)))
+            return true;
+    }
+    return false;
 }
 
 void Document::markModified()

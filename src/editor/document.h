@@ -41,7 +41,8 @@ public:
     const QByteArray& stream() const { return m_stream; }
     // Every edit of the page is a command here. `Modified` follows the history:
     // reaching its clean index (the page as last opened or saved) clears it,
-    // leaving it sets it.
+    // leaving it sets it; steps that change only the stacking order count for
+    // neither.
     QUndoStack& undoStack() { return m_undoStack; }
     // The page changed where the rules say so without a command (a position
     // the panel refused, an attribute set to the value it had).
@@ -103,6 +104,9 @@ signals:
 private:
     void remember(const QString& path, bool recent);
     void setFileName(const QString& path);
+    void historyMoved(int index);
+    // Whether a step between the clean index and the current one changes the file.
+    bool differsFromSaved() const;
 
     Page m_page;
     QByteArray m_stream;
@@ -112,6 +116,7 @@ private:
     Messages& m_messages;
     QString m_fileName;
     QString m_pageFolder;
+    int m_historyIndex = 0;
 };
 
 // The page file a drag from a file manager carries: its first local file, when

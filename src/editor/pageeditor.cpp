@@ -7,6 +7,7 @@
 #include "editor/editcommand.h"
 #include "editor/moveitem.h"
 #include "editor/propertypanel.h"
+#include "editor/restackitems.h"
 #include "model/definitions.h"
 #include "model/itemnames.h"
 #include "model/items.h"
@@ -500,16 +501,38 @@ void PageEditor::deleteSelected()
 
 void PageEditor::bringSelectedToFront()
 {
-    // Bottom first, so the group keeps its order on top of the rest.
-    for (PageItem* item : m_selection.inStackingOrder())
-        m_page.bringToFront(item);
+    restackSelection(true);
 }
 
 void PageEditor::sendSelectedToBack()
 {
-    const std::vector<PageItem*> items = m_selection.inStackingOrder();
-    for (auto item = items.rbegin(); item != items.rend(); ++item)
-        m_page.sendToBack(*item);
+    restackSelection(false);
+}
+
+void PageEditor::restackSelection(bool toFront)
+{
+    // The group keeps its own order, above or below the rest.
+    const std::vector<PageItem*> group = m_selection.inStackingOrder();
+    if (group.empty())
+        return;
+    std::vector<PageItem*> before;
+    std::vector<PageItem*> rest;
+    for (const auto& item : m_page.items()) {
+        before.push_back(item.get());
+        if (!m_selection.contains(item.get()))
+            rest.push_back(item.get());
+    }
+    std::vector<PageItem*> after = toFront ? rest : group;
+    const std::vector<PageItem*>& top = toFront ? group : rest;
+    after.insert(after.end(), top.begin(), top.end());
+    if (after == before)
+        return;
+    const int count = int(group.size());
+    const QString text = count == 1 ? (toFront ? tr("Bring %1 to front") : tr("Send %1 to back"))
+                                          .arg(itemCaption(*group.front()))
+                                    : (toFront ? tr("Bring %n items to front", nullptr, count)
+                                               : tr("Send %n items to back", nullptr, count));
+    m_document.undoStack().push(new RestackItems(m_page, after, text));
 }
 
 bool PageEditor::keyPress(int key, Qt::KeyboardModifiers modifiers)

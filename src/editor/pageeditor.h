@@ -191,6 +191,10 @@ signals:
     void overlayChanged();
 
 private:
+    // The selected items above (or below) all others, keeping their own order;
+    // one step of the history.
+    void restackSelection(bool toFront);
+
     // Placing.
     void placeSample(const Sample& sample, std::optional<QPoint> dropCorner);
     void placeGraphic(const Sample& sample, std::optional<QPoint> dropCorner, int number);

@@ -193,6 +193,24 @@ void Page::sendToBack(PageItem* item)
     emit stackingChanged();
 }
 
+void Page::restack(const std::vector<PageItem*>& order)
+{
+    // Items the order leaves out keep their places below it.
+    std::vector<std::unique_ptr<PageItem>> rest;
+    for (auto& item : m_items) {
+        if (std::find(order.begin(), order.end(), item.get()) == order.end())
+            rest.push_back(std::move(item));
+    }
+    for (PageItem* listed : order) {
+        const auto it = std::find_if(m_items.begin(), m_items.end(),
+                                     [listed](const auto& item) { return item.get() == listed; });
+        if (it != m_items.end())
+            rest.push_back(std::move(*it));
+    }
+    m_items = std::move(rest);
+    emit stackingChanged();
+}
+
 void Page::notifyChanged(PageItem* item)
 {
     emit itemChanged(item);

@@ -103,6 +103,8 @@ public:
 
     void bringToFront(PageItem* item);
     void sendToBack(PageItem* item);
+    // Puts the listed items in this order, bottom first.
+    void restack(const std::vector<PageItem*>& order);
     // Announces that an item's geometry, attributes or picture changed.
     void notifyChanged(PageItem* item);
 

@@ -239,7 +239,13 @@ void TestGroupEditing::restackingKeepsTheGroupsOrder()
     QCOMPARE(stack(), QStringList({"VF02", "VF04", "VF01", "VF03"}));
     f.editor().sendSelectedToBack();
     QCOMPARE(stack(), QStringList({"VF01", "VF03", "VF02", "VF04"}));
-    // Stacking stays what it always was: no edit of the page file.
+    // One step each, named for the group; the page file is not edited.
+    QCOMPARE(f.editor().undoAction()->text(), QStringLiteral("Undo Send 2 items to back"));
+    QVERIFY(!f.modified());
+    f.editor().undo();
+    QCOMPARE(stack(), QStringList({"VF02", "VF04", "VF01", "VF03"}));
+    f.editor().undo();
+    QCOMPARE(stack(), QStringList({"VF01", "VF02", "VF03", "VF04"}));
     QVERIFY(!f.modified());
 }
 

@@ -30,7 +30,7 @@ private slots:
     void deleteAsksFirst_data();
     void deleteAsksFirst();
     void namesPeopleKnow();
-    void stackingIsNotAnEdit();
+    void stackingIsAStepThatLeavesTheFileAlone();
     void keys_data();
     void keys();
 };
@@ -317,7 +317,7 @@ void TestItemCommands::namesPeopleKnow()
     QCOMPARE(f.page().selected(), vario);
 }
 
-void TestItemCommands::stackingIsNotAnEdit()
+void TestItemCommands::stackingIsAStepThatLeavesTheFileAlone()
 {
     EditorCore f;
     PageItem* field = f.placeAt(QStringLiteral("img23"), QPoint(20, 20));
@@ -333,12 +333,31 @@ void TestItemCommands::stackingIsNotAnEdit()
     f.editor().bringSelectedToFront();
     QCOMPARE(f.page().items().back().get(), map);
     QVERIFY(composePage(f.page()) != before);
-    f.editor().sendSelectedToBack();
-    QCOMPARE(f.page().items().front().get(), map);
-
+    QCOMPARE(f.editor().undoAction()->text(), QStringLiteral("Undo Bring Map to front"));
+    // On top already: no step.
+    const int steps = f.document().undoStack().count();
+    f.editor().bringSelectedToFront();
+    QCOMPARE(f.document().undoStack().count(), steps);
     QVERIFY(!f.modified());
-    QVERIFY(f.document().undoStack().isClean());
     QCOMPARE(EncodePageFile(f.page()), saved);
+
+    // A move after it and undone: the file is as saved again.
+    f.dragMouse(QPoint(150, 150), QPoint(160, 150));
+    QVERIFY(f.modified());
+    f.editor().undo();
+    QVERIFY(!f.modified());
+    f.editor().undo();
+    QCOMPARE(f.page().items().front().get(), map);
+    QCOMPARE(composePage(f.page()), before);
+    QVERIFY(!f.modified());
+    f.editor().redo();
+    QCOMPARE(f.page().items().back().get(), map);
+    QVERIFY(!f.modified());
+
+    // A page marked without a step stays marked through a new stacking order.
+    f.document().markModified();
+    f.editor().sendSelectedToBack();
+    QVERIFY(f.modified());
 }
 
 void TestItemCommands::keys_data()
