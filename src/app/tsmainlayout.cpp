@@ -179,6 +179,26 @@ void TSMain::buildWindow()
                                  tool("helpAction", ToolStrip::Icon::Help)},
                                 header);
     tools->move(header->width() - tools->width() - 4, 4);
+    // Aligning, in the designer tab's row above the panel: the panel itself has
+    // no row to spare.
+    const auto align = [this](const char* action, ToolStrip::Icon icon) {
+        return ToolStrip::Entry{m_editor->alignMenu()->findChild<QAction*>(QLatin1String(action)),
+                                icon};
+    };
+    auto* aligning =
+        new ToolStrip({align("alignLeft", ToolStrip::Icon::AlignLeft),
+                       align("alignHorizontalCentres", ToolStrip::Icon::AlignHorizontalCentres),
+                       align("alignRight", ToolStrip::Icon::AlignRight),
+                       align("alignTop", ToolStrip::Icon::AlignTop),
+                       align("alignVerticalCentres", ToolStrip::Icon::AlignVerticalCentres),
+                       align("alignBottom", ToolStrip::Icon::AlignBottom),
+                       align("distributeHorizontally", ToolStrip::Icon::DistributeHorizontally),
+                       align("distributeVertically", ToolStrip::Icon::DistributeVertically)},
+                      m_tabs);
+    aligning->setObjectName(QStringLiteral("alignStrip"));
+    m_tabs->setCornerWidget(aligning, Qt::TopRightCorner);
+    connect(m_tabs, &QTabWidget::currentChanged, aligning,
+            [this, aligning] { aligning->setVisible(m_tabs->currentWidget() == tabpage); });
     markStartup("editor and keys");
 
     const auto [strip, logo] = artwork.get();

@@ -195,12 +195,15 @@ void PageEditor::buildAlignMenu()
             [this] { distributeSelection(Qt::Horizontal); }),
         add("distributeVertically", tr("Distribute vertically"), Qt::CTRL | Qt::ALT | Qt::Key_V,
             [this] { distributeSelection(Qt::Vertical); })};
-    connect(m_alignMenu, &QMenu::aboutToShow, this, [this, needOne, needThree] {
+    // Enabled as the selection allows, for the menu and the buttons alike.
+    const auto allow = [this, needOne, needThree] {
         for (QAction* action : needOne)
             action->setEnabled(!m_selection.isEmpty());
         for (QAction* action : needThree)
             action->setEnabled(m_selection.size() >= 3);
-    });
+    };
+    allow();
+    connect(&m_selection, &Selection::changed, this, allow);
 }
 
 std::vector<Arrangeable> PageEditor::arrangeables() const

@@ -44,6 +44,45 @@ void drawIcon(QPainter& painter, ToolStrip::Icon icon)
         painter.drawText(QRect(0, 0, IconSize, IconSize), Qt::AlignCenter, QStringLiteral("?"));
         break;
     }
+    // The aligning icons: a line for the edge or centre, and two boxes on it.
+    case ToolStrip::Icon::AlignLeft:
+        painter.drawLine(1, 1, 1, 14);
+        painter.drawRect(3, 3, 10, 3);
+        painter.drawRect(3, 9, 6, 3);
+        break;
+    case ToolStrip::Icon::AlignRight:
+        painter.drawLine(14, 1, 14, 14);
+        painter.drawRect(2, 3, 10, 3);
+        painter.drawRect(6, 9, 6, 3);
+        break;
+    case ToolStrip::Icon::AlignTop:
+        painter.drawLine(1, 1, 14, 1);
+        painter.drawRect(3, 3, 3, 10);
+        painter.drawRect(9, 3, 3, 6);
+        break;
+    case ToolStrip::Icon::AlignBottom:
+        painter.drawLine(1, 14, 14, 14);
+        painter.drawRect(3, 2, 3, 10);
+        painter.drawRect(9, 6, 3, 6);
+        break;
+    case ToolStrip::Icon::AlignHorizontalCentres:
+        painter.drawRect(2, 3, 11, 3);
+        painter.drawRect(4, 9, 7, 3);
+        painter.drawLine(7, 0, 7, 15);
+        break;
+    case ToolStrip::Icon::AlignVerticalCentres:
+        painter.drawRect(3, 2, 3, 11);
+        painter.drawRect(9, 4, 3, 7);
+        painter.drawLine(0, 7, 15, 7);
+        break;
+    case ToolStrip::Icon::DistributeHorizontally:
+        for (int column = 0; column < 3; ++column)
+            painter.drawRect(1 + column * 5, 4, 3, 7);
+        break;
+    case ToolStrip::Icon::DistributeVertically:
+        for (int row = 0; row < 3; ++row)
+            painter.drawRect(4, 1 + row * 5, 7, 3);
+        break;
     }
 }
 
@@ -79,6 +118,8 @@ ToolStrip::ToolStrip(const std::vector<Entry>& entries, QWidget* parent) : QWidg
         button->setToolTip(keys.isEmpty() ? words : tr("%1 (%2)").arg(words, keys));
         button->setAccessibleName(words);
         connect(button, &QToolButton::clicked, action, &QAction::trigger);
+        button->setEnabled(action->isEnabled());
+        connect(action, &QAction::enabledChanged, button, &QWidget::setEnabled);
         row->addWidget(button);
     }
     adjustSize();

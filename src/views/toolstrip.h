@@ -10,9 +10,10 @@ class QIcon;
 namespace vyx {
 
 // A row of small buttons for what is otherwise found only by a key or a menu
-// (the tool windows, the help): each shows a drawn icon, triggers its action
-// and names the action and its keys in its tool tip. The buttons take focus
-// from Tab only, so a click leaves the keys where they were.
+// (the tool windows, the help, aligning): each shows a drawn icon, triggers
+// its action, is enabled when it is and names the action and its keys in its
+// tool tip. The buttons take focus from Tab only, so a click leaves the keys
+// where they were.
 class ToolStrip : public QWidget
 {
     Q_OBJECT
@@ -22,7 +23,15 @@ public:
         Pages,
         Items,
         Magnifier,
-        Help
+        Help,
+        AlignLeft,
+        AlignRight,
+        AlignTop,
+        AlignBottom,
+        AlignHorizontalCentres,
+        AlignVerticalCentres,
+        DistributeHorizontally,
+        DistributeVertically
     };
     struct Entry
     {

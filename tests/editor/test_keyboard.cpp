@@ -11,9 +11,11 @@
 #include "views/magnifier.h"
 #include "views/pageswindow.h"
 
+#include <QAction>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMenu>
+#include <QTabWidget>
 #include <QToolButton>
 
 using namespace vyx;
@@ -28,6 +30,7 @@ private slots:
     void menuKeysOpenTheSelectionsMenu();
     void f2EditsTheSelectedText();
     void toolStripShowsTheWindows();
+    void alignStripActsOnTheSelection();
 };
 
 namespace {
@@ -219,6 +222,40 @@ void TestKeyboard::toolStripShowsTheWindows()
         QTRY_VERIFY2(tool.window() && tool.window()->isVisible(), tool.button);
     }
     QCOMPARE(f.window->size(), size);
+}
+
+void TestKeyboard::alignStripActsOnTheSelection()
+{
+    EditorFixture f;
+    QVERIFY(f.start());
+    PageItem* a = f.placeAt(QStringLiteral("img23"), QPoint(10, 10));
+    PageItem* b = f.placeAt(QStringLiteral("img26"), QPoint(60, 100));
+    PageItem* c = f.placeAt(QStringLiteral("img27"), QPoint(30, 200));
+    QVERIFY(a && b && c);
+    auto* strip = f.control<QWidget>(QStringLiteral("alignStrip"));
+    auto* left = f.control<QToolButton>(QStringLiteral("alignLeftButton"));
+    auto* spread = f.control<QToolButton>(QStringLiteral("distributeVerticallyButton"));
+    QVERIFY(strip && left && spread);
+    QVERIFY(strip->isVisible());
+    QCOMPARE(left->toolTip(), QStringLiteral("Align left edges (Ctrl+Shift+Left)"));
+
+    // Enabled as the selection allows: aligning needs one item, spreading three.
+    f.editor().select({}, nullptr);
+    QVERIFY(!left->isEnabled());
+    f.editor().select({a, b}, b);
+    QVERIFY(left->isEnabled());
+    QVERIFY(!spread->isEnabled());
+    f.editor().select({a, b, c}, a);
+    QVERIFY(spread->isEnabled());
+
+    QTest::mouseClick(left, Qt::LeftButton);
+    QCOMPARE(b->left, 10);
+    QCOMPARE(c->left, 10);
+    QCOMPARE(f.editor().undoAction()->text(), QStringLiteral("Undo Align left edges"));
+
+    // The uploader tab has no items to line up.
+    f.window->findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
+    QVERIFY(!strip->isVisible());
 }
 
 QTEST_MAIN(TestKeyboard)
