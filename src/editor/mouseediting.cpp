@@ -199,11 +199,12 @@ int PageEditor::snapOffset(Qt::Orientation axis, std::initializer_list<int> edge
     return snap->offset;
 }
 
-void PageEditor::showGuides(std::vector<SnapGuide> guides)
+void PageEditor::showGuides(std::vector<SnapGuide> guides, std::vector<SpacingMark> spacing)
 {
-    if (guides == m_guides)
+    if (guides == m_guides && spacing == m_spacing)
         return;
     m_guides = std::move(guides);
+    m_spacing = std::move(spacing);
     emit overlayChanged();
 }
 
@@ -223,7 +224,10 @@ void PageEditor::moveStep(QPoint delta, bool free)
                 Qt::Vertical, {box.top(), box.top() + box.height() / 2, box.top() + box.height()},
                 guides);
     }
-    showGuides(std::move(guides));
+    std::vector<SpacingMark> spacing;
+    if (m_snapIndex && !free)
+        spacing = m_snapIndex->spacing(m_movingBox.translated(delta));
+    showGuides(std::move(guides), std::move(spacing));
     // Nothing is clamped while the button is held; touching an edge already
     // counts as outside.
     bool inside = true;
@@ -253,7 +257,7 @@ void PageEditor::resizeStep(PageItem& item, QPoint at, bool free)
         wanted.rwidth() += snapOffset(Qt::Horizontal, {m_startPos.x() + wanted.width()}, guides);
         wanted.rheight() += snapOffset(Qt::Vertical, {m_startPos.y() + wanted.height()}, guides);
     }
-    showGuides(std::move(guides));
+    showGuides(std::move(guides), {});
     item.left = m_startPos.x();
     item.top = m_startPos.y();
     const QRect outcome = resizeOutcome(item, *row, wanted);
@@ -328,13 +332,14 @@ bool PageEditor::cancelGesture()
 
 void PageEditor::resetGesture()
 {
-    const bool overlayShown = rubberBand().has_value() || !m_guides.empty();
+    const bool overlayShown = rubberBand().has_value() || !m_guides.empty() || !m_spacing.empty();
     m_pressed = m_dragging = m_inReposition = m_inResizing = false;
     m_clickSelectsAlone = m_banding = false;
     m_captured = nullptr;
     m_screenCursor = Qt::ArrowCursor;
     m_snapIndex.reset();
     m_guides.clear();
+    m_spacing.clear();
     if (overlayShown)
         emit overlayChanged();
 }

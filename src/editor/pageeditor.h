@@ -116,6 +116,8 @@ public:
     std::optional<QRect> rubberBand() const;
     // The lines the move or resize in progress snapped to, for the views.
     const std::vector<SnapGuide>& guides() const { return m_guides; }
+    // Gaps of one width beside the moving items, while a drag shows them.
+    const std::vector<SpacingMark>& spacingMarks() const { return m_spacing; }
     // Snapping to edges and centres, on or off: the page menu's check, kept in
     // the settings file.
     bool snapping() const;
@@ -235,7 +237,7 @@ private:
     // The offset that snaps `edges` on `axis`, with its guides added to `guides`.
     int snapOffset(Qt::Orientation axis, std::initializer_list<int> edges,
                    std::vector<SnapGuide>& guides) const;
-    void showGuides(std::vector<SnapGuide> guides);
+    void showGuides(std::vector<SnapGuide> guides, std::vector<SpacingMark> spacing);
     void resizeStep(PageItem& item, QPoint at, bool free);
     void endMove(const std::vector<MovingItem>& moved);
     void endResize(PageItem& item);
@@ -317,6 +319,7 @@ private:
     std::optional<SnapIndex> m_snapIndex;
     int m_snapTolerance = SNAP_DISTANCE;
     std::vector<SnapGuide> m_guides;
+    std::vector<SpacingMark> m_spacing;
     // A press on a member of a group keeps the group for a drag; released
     // without moving, it selects that item alone.
     bool m_clickSelectsAlone = false;

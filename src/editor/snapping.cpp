@@ -21,7 +21,109 @@ void sortOut(std::vector<int>& lines)
     lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
 }
 
+// The spacing rules are written for gaps across; down is across with x and y
+// swapped.
+QRect swapped(QRect box)
+{
+    return QRect(box.y(), box.x(), box.height(), box.width());
+}
+
+// The space between `left` and `right` beside it, as high as they share.
+QRect gapBetween(QRect left, QRect right)
+{
+    const int top = std::max(left.top(), right.top());
+    const int bottom = std::min(left.bottom(), right.bottom());
+    return QRect(left.x() + left.width(), top, right.x() - left.x() - left.width(),
+                 bottom - top + 1);
+}
+
+bool shareRows(QRect a, QRect b)
+{
+    return a.top() <= b.bottom() && b.top() <= a.bottom();
+}
+
+// The nearest of `boxes` to the right of `box` on its line, if any.
+std::optional<QRect> rightNeighbour(const std::vector<QRect>& boxes, QRect box)
+{
+    std::optional<QRect> nearest;
+    for (const QRect& other : boxes) {
+        if (shareRows(box, other) && other.x() >= box.x() + box.width() &&
+            (!nearest || other.x() < nearest->x()))
+            nearest = other;
+    }
+    return nearest;
+}
+
+std::optional<QRect> leftNeighbour(const std::vector<QRect>& boxes, QRect box)
+{
+    std::optional<QRect> nearest;
+    for (const QRect& other : boxes) {
+        if (shareRows(box, other) && other.x() + other.width() <= box.x() &&
+            (!nearest || other.x() + other.width() > nearest->x() + nearest->width()))
+            nearest = other;
+    }
+    return nearest;
+}
+
+// equalSpacing() on the horizontal axis, or on boxes already swapped.
+std::vector<QRect> equalGapsAcross(const std::vector<QRect>& staying, QRect box)
+{
+    std::vector<QRect> beside;
+    if (const std::optional<QRect> left = leftNeighbour(staying, box))
+        beside.push_back(gapBetween(*left, box));
+    if (const std::optional<QRect> right = rightNeighbour(staying, box))
+        beside.push_back(gapBetween(box, *right));
+    std::vector<QRect> marks;
+    const auto mark = [&marks](QRect gap) {
+        if (std::find(marks.begin(), marks.end(), gap) == marks.end())
+            marks.push_back(gap);
+    };
+    for (const QRect& gap : beside) {
+        if (gap.width() <= 0)
+            continue;
+        bool matched = false;
+        for (const QRect& other : beside) {
+            if (other != gap && other.width() == gap.width()) {
+                mark(other);
+                matched = true;
+            }
+        }
+        // Gaps between boxes that stay on the moving box's line.
+        for (const QRect& left : staying) {
+            if (!shareRows(box, left))
+                continue;
+            const std::optional<QRect> right = rightNeighbour(staying, left);
+            if (!right || !shareRows(box, *right))
+                continue;
+            const QRect between = gapBetween(left, *right);
+            // A gap the moving box stands in is not one.
+            const bool holdsBox =
+                box.x() < right->x() && box.x() + box.width() > left.x() + left.width();
+            if (!holdsBox && between.width() == gap.width()) {
+                mark(between);
+                matched = true;
+            }
+        }
+        if (matched)
+            mark(gap);
+    }
+    return marks;
+}
+
 } // namespace
+
+std::vector<SpacingMark> equalSpacing(const std::vector<QRect>& staying, QRect box)
+{
+    std::vector<SpacingMark> marks;
+    for (const QRect& gap : equalGapsAcross(staying, box))
+        marks.push_back({Qt::Horizontal, gap});
+    std::vector<QRect> down;
+    for (const QRect& other : staying)
+        down.push_back(swapped(other));
+    for (const QRect& gap : equalGapsAcross(down, swapped(box)))
+        marks.push_back({Qt::Vertical, swapped(gap)});
+    return marks;
+}
 
 SnapIndex::SnapIndex(const Page& page, const std::vector<PageItem*>& moving)
 {
@@ -30,6 +132,7 @@ SnapIndex::SnapIndex(const Page& page, const std::vector<PageItem*>& moving)
     for (const auto& item : page.items()) {
         if (std::find(moving.begin(), moving.end(), item.get()) != moving.end())
             continue;
+        m_staying.push_back(item->rect());
         addSpan(m_across, item->left, item->width());
         addSpan(m_down, item->top, item->height());
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QRect>
 #include <Qt>
 #include <initializer_list>
 #include <optional>
@@ -21,6 +22,24 @@ struct SnapGuide
 
     bool operator==(const SnapGuide&) const = default;
 };
+
+// Gaps of one width on a line of items, for the views to mark: the gap a
+// moving box leaves to a neighbour and each gap of the same width. On the
+// horizontal axis a gap lies between a right and a left edge; `gap` is the
+// empty space, as high as the two boxes beside it share.
+struct SpacingMark
+{
+    Qt::Orientation axis = Qt::Horizontal;
+    QRect gap;
+
+    bool operator==(const SpacingMark&) const = default;
+};
+
+// The marks for `box` among the boxes that stay, on both axes: where the gap
+// to its nearest neighbour on a side (a box beside it on the same line) equals
+// the gap to the neighbour on the other side or a gap between two boxes that
+// stay on that line. Gaps of no width are not marked.
+std::vector<SpacingMark> equalSpacing(const std::vector<QRect>& staying, QRect box);
 
 // The lines a moving or resized box may snap to: the page's edges and centre
 // lines and the edges and centres of the items that stay, sorted, built once
@@ -43,12 +62,15 @@ public:
     // `edges` (positions on `axis`) on a line; nothing when none is that near.
     std::optional<Snap> snap(Qt::Orientation axis, std::initializer_list<int> edges,
                              int tolerance) const;
+    // equalSpacing() among the items that stay.
+    std::vector<SpacingMark> spacing(QRect box) const { return equalSpacing(m_staying, box); }
 
 private:
     const std::vector<int>& lines(Qt::Orientation axis) const;
 
     std::vector<int> m_across;
     std::vector<int> m_down;
+    std::vector<QRect> m_staying;
 };
 
 } // namespace vyx

@@ -350,7 +350,7 @@ void PageCanvas::drawSelection(QPainter& painter) const
 void PageCanvas::drawGuides(QPainter& painter) const
 {
     const std::vector<SnapGuide>& guides = m_editor->guides();
-    if (guides.empty())
+    if (guides.empty() && m_editor->spacingMarks().empty())
         return;
     const QRect page(m_frame, m_frame, MAXX * m_zoom, MAXY * m_zoom);
     painter.save();
@@ -365,6 +365,21 @@ void PageCanvas::drawGuides(QPainter& painter) const
             painter.drawLine(at, page.top(), at, page.bottom());
         else
             painter.drawLine(page.left(), at, page.right(), at);
+    }
+    // Each gap of the same width: a line through its middle, closed by ticks.
+    for (const SpacingMark& mark : m_editor->spacingMarks()) {
+        const QRect gap(page.topLeft() + mark.gap.topLeft() * m_zoom, mark.gap.size() * m_zoom);
+        if (mark.axis == Qt::Horizontal) {
+            const int y = gap.center().y();
+            painter.drawLine(gap.left(), y, gap.right(), y);
+            painter.drawLine(gap.left(), y - 2, gap.left(), y + 2);
+            painter.drawLine(gap.right(), y - 2, gap.right(), y + 2);
+        } else {
+            const int x = gap.center().x();
+            painter.drawLine(x, gap.top(), x, gap.bottom());
+            painter.drawLine(x - 2, gap.top(), x + 2, gap.top());
+            painter.drawLine(x - 2, gap.bottom(), x + 2, gap.bottom());
+        }
     }
     painter.restore();
 }

@@ -23,6 +23,9 @@ private slots:
     void groupSnapsByItsBox();
     void resizeSnapsTheCorner();
     void checkKeptInTheSettings();
+    void equalSpacing_data();
+    void equalSpacing();
+    void dragShowsEqualGaps();
 };
 
 namespace {
@@ -32,6 +35,21 @@ namespace {
 PageItem* placeMap(Page& page)
 {
     return page.addItem(makeGraphicItem(findInstrugraph(15, 0), QSize(100, 80), QPoint(50, 60)));
+}
+
+// "H 20,0 10x20": a mark as the tables write it, sorted for comparing.
+QStringList written(const std::vector<SpacingMark>& marks)
+{
+    QStringList out;
+    for (const SpacingMark& mark : marks)
+        out << QStringLiteral("%1 %2,%3 %4x%5")
+                   .arg(mark.axis == Qt::Horizontal ? "H" : "V")
+                   .arg(mark.gap.x())
+                   .arg(mark.gap.y())
+                   .arg(mark.gap.width())
+                   .arg(mark.gap.height());
+    out.sort();
+    return out;
 }
 
 } // namespace
@@ -187,6 +205,74 @@ void TestSnapping::checkKeptInTheSettings()
     const QPoint from = f.visiblePoint(*field);
     f.dragMouse(from, from + QPoint(40, 0));
     QCOMPARE(field->left, 48);
+}
+
+void TestSnapping::equalSpacing_data()
+{
+    QTest::addColumn<QList<QRect>>("staying");
+    QTest::addColumn<QRect>("box");
+    QTest::addColumn<QStringList>("marks");
+
+    const QRect a(0, 0, 20, 20);
+    const QRect b(30, 0, 20, 20);
+    QTest::newRow("the gap of two that stay") << QList<QRect>{a, b} << QRect(60, 0, 20, 20)
+                                              << QStringList{"H 20,0 10x20", "H 50,0 10x20"};
+    QTest::newRow("one pixel off") << QList<QRect>{a, b} << QRect(61, 0, 20, 20) << QStringList{};
+    QTest::newRow("centred between two; their gap holds the box")
+        << QList<QRect>{a, QRect(70, 0, 20, 20)} << QRect(35, 0, 20, 20)
+        << QStringList{"H 20,0 15x20", "H 55,0 15x20"};
+    QTest::newRow("not on their line")
+        << QList<QRect>{a, b} << QRect(60, 40, 20, 20) << QStringList{};
+    QTest::newRow("down the page") << QList<QRect>{a, QRect(0, 30, 20, 20)} << QRect(0, 60, 20, 20)
+                                   << QStringList{"V 0,20 20x10", "V 0,50 20x10"};
+    QTest::newRow("touching is no gap")
+        << QList<QRect>{a, QRect(20, 0, 20, 20)} << QRect(40, 0, 20, 20) << QStringList{};
+    QTest::newRow("as high as the two beside it share")
+        << QList<QRect>{QRect(0, 0, 20, 40), QRect(30, 10, 20, 10)} << QRect(60, 0, 20, 20)
+        << QStringList{"H 20,10 10x10", "H 50,10 10x10"};
+}
+
+void TestSnapping::equalSpacing()
+{
+    QFETCH(QList<QRect>, staying);
+    QFETCH(QRect, box);
+    QFETCH(QStringList, marks);
+    QCOMPARE(written(vyx::equalSpacing({staying.begin(), staying.end()}, box)), marks);
+}
+
+void TestSnapping::dragShowsEqualGaps()
+{
+    EditorCore f;
+    f.editor().setSnapping(true);
+    PageItem* a = f.placeAt(QStringLiteral("img23"), QPoint(0, 10));
+    QVERIFY(a);
+    PageItem* b = f.placeAt(QStringLiteral("img26"), QPoint(a->width() + 6, 10));
+    QVERIFY(b);
+    PageItem* c = f.placeAt(QStringLiteral("img27"), QPoint(165, 10));
+    QVERIFY(c);
+    // C dragged to 6 pixels right of B; at 8x only lines it lies on would snap.
+    const int travel = b->left + b->width() + 6 - c->left;
+    const QPoint from = f.visiblePoint(*c);
+    for (const bool alt : {true, false}) {
+        f.editor().VyxPageMouseDown(from, Qt::LeftButton, Qt::NoModifier, 8);
+        const Qt::KeyboardModifiers modifiers = alt ? Qt::AltModifier : Qt::NoModifier;
+        f.moveTo(from + QPoint(travel / 2, 0), modifiers);
+        f.moveTo(from + QPoint(travel, 0), modifiers);
+        QCOMPARE(c->left, b->left + b->width() + 6);
+        const QStringList marks = written(f.editor().spacingMarks());
+        if (alt) {
+            QVERIFY(marks.isEmpty());
+            QVERIFY(f.editor().cancelGesture());
+            continue;
+        }
+        // B's gaps to A and to C, as high as the shorter fields.
+        QStringList expected{QStringLiteral("H %1,10 6x44").arg(a->width()),
+                             QStringLiteral("H %1,10 6x44").arg(b->left + b->width())};
+        expected.sort();
+        QCOMPARE(marks, expected);
+        f.release(from + QPoint(travel, 0));
+        QVERIFY(f.editor().spacingMarks().empty());
+    }
 }
 
 QTEST_MAIN(TestSnapping)
