@@ -65,13 +65,23 @@ std::optional<QRect> leftNeighbour(const std::vector<QRect>& boxes, QRect box)
     return nearest;
 }
 
-// equalSpacing() on the horizontal axis, or on boxes already swapped.
-std::vector<QRect> equalGapsAcross(const std::vector<QRect>& staying, QRect box)
+} // namespace
+
+SpacingIndex::Line::Line(std::vector<QRect> staying) : boxes(std::move(staying))
+{
+    for (const QRect& left : boxes) {
+        if (const std::optional<QRect> right = rightNeighbour(boxes, left))
+            neighbours.emplace_back(left, *right);
+    }
+}
+
+// The marks on the horizontal axis, or on boxes already swapped.
+std::vector<QRect> SpacingIndex::Line::equalGaps(QRect box) const
 {
     std::vector<QRect> beside;
-    if (const std::optional<QRect> left = leftNeighbour(staying, box))
+    if (const std::optional<QRect> left = leftNeighbour(boxes, box))
         beside.push_back(gapBetween(*left, box));
-    if (const std::optional<QRect> right = rightNeighbour(staying, box))
+    if (const std::optional<QRect> right = rightNeighbour(boxes, box))
         beside.push_back(gapBetween(box, *right));
     std::vector<QRect> marks;
     const auto mark = [&marks](QRect gap) {
@@ -89,16 +99,13 @@ std::vector<QRect> equalGapsAcross(const std::vector<QRect>& staying, QRect box)
             }
         }
         // Gaps between boxes that stay on the moving box's line.
-        for (const QRect& left : staying) {
-            if (!shareRows(box, left))
+        for (const auto& [left, right] : neighbours) {
+            if (!shareRows(box, left) || !shareRows(box, right))
                 continue;
-            const std::optional<QRect> right = rightNeighbour(staying, left);
-            if (!right || !shareRows(box, *right))
-                continue;
-            const QRect between = gapBetween(left, *right);
+            const QRect between = gapBetween(left, right);
             // A gap the moving box stands in is not one.
             const bool holdsBox =
-                box.x() < right->x() && box.x() + box.width() > left.x() + left.width();
+                box.x() < right.x() && box.x() + box.width() > left.x() + left.width();
             if (!holdsBox && between.width() == gap.width()) {
                 mark(between);
                 matched = true;
@@ -110,29 +117,55 @@ std::vector<QRect> equalGapsAcross(const std::vector<QRect>& staying, QRect box)
     return marks;
 }
 
+namespace {
+
+std::vector<QRect> swappedAll(const std::vector<QRect>& boxes)
+{
+    std::vector<QRect> out;
+    for (const QRect& box : boxes)
+        out.push_back(swapped(box));
+    return out;
+}
+
 } // namespace
 
-std::vector<SpacingMark> equalSpacing(const std::vector<QRect>& staying, QRect box)
+SpacingIndex::SpacingIndex(const std::vector<QRect>& staying)
+    : m_across(staying), m_down(swappedAll(staying))
+{
+}
+
+std::vector<SpacingMark> SpacingIndex::marks(QRect box) const
 {
     std::vector<SpacingMark> marks;
-    for (const QRect& gap : equalGapsAcross(staying, box))
+    for (const QRect& gap : m_across.equalGaps(box))
         marks.push_back({Qt::Horizontal, gap});
-    std::vector<QRect> down;
-    for (const QRect& other : staying)
-        down.push_back(swapped(other));
-    for (const QRect& gap : equalGapsAcross(down, swapped(box)))
+    for (const QRect& gap : m_down.equalGaps(swapped(box)))
         marks.push_back({Qt::Vertical, swapped(gap)});
     return marks;
 }
 
+namespace {
+
+std::vector<QRect> stayingBoxes(const Page& page, const std::vector<PageItem*>& moving)
+{
+    std::vector<QRect> staying;
+    for (const auto& item : page.items()) {
+        if (std::find(moving.begin(), moving.end(), item.get()) == moving.end())
+            staying.push_back(item->rect());
+    }
+    return staying;
+}
+
+} // namespace
+
 SnapIndex::SnapIndex(const Page& page, const std::vector<PageItem*>& moving)
+    : m_spacing(stayingBoxes(page, moving))
 {
     addSpan(m_across, 0, MAXX);
     addSpan(m_down, 0, MAXY);
     for (const auto& item : page.items()) {
         if (std::find(moving.begin(), moving.end(), item.get()) != moving.end())
             continue;
-        m_staying.push_back(item->rect());
         addSpan(m_across, item->left, item->width());
         addSpan(m_down, item->top, item->height());
     }

@@ -5,6 +5,7 @@
 #include <Qt>
 #include <initializer_list>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace vyx {
@@ -35,11 +36,32 @@ struct SpacingMark
     bool operator==(const SpacingMark&) const = default;
 };
 
-// The marks for `box` among the boxes that stay, on both axes: where the gap
-// to its nearest neighbour on a side (a box beside it on the same line) equals
-// the gap to the neighbour on the other side or a gap between two boxes that
-// stay on that line. Gaps of no width are not marked.
-std::vector<SpacingMark> equalSpacing(const std::vector<QRect>& staying, QRect box);
+// The boxes that stay and the neighbours among them, built once when the
+// button goes down. marks() tells, for a moving `box`, where the gap to its
+// nearest neighbour on a side (a box beside it on the same line) equals the
+// gap to the neighbour on the other side or a gap between two neighbours
+// that stay on that line, on both axes. Gaps of no width are not marked.
+class SpacingIndex
+{
+public:
+    explicit SpacingIndex(const std::vector<QRect>& staying);
+
+    std::vector<SpacingMark> marks(QRect box) const;
+
+private:
+    // The rules are written for gaps across; down is across with x and y swapped.
+    struct Line
+    {
+        explicit Line(std::vector<QRect> staying);
+        std::vector<QRect> equalGaps(QRect box) const;
+
+        std::vector<QRect> boxes;
+        // Each box with its nearest neighbour to the right.
+        std::vector<std::pair<QRect, QRect>> neighbours;
+    };
+    Line m_across;
+    Line m_down;
+};
 
 // The lines a moving or resized box may snap to: the page's edges and centre
 // lines and the edges and centres of the items that stay, sorted, built once
@@ -62,15 +84,15 @@ public:
     // `edges` (positions on `axis`) on a line; nothing when none is that near.
     std::optional<Snap> snap(Qt::Orientation axis, std::initializer_list<int> edges,
                              int tolerance) const;
-    // equalSpacing() among the items that stay.
-    std::vector<SpacingMark> spacing(QRect box) const { return equalSpacing(m_staying, box); }
+    // Equal gaps beside `box` among the items that stay.
+    std::vector<SpacingMark> spacing(QRect box) const { return m_spacing.marks(box); }
 
 private:
     const std::vector<int>& lines(Qt::Orientation axis) const;
 
     std::vector<int> m_across;
     std::vector<int> m_down;
-    std::vector<QRect> m_staying;
+    SpacingIndex m_spacing;
 };
 
 } // namespace vyx

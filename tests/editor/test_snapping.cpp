@@ -237,7 +237,7 @@ void TestSnapping::equalSpacing()
     QFETCH(QList<QRect>, staying);
     QFETCH(QRect, box);
     QFETCH(QStringList, marks);
-    QCOMPARE(written(vyx::equalSpacing({staying.begin(), staying.end()}, box)), marks);
+    QCOMPARE(written(SpacingIndex({staying.begin(), staying.end()}).marks(box)), marks);
 }
 
 void TestSnapping::dragShowsEqualGaps()
