@@ -366,16 +366,17 @@ void PageCanvas::drawGuides(QPainter& painter) const
         else
             painter.drawLine(page.left(), at, page.right(), at);
     }
-    // Each gap of the same width: a line through its middle, closed by ticks.
+    // Each gap of the same width: a line across it, closed by ticks, a quarter
+    // of the way along so that a centre guide does not hide it.
     for (const SpacingMark& mark : m_editor->spacingMarks()) {
         const QRect gap(page.topLeft() + mark.gap.topLeft() * m_zoom, mark.gap.size() * m_zoom);
         if (mark.axis == Qt::Horizontal) {
-            const int y = gap.center().y();
+            const int y = gap.top() + gap.height() / 4;
             painter.drawLine(gap.left(), y, gap.right(), y);
             painter.drawLine(gap.left(), y - 2, gap.left(), y + 2);
             painter.drawLine(gap.right(), y - 2, gap.right(), y + 2);
         } else {
-            const int x = gap.center().x();
+            const int x = gap.left() + gap.width() / 4;
             painter.drawLine(x, gap.top(), x, gap.bottom());
             painter.drawLine(x - 2, gap.top(), x + 2, gap.top());
             painter.drawLine(x - 2, gap.bottom(), x + 2, gap.bottom());
