@@ -253,11 +253,7 @@ void TSMain::buildPropertyPanel()
 {
     label(QStringLiteral("Label17"), QStringLiteral("Field name:"), tabpage, {250, 0});
     lbname = label(QStringLiteral("lbname"), QString(), tabpage, {320, 0});
-    // Made empty, and so a pixel lower than a line of the text it shows later.
-    lbname->setFixedSize(
-        108, lbname->fontMetrics()
-                 .boundingRect(QRect(0, 0, 108, 0), Qt::TextSingleLine, QStringLiteral("VF01"))
-                 .height());
+    lbname->setFixedWidth(108);
 
     SEXPos = spinEdit(QStringLiteral("SEXPos"), QStringLiteral("Position X"), tabpage, 24, 0, MAXX);
     SEYPos = spinEdit(QStringLiteral("SEYPos"), QStringLiteral("Position Y"), tabpage, 48, 0, MAXY);

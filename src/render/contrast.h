@@ -9,8 +9,6 @@ namespace vyx {
 // Text is readable on its ground from this contrast ratio up (WCAG 2, level AA).
 constexpr double READABLE_CONTRAST = 4.5;
 
-// How light a colour looks, from 0 (black) to 1 (white), as WCAG 2 defines it.
-double relativeLuminance(const QColor& colour);
 // From 1 (the same luminance) to 21 (black on white), whichever is lighter.
 double contrastRatio(const QColor& one, const QColor& other);
 // `from` moved `amount` (0 to 1) of the way towards `to`.

@@ -88,15 +88,21 @@ void TestTextFits::captionsFit()
     QVERIFY(f.start());
     TSMain& main = *f.window;
     QCOMPARE(main.size(), QSize(898, 473));
-    // An item selected, so the property panel shows what it can hold.
+    // A free text of twenty letters selected, the longest name the panel
+    // shows, and a field, so it shows what it can hold.
     PaletteSample* variometer = main.samplePalette()->sample(QStringLiteral("img23"));
-    QVERIFY(variometer);
+    PaletteSample* text = main.samplePalette()->sample(QStringLiteral("txt000"));
+    QVERIFY(variometer && text);
+    f.messages.inputAnswers << QStringLiteral("Thermal climb 2.5 ms");
+    main.editor()->GenericOnDblClick(text->identity());
+    QVERIFY(main.editor()->selection().primary());
+    QStringList cut = cutShort(main);
     main.editor()->GenericOnDblClick(variometer->identity());
     for (RollOut* section : main.samplePalette()->sections())
         section->setExpanded(true);
     for (RollOut* section : main.samplePalette()->sections())
         QTRY_COMPARE(section->height(), section->expandedHeight());
-    QStringList cut = cutShort(main);
+    cut << cutShort(main);
     main.findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
     cut << cutShort(main);
     PagesWindow* pages = main.pagesWindow();
