@@ -108,12 +108,20 @@ public:
     explicit PageCanvasAccessible(PageCanvas* canvas)
         : QAccessibleWidget(canvas, QAccessible::Canvas)
     {
+        // Told, so that assistive technology's copy of the children keeps up.
+        m_coming =
+            QObject::connect(&canvas->page(), &Page::itemAdded, canvas,
+                             [this](PageItem* item) { tell(item, QAccessible::ObjectCreated); });
         m_leaving = QObject::connect(&canvas->page(), &Page::itemAboutToBeRemoved, canvas,
-                                     [this](PageItem* item) { forget(item); });
+                                     [this](PageItem* item) {
+                                         tell(item, QAccessible::ObjectDestroyed);
+                                         forget(item);
+                                     });
     }
 
     ~PageCanvasAccessible() override
     {
+        QObject::disconnect(m_coming);
         QObject::disconnect(m_leaving);
         for (const QAccessible::Id id : std::as_const(m_children))
             QAccessible::deleteAccessibleInterface(id);
@@ -167,6 +175,14 @@ public:
 private:
     PageCanvas* canvas() const { return static_cast<PageCanvas*>(widget()); }
 
+    void tell(const PageItem* item, QAccessible::Event what)
+    {
+        if (!QAccessible::isActive())
+            return;
+        QAccessibleEvent event(itemInterface(item), what);
+        QAccessible::updateAccessibility(&event);
+    }
+
     void forget(const PageItem* item)
     {
         if (const auto id = m_children.take(item))
@@ -174,6 +190,7 @@ private:
     }
 
     mutable QHash<const PageItem*, QAccessible::Id> m_children;
+    QMetaObject::Connection m_coming;
     QMetaObject::Connection m_leaving;
 };
 
@@ -197,7 +214,8 @@ void installPageAccessibility()
 
 void announceSelection(PageCanvas& canvas)
 {
-    if (!canvas.isVisible())
+    // Nothing listens: no interface need be made.
+    if (!QAccessible::isActive() || !canvas.isVisible())
         return;
     QAccessibleEvent within(&canvas, QAccessible::SelectionWithin);
     QAccessible::updateAccessibility(&within);

@@ -53,6 +53,7 @@ private slots:
     void inputsHaveNames_data();
     void inputsHaveNames();
     void pageItemsAreChildrenOfThePage();
+    // Needs an AT-SPI session: atspitree.py runs it so.
     void selectionIsAnnounced();
     void tilesTellTheirState();
 };
@@ -157,13 +158,16 @@ void TestAccessibility::selectionIsAnnounced()
     told.clear();
     QAccessible::installUpdateHandler(record);
     f.window->editor()->Highlight(vario);
+    PageItem* netto = place(*f.window, "img25");
     QAccessible::installUpdateHandler(nullptr);
 
     QVERIFY2(told.contains({QStringLiteral("Page"), QAccessible::SelectionWithin}),
              "the page tells that its selection changed");
     QVERIFY2(told.contains({itemTitle(*vario), QAccessible::Focus}),
              "the item selected takes the focus");
-    QCOMPARE(accessible(canvas)->focusChild()->text(QAccessible::Name), itemTitle(*vario));
+    QVERIFY2(netto && told.contains({itemTitle(*netto), QAccessible::ObjectCreated}),
+             "a new item is told as a new child");
+    QCOMPARE(accessible(canvas)->focusChild()->text(QAccessible::Name), itemTitle(*netto));
 }
 
 void TestAccessibility::tilesTellTheirState()
