@@ -116,7 +116,8 @@ void TestDarkPalette::captionsReadable_data()
 {
     QTest::addColumn<QPalette>("colours");
     QTest::addColumn<Shown>("shown");
-    const QPalette light = QStyleFactory::create(QStringLiteral("Fusion"))->standardPalette();
+    // Fusion's own, the style set in initTestCase.
+    const QPalette light = QApplication::style()->standardPalette();
     for (const auto& [theme, colours] :
          {std::pair("light", light), std::pair("dark", darkPalette())}) {
         for (const auto& [name, shown] : {std::pair("designer tab", Shown::DesignerTab),
