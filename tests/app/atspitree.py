@@ -19,7 +19,10 @@ SKIP = 77
 ATSPI = "org.a11y.atspi.Accessible"
 ROOT = "/org/a11y/atspi/accessible/root"
 # The page built below and how the page canvas must present its items.
-PAGE = {"fields": [{"id": 23, "x": 58, "y": 62}], "texts": [{"number": 1, "x": 5, "y": 290, "size": 1, "color": 0, "text": "HELLO"}]}
+PAGE = {
+    "fields": [{"id": 23, "x": 58, "y": 62}],
+    "texts": [{"number": 1, "x": 5, "y": 290, "size": 1, "color": 0, "text": "HELLO"}],
+}
 EXPECTED = [
     ("VF01 \u00b7 Variometer", "X 58, Y 62, width 69, height 44"),
     ("VT01 \u00b7 Text \u201cHELLO\u201d", None),
@@ -72,6 +75,27 @@ def find(bus, name, path, wanted, depth=0):
     return None
 
 
+def page_canvas(bus):
+    """The designer's page as (bus name, path); None while it is not there yet."""
+    try:
+        for name, path in children(bus, "org.a11y.atspi.Registry", ROOT):
+            if describe(bus, name, path)[0].lower() == "vyxpages":
+                found = find(bus, name, path, "Page")
+                if found:
+                    return name, found
+    except dbus.DBusException:
+        pass  # the designer is still building its window
+    return None
+
+
+def items(bus, canvas):
+    """Each child of the page as (name, description, role)."""
+    try:
+        return [describe(bus, n, p) for n, p in children(bus, *canvas)]
+    except dbus.DBusException:
+        return []
+
+
 def in_own_session():
     """Runs this script again in a session bus and on an X server of its own."""
     for tool, package in (("dbus-run-session", "dbus-daemon"), ("xvfb-run", "xvfb")):
@@ -104,20 +128,16 @@ def main():
         subprocess.run([cli, "build", source, "-o", page], env=env, check=True)
         app = subprocess.Popen([designer, page], env=env)
         try:
-            canvas = None
+            # The page opens once the window shows: wait for its items.
             deadline = time.monotonic() + 60
-            while canvas is None and time.monotonic() < deadline:
-                for name, path in children(bus, "org.a11y.atspi.Registry", ROOT):
-                    if describe(bus, name, path)[0].lower() == "vyxpages":
-                        found = find(bus, name, path, "Page")
-                        if found:
-                            canvas = (name, found)
+            shown = []
+            while len(shown) != len(EXPECTED) and time.monotonic() < deadline:
+                canvas = page_canvas(bus)
+                shown = items(bus, canvas) if canvas else []
                 time.sleep(0.2)
-            if canvas is None:
-                sys.exit("the designer's page never showed in the accessibility tree")
-            name, path = canvas
-            role = describe(bus, name, path)[2]
-            shown = [describe(bus, n, p) for n, p in children(bus, name, path)]
+            if not shown:
+                sys.exit("the designer's page never showed its items in the accessibility tree")
+            role = describe(bus, *canvas)[2]
             print("page (%s): %s" % (role, shown))
             if role != "canvas":
                 sys.exit("the page is a %s, not a canvas" % role)
