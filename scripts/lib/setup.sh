@@ -7,6 +7,7 @@ VYX_PACKAGES=(
     qt6-base-dev qt6-serialport-dev qt6-svg-dev libqt6network6 libqt6serialport6 libfontconfig-dev
     fonts-liberation2
     xvfb xauth xdotool
+    dbus-daemon at-spi2-core python3-dbus
     python3
     help2man dpkg-dev desktop-file-utils lintian appstream groff-base
 )

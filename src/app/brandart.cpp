@@ -2,10 +2,12 @@
 #include "app/brandart.h"
 
 #include "app/windowfont.h"
+#include "render/contrast.h"
 
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPalette>
 
 namespace vyx {
 
@@ -96,10 +98,12 @@ QImage decorativeStrip()
     return image;
 }
 
-QImage productLogo()
+QImage productLogo(const QPalette& colours)
 {
+    const QColor ground = colours.color(QPalette::Base);
+    const QColor text = colours.color(QPalette::Text);
     QImage image(446, 48, QImage::Format_RGB32);
-    image.fill(Qt::white);
+    image.fill(ground);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
@@ -116,11 +120,11 @@ QImage productLogo()
 
     QFont product = windowFont(24);
     painter.setFont(product);
-    painter.setPen(QColor(70, 70, 70));
+    painter.setPen(mixed(text, ground, 0.27));
     painter.drawText(QRectF(used.right() + 8, 2, 200, 30), Qt::AlignLeft | Qt::AlignVCenter,
                      QStringLiteral("VyxPages"));
 
-    painter.setPen(QPen(QColor(220, 226, 230), 1));
+    painter.setPen(QPen(mixed(text, ground, 0.88), 1));
     painter.drawLine(0, image.height() - 1, image.width(), image.height() - 1);
     return image;
 }

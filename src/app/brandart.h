@@ -7,13 +7,15 @@
 #include <vector>
 
 class QPainter;
+class QPalette;
 
 namespace vyx {
 
 // The decorative strip on the window's left (190 x 470).
 QImage decorativeStrip();
-// The product logo across the header (446 x 48), on white.
-QImage productLogo();
+// The product logo across the header (446 x 48), on the palette's base colour
+// with its text in the palette's, so it sits in a dark theme as in a light one.
+QImage productLogo(const QPalette& colours);
 
 // The program's icon: the wing on a brand-coloured tile, drawn for each size
 // rather than scaled, so small sizes stay crisp.

@@ -1,20 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/panelbutton.h"
 
+#include "render/contrast.h"
+
 #include <QKeyEvent>
 #include <QPainter>
 
 namespace vyx {
-
-namespace {
-
-const QColor Face = Qt::white;
-const QColor HoverFace(232, 242, 247);
-const QColor PressedFace(205, 226, 236);
-const QColor Border(100, 100, 100);
-const QColor FocusBorder(57, 135, 165);
-
-} // namespace
 
 PanelButton::PanelButton(const QString& caption, QWidget* parent) : QAbstractButton(parent)
 {
@@ -27,17 +19,22 @@ PanelButton::PanelButton(const QString& caption, QWidget* parent) : QAbstractBut
 
 void PanelButton::paintEvent(QPaintEvent*)
 {
-    QPainter painter(this);
-    QColor face = Face;
+    // A white panel in a light theme; every colour from the palette, so the
+    // caption stays readable in a dark one.
+    const QPalette& colours = palette();
+    const QColor base = colours.color(QPalette::Base);
+    const QColor highlight = colours.color(QPalette::Highlight);
+    QColor face = base;
     if (isDown())
-        face = PressedFace;
+        face = mixed(base, highlight, 0.2);
     else if (m_hovered && isEnabled())
-        face = HoverFace;
+        face = mixed(base, highlight, 0.1);
+    QPainter painter(this);
     painter.fillRect(rect(), face);
-    painter.setPen(hasFocus() ? FocusBorder : Border);
+    painter.setPen(hasFocus() ? highlight : mixed(colours.color(QPalette::Text), base, 0.4));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    painter.setPen(isEnabled() ? palette().color(QPalette::WindowText)
-                               : palette().color(QPalette::Disabled, QPalette::WindowText));
+    painter.setPen(
+        colours.color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
     painter.drawText(rect(), Qt::AlignCenter, text());
 }
 

@@ -7,6 +7,7 @@
 #include "app/windowfont.h"
 #include "editor/layoutwatch.h"
 #include "editor/pageeditor.h"
+#include "render/contrast.h"
 #include "views/itemswindow.h"
 #include "views/layoutwarnings.h"
 #include "views/magnifier.h"
@@ -52,6 +53,13 @@ QLabel* label(const QString& name, const QString& caption, QWidget* parent, QPoi
     control->setObjectName(name);
     control->move(at);
     control->adjustSize();
+    // As high as a line of text, also when made empty for a text shown later
+    // (an empty label is a pixel lower).
+    const int line =
+        control->fontMetrics()
+            .boundingRect(QRect(0, 0, QWIDGETSIZE_MAX, 0), Qt::TextSingleLine, QStringLiteral("X"))
+            .height();
+    control->resize(control->width(), qMax(control->height(), line));
     return control;
 }
 
@@ -64,22 +72,35 @@ void setTextColour(QWidget* widget, const QColor& colour)
     widget->setPalette(colours);
 }
 
+// Between the text colour and the ground: 0 is the text's own colour, 1 the ground's.
+void setTextTowardsGround(QWidget* widget, double amount)
+{
+    const QPalette& colours = widget->palette();
+    setTextColour(widget, mixed(colours.color(QPalette::WindowText),
+                                colours.color(QPalette::Window), amount));
+}
+
+void useBaseColours(QWidget* widget)
+{
+    widget->setAutoFillBackground(true);
+    widget->setPalette(onBase(widget->palette()));
+}
+
 QWidget* whitePane(QWidget* parent, const QRect& geometry)
 {
     auto* pane = new QWidget(parent);
     pane->setGeometry(geometry);
-    pane->setAutoFillBackground(true);
-    QPalette colours = pane->palette();
-    colours.setColor(QPalette::Window, Qt::white);
-    pane->setPalette(colours);
+    useBaseColours(pane);
     return pane;
 }
 
 QSpinBox* spinEdit(const QString& name, const QString& caption, QWidget* parent, int y, int minimum,
                    int maximum)
 {
-    label(name + QStringLiteral("Label"), caption, parent, {250, y + 3});
+    QLabel* named = label(name + QStringLiteral("Label"), caption, parent, {250, y + 3});
     auto* spin = new QSpinBox(parent);
+    // A screen reader names the field by its label.
+    named->setBuddy(spin);
     spin->setObjectName(name);
     spin->setRange(minimum, maximum);
     spin->setGeometry(309, y, 56, 21);
@@ -111,15 +132,13 @@ void TSMain::buildWindow()
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(CLIENT_WIDTH, CLIENT_HEIGHT);
     setFont(windowFont());
-    setAutoFillBackground(true);
-    QPalette colours = QWidget::palette();
-    colours.setColor(QPalette::Window, Qt::white);
-    setPalette(colours);
+    useBaseColours(this);
     markStartup("window fonts");
     // The strip and the logo take about as long to draw as the controls take
     // to build: they are drawn beside them, once the window's font is known.
-    auto artwork =
-        std::async(std::launch::async, [] { return std::pair(decorativeStrip(), productLogo()); });
+    auto artwork = std::async(std::launch::async, [colours = palette()] {
+        return std::pair(decorativeStrip(), productLogo(colours));
+    });
 
     QWidget* left = whitePane(this, {1, 1, 636, 471});
     m_brandStrip = new QLabel(left);
@@ -140,7 +159,7 @@ void TSMain::buildWindow()
     m_productLogo->setObjectName(QStringLiteral("Image2"));
     m_productLogo->setGeometry(0, 0, 446, 48);
     lbversion = label(QStringLiteral("lbversion"), QStringLiteral("Ver.:"), header, {200, 32});
-    setTextColour(lbversion, QColor(0x60, 0x60, 0x60));
+    setTextTowardsGround(lbversion, 0.3);
     lbversion->setToolTip(QStringLiteral("About VyxPages"));
     lbversion->setCursor(Qt::PointingHandCursor);
     lbversion->installEventFilter(this);
@@ -247,7 +266,7 @@ void TSMain::buildDesignerTab()
     notice->setWordWrap(true);
     notice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     notice->setFont(windowFont(9));
-    setTextColour(notice, QColor(0x50, 0x50, 0x50));
+    setTextTowardsGround(notice, 0.3);
 }
 
 void TSMain::buildPropertyPanel()
@@ -335,7 +354,7 @@ void TSMain::buildUploaderTab()
     frame->setObjectName(QStringLiteral("imguploadframe"));
     frame->setGeometry(8, 8, MAXX + 2, MAXY + 2);
     frame->setFrameStyle(QFrame::Box | QFrame::Plain);
-    setTextColour(frame, QColor(0x80, 0x80, 0x80));
+    setTextTowardsGround(frame, 0.5);
     imgupload = new QLabel(frame);
     imgupload->setObjectName(QStringLiteral("imgupload"));
     imgupload->setGeometry(1, 1, MAXX, MAXY);
@@ -361,6 +380,7 @@ void TSMain::buildUploaderTab()
     m_logView->setObjectName(QStringLiteral("Memo1"));
     m_logView->setGeometry(258, 88, 180, 240);
     m_logView->setReadOnly(true);
+    m_logView->setAccessibleName(tr("Uploader log"));
     m_logView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_logView->setContextMenuPolicy(Qt::CustomContextMenu);
     m_logMenu = new QMenu(m_logView);
@@ -381,6 +401,7 @@ void TSMain::buildUploaderTab()
     m_uploadProgress->setRange(0, 9326);
     m_uploadProgress->setValue(0);
     m_uploadProgress->setTextVisible(false);
+    m_uploadProgress->setAccessibleName(tr("Upload progress"));
     m_uploadProgress->hide();
 
     // A button, shown only while a connection runs, so Escape reaches it then alone.
@@ -392,7 +413,8 @@ void TSMain::buildUploaderTab()
         QStringLiteral("Click here to abort current operation") +
         tr(" (%1)").arg(QKeySequence(Qt::Key_Escape).toString(QKeySequence::NativeText)));
     QPalette red = lbabort->palette();
-    red.setColor(QPalette::ButtonText, QColor(0xc0, 0x00, 0x00));
+    red.setColor(QPalette::ButtonText,
+                 readableOn(QColor(0xc0, 0x00, 0x00), red.color(QPalette::Button)));
     lbabort->setPalette(red);
     lbabort->hide();
     connect(lbabort, &QPushButton::clicked, this, &TSMain::lbabortClick);

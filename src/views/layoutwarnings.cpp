@@ -3,6 +3,7 @@
 
 #include "editor/layoutwatch.h"
 #include "editor/pageeditor.h"
+#include "render/contrast.h"
 #include "shell/argumentnames.h"
 
 #include <QMenu>
@@ -31,10 +32,13 @@ void LayoutWarningsButton::showCount()
 {
     const std::size_t count = m_watch.findings().size();
     // Styled when first shown: a style sheet made at start would slow every
-    // start, with or without a warning.
+    // start, with or without a warning. Orange, lighter on a dark ground.
     if (count > 0 && styleSheet().isEmpty())
-        setStyleSheet(QStringLiteral("QToolButton { color: #b05a00; padding: 0px; } "
-                                     "QToolButton::menu-indicator { image: none; }"));
+        setStyleSheet(
+            QStringLiteral("QToolButton { color: %1; padding: 0px; } "
+                           "QToolButton::menu-indicator { image: none; }")
+                .arg(readableOn(QColor(0xb0, 0x5a, 0x00), palette().color(QPalette::Window))
+                         .name()));
     const QString text = count == 1 ? QStringLiteral("1 layout warning")
                                     : QStringLiteral("%1 layout warnings").arg(count);
     // Told at every step of a drag: the button is laid out only when its words change.

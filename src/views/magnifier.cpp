@@ -44,6 +44,7 @@ Magnifier::Magnifier(PageEditor& editor, Settings settings, QWidget* parent)
 
     m_canvas = new PageCanvas(editor.page(), nullptr, 0);
     m_canvas->setObjectName(QStringLiteral("magnifierCanvas"));
+    m_canvas->setAccessibleName(tr("Magnified page"));
     m_canvas->setEditor(&editor);
     m_scroll = new QScrollArea(this);
     m_scroll->setWidget(m_canvas);
@@ -55,6 +56,9 @@ Magnifier::Magnifier(PageEditor& editor, Settings settings, QWidget* parent)
     m_zoomOut =
         zoomButton(QStringLiteral("\u2212"), tr("Zoom out (%1, Ctrl+wheel)").arg(out), this);
     m_zoomIn = zoomButton(QStringLiteral("+"), tr("Zoom in (%1, Ctrl+wheel)").arg(in), this);
+    // Read out by name, not as a minus and a plus sign.
+    m_zoomOut->setAccessibleName(tr("Zoom out"));
+    m_zoomIn->setAccessibleName(tr("Zoom in"));
     m_zoomLabel = new QLabel(this);
     m_zoomLabel->setObjectName(QStringLiteral("zoomLabel"));
     m_zoomLabel->setMinimumWidth(28);

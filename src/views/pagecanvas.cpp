@@ -7,6 +7,7 @@
 #include "editor/sample.h"
 #include "model/page.h"
 #include "render/pagepreview.h"
+#include "views/pageaccessible.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -107,6 +108,8 @@ PageCanvas::PageCanvas(Page& page, QWidget* parent, int frame)
     : QWidget(parent), m_page(page), m_frame(frame)
 {
     setObjectName(QStringLiteral("VyxPage"));
+    installPageAccessibility();
+    setAccessibleName(tr("Page"));
     setContentsMargins(frame, frame, frame, frame);
     setFixedSize(MAXX + 2 * frame, MAXY + 2 * frame);
     setMouseTracking(true);
@@ -135,13 +138,17 @@ PageCanvas::PageCanvas(Page& page, QWidget* parent, int frame)
 
 void PageCanvas::setEditor(PageEditor* editor)
 {
-    if (m_editor)
+    if (m_editor) {
         disconnect(m_editor, nullptr, this, nullptr);
+        disconnect(&m_editor->selection(), nullptr, this, nullptr);
+    }
     m_editor = editor;
     setAcceptDrops(editor != nullptr);
     setFocusPolicy(editor ? Qt::StrongFocus : Qt::NoFocus);
-    if (editor)
-        connect(editor, &PageEditor::overlayChanged, this, qOverload<>(&QWidget::update));
+    if (!editor)
+        return;
+    connect(editor, &PageEditor::overlayChanged, this, qOverload<>(&QWidget::update));
+    connect(&editor->selection(), &Selection::changed, this, [this] { announceSelection(*this); });
 }
 
 void PageCanvas::setLayoutWatch(const LayoutWatch* watch)

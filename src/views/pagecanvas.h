@@ -41,6 +41,8 @@ public:
 
     PageCanvas(Page& page, QWidget* parent, int frame = FRAME);
 
+    Page& page() const { return m_page; }
+    PageEditor* editor() const { return m_editor; }
     void setEditor(PageEditor* editor);
     // The findings whose overlapping items the overlay outlines; none without.
     void setLayoutWatch(const LayoutWatch* watch);

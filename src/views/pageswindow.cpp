@@ -87,6 +87,7 @@ SlotTile::SlotTile(PagesWindow& window, int slot) : QWidget(&window), m_window(w
     setAcceptDrops(true);
     setToolTip(slotCaption(slot));
     setFocusPolicy(Qt::StrongFocus);
+    describe();
 }
 
 QSize SlotTile::sizeHint() const
@@ -100,13 +101,26 @@ void SlotTile::setContent(const QImage& halfPicture, const QString& fileLine,
     m_picture = halfPicture;
     m_fileLine = fileLine;
     m_stateLine = stateLine;
+    describe();
     update();
 }
 
 void SlotTile::setOutcome(SlotOutcome outcome)
 {
     m_outcome = outcome;
+    describe();
     update();
+}
+
+void SlotTile::describe()
+{
+    QStringList parts{slotCaption(m_slot)};
+    if (!m_fileLine.isEmpty())
+        parts << m_fileLine;
+    if (m_outcome != SlotOutcome::None)
+        parts << outcomeText(m_outcome);
+    parts << m_stateLine.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    setAccessibleName(parts.join(QStringLiteral(", ")));
 }
 
 int SlotTile::draggedSlot(const QMimeData* data)

@@ -81,6 +81,8 @@ protected:
 
 private:
     void showMenu(QPoint globalAt);
+    // Its name to a screen reader: what it shows, in the order shown.
+    void describe();
 
     PagesWindow& m_window;
     int m_slot;

@@ -5,6 +5,7 @@
 #include "model/itemnames.h"
 #include "model/page.h"
 #include "render/artwork.h"
+#include "render/contrast.h"
 #include "render/pagefonts.h"
 #include "views/rollout.h"
 
@@ -188,10 +189,16 @@ PaletteSample::PaletteSample(const QString& name, QWidget* parent) : QLabel(pare
         m_tag = -1;
         QFont font = pageFont(textSampleHeight(parsed->size));
         setFont(font);
+        // A picture of the device's text: its own colour on the device's white.
         QPalette colours = palette();
         colours.setColor(QPalette::WindowText, TextSampleColours[parsed->colour & 3]);
+        colours.setColor(QPalette::Window, Qt::white);
         setPalette(colours);
+        setAutoFillBackground(true);
         setText(QStringLiteral("Abcd"));
+        setAccessibleName(tr("Free text, size %1, %2")
+                              .arg(parsed->size)
+                              .arg(parsed->colour == 3 ? tr("grey") : tr("black")));
         adjustSize();
         return;
     }
@@ -199,6 +206,13 @@ PaletteSample::PaletteSample(const QString& name, QWidget* parent) : QLabel(pare
     if (parsed->kind == SampleName::Graphic)
         m_hint = QString::number(parsed->option);
     setFixedSize(palettePictureSize(name));
+}
+
+void PaletteSample::setCaption(const QString& caption)
+{
+    m_caption = caption;
+    if (!caption.isEmpty())
+        setAccessibleName(caption);
 }
 
 QImage PaletteSample::picture() const
@@ -275,9 +289,10 @@ Palette::Palette(QWidget* parent) : QScrollArea(parent)
     setWidgetResizable(true);
 
     auto* content = new QWidget;
+    // White in a light theme, as the window's panes are; the captions keep
+    // the text colour that goes with the ground.
     content->setAutoFillBackground(true);
-    QPalette white = content->palette();
-    white.setColor(QPalette::Window, Qt::white);
+    const QPalette white = onBase(content->palette());
     content->setPalette(white);
     setPalette(white);
     auto* column = new QVBoxLayout(content);

@@ -44,7 +44,8 @@ public:
     bool isText() const { return m_tag < 0; }
     // The palette's caption over the sample ("Variometer").
     QString caption() const { return m_caption; }
-    void setCaption(const QString& caption) { m_caption = caption; }
+    // Also its name to a screen reader, when it has one.
+    void setCaption(const QString& caption);
     // Drawn faint while its instrument is on the page; it still drags, so a
     // second try still hears why it is refused.
     bool dimmed() const { return m_dimmed; }

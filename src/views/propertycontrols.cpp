@@ -110,7 +110,13 @@ void PropertyControls::showItem(const PanelContent& c)
     // Filling the panel is not a change by the user: no handler runs.
     const QSignalBlocker x(w.SEXPos), y(w.SEYPos), width(w.SEwdt), height(w.SEhgt),
         reverse(w.chkreverse), border(w.rgborder), label(w.rglabel), size(w.rgsize);
-    w.lbname->setText(c.name);
+    // A free text's long name ends in an ellipsis; the whole of it is in the
+    // tip and for a screen reader.
+    const QString shown =
+        w.lbname->fontMetrics().elidedText(c.name, Qt::ElideRight, w.lbname->width());
+    w.lbname->setText(shown);
+    w.lbname->setToolTip(shown == c.name ? QString() : c.name);
+    w.lbname->setAccessibleName(c.name);
     showSpin(w.SEXPos, w.LBXFixed, c.x);
     showSpin(w.SEYPos, w.LBYFixed, c.y);
     showSpin(w.SEwdt, w.LBWFixed, c.width);

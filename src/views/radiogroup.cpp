@@ -13,7 +13,9 @@ RadioGroup::RadioGroup(const QString& title, const QStringList& items, int colum
 {
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(4, 0, 2, 0);
-    grid->setHorizontalSpacing(2);
+    // Side by side in a narrow box, the captions need every pixel; the next
+    // button's own indicator keeps them apart.
+    grid->setHorizontalSpacing(0);
     grid->setVerticalSpacing(0);
     for (int i = 0; i < items.size(); ++i) {
         auto* button = new QRadioButton(items.at(i), this);

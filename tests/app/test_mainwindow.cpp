@@ -188,7 +188,7 @@ void TestMainWindow::artworkDrawnBesideTheWindowIsTheSame()
     QCOMPARE(f.control<QLabel>(QStringLiteral("Image1"))->pixmap().toImage(),
              QPixmap::fromImage(decorativeStrip()).toImage());
     QCOMPARE(f.control<QLabel>(QStringLiteral("Image2"))->pixmap().toImage(),
-             QPixmap::fromImage(productLogo()).toImage());
+             QPixmap::fromImage(productLogo(f.window->palette())).toImage());
 }
 
 void TestMainWindow::pageSlotMenu()
