@@ -15,13 +15,16 @@
 namespace vyx {
 
 const QString PROGRAM_TITLE = QStringLiteral("Velmora VyxPages");
-const QString UNTITLED = QStringLiteral("Untitled");
+QString untitledName()
+{
+    return Document::tr("Untitled");
+}
 
 namespace {
 
 QString missingFileText(const QString& path)
 {
-    return QStringLiteral("The page file %1 does not exist.").arg(QDir::toNativeSeparators(path));
+    return Document::tr("The page file %1 does not exist.").arg(QDir::toNativeSeparators(path));
 }
 
 } // namespace
@@ -53,7 +56,7 @@ void Document::markSaved()
 
 QString Document::displayName() const
 {
-    return m_fileName.isEmpty() ? UNTITLED : QFileInfo(m_fileName).fileName();
+    return m_fileName.isEmpty() ? untitledName() : QFileInfo(m_fileName).fileName();
 }
 
 QString Document::windowTitle() const

@@ -28,9 +28,9 @@ const QString EMPTY_LINE = QStringLiteral(" ");
 const QString STATUS_PAGE_FINISHED = QStringLiteral("Page upload finished.");
 const QString STATUS_ABORT = QStringLiteral("Operation aborted...");
 const QString STATUS_WRITE_FAILURE = QStringLiteral("Failed to write device...");
-const QString NO_PAGE_SELECTED =
-    QStringLiteral("You must select the destination page. Please use set page button to select "
-                   "the destination page ID");
+const QString NO_PAGE_SELECTED = QStringLiteral(
+    QT_TRANSLATE_NOOP("DeviceLink", "You must select the destination page. Please use set page "
+                                    "button to select the destination page ID"));
 
 QString recordFailureLine(const QString& reason)
 {

@@ -17,8 +17,8 @@ LayoutWarningsButton::LayoutWarningsButton(const LayoutWatch& watch, PageEditor&
     setAutoRaise(true);
     setPopupMode(QToolButton::InstantPopup);
     setToolButtonStyle(Qt::ToolButtonTextOnly);
-    setToolTip(QStringLiteral("What the instrument will show otherwise than this preview. "
-                              "Click to list them; choosing one selects its item."));
+    setToolTip(tr("What the instrument will show otherwise than this preview. "
+                  "Click to list them; choosing one selects its item."));
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("layoutWarningsMenu"));
     setMenu(menu);
@@ -35,8 +35,7 @@ void LayoutWarningsButton::showCount()
     if (count > 0 && styleSheet().isEmpty())
         setStyleSheet(QStringLiteral("QToolButton { color: #b05a00; padding: 0px; } "
                                      "QToolButton::menu-indicator { image: none; }"));
-    const QString text = count == 1 ? QStringLiteral("1 layout warning")
-                                    : QStringLiteral("%1 layout warnings").arg(count);
+    const QString text = count == 1 ? tr("1 layout warning") : tr("%1 layout warnings").arg(count);
     // Told at every step of a drag: the button is laid out only when its words change.
     if (text != this->text()) {
         setText(text);
