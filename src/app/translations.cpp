@@ -21,10 +21,9 @@ Translations::Translations(const QString& language)
     if (locale.language() == QLocale::English ||
         !install(locale, QStringLiteral("vyxpages"), OwnTranslations))
         return;
-    m_language = QLocale(m_installed.front()->language()).language();
-    // The toolkit's buttons and dialogs in the same language as the rest;
+    // The toolkit's buttons and dialogs in the language found for the rest;
     // without Debian's qt6-translations-l10n they stay English.
-    install(QLocale(m_language), QStringLiteral("qtbase"),
+    install(QLocale(m_installed.front()->language()), QStringLiteral("qtbase"),
             QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 

@@ -22,14 +22,10 @@ public:
     Translations(const Translations&) = delete;
     Translations& operator=(const Translations&) = delete;
 
-    // The language shown; English when no translation was found for it.
-    QLocale::Language language() const { return m_language; }
-
 private:
     bool install(const QLocale& locale, const QString& name, const QString& folder);
 
     std::vector<std::unique_ptr<QTranslator>> m_installed;
-    QLocale::Language m_language = QLocale::English;
 };
 
 } // namespace vyx

@@ -160,8 +160,8 @@ void TSMain::FormCreate()
     FPagePopup = new QMenu(pnpage);
     FPagePopup->setObjectName(QStringLiteral("FPagePopup"));
     m_pageChoice = new QActionGroup(FPagePopup);
-    for (const TPages& slot : PAGES) {
-        QAction* item = FPagePopup->addAction(slotName(int(&slot - PAGES.data())));
+    for (int slot = 0; slot < int(PAGES.size()); ++slot) {
+        QAction* item = FPagePopup->addAction(slotName(slot));
         item->setCheckable(true);
         m_pageChoice->addAction(item);
     }

@@ -272,7 +272,8 @@ void TSMain::buildPropertyPanel()
     chkreverse->setEnabled(false);
     chkreverse->setToolTip(tr("White on black instead of black on white"));
 
-    rgborder = new RadioGroup(tr("Border"), {tr("None"), tr("Squared"), tr("Rounded")}, 1, tabpage);
+    rgborder = new RadioGroup(tr("Border"), {tr("None", "no border"), tr("Squared"), tr("Rounded")},
+                              1, tabpage);
     rgborder->setObjectName(QStringLiteral("rgborder"));
     rgborder->setGeometry(250, 143, 89, 80);
     rgborder->setItemIndex(2);
@@ -281,7 +282,8 @@ void TSMain::buildPropertyPanel()
                             "rounded; without one the page shows a dotted outline "
                             "that the instrument does not draw"));
 
-    rglabel = new RadioGroup(tr("Label"), {tr("None"), tr("Left"), tr("Top")}, 1, tabpage);
+    rglabel =
+        new RadioGroup(tr("Label"), {tr("None", "no caption"), tr("Left"), tr("Top")}, 1, tabpage);
     rglabel->setObjectName(QStringLiteral("rglabel"));
     rglabel->setGeometry(346, 143, 72, 78);
     rglabel->setItemIndex(2);
