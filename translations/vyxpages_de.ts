@@ -265,6 +265,14 @@
         <source>You must select the destination page. Please use set page button to select the destination page ID</source>
         <translation>Sie müssen die Zielseite wählen. Bitte wählen Sie die Zielseite mit der Schaltfläche „Seite wählen“</translation>
     </message>
+    <message>
+        <source>Connection search: %1</source>
+        <translation>Verbindungssuche: %1</translation>
+    </message>
+    <message>
+        <source>Writing...</source>
+        <translation>Schreibe …</translation>
+    </message>
 </context>
 <context>
     <name>EditCommand</name>
