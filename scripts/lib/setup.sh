@@ -5,6 +5,7 @@
 VYX_PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-serialport-dev qt6-svg-dev libqt6network6 libqt6serialport6 libfontconfig-dev
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     fonts-liberation2
     xvfb xauth xdotool
     dbus-daemon at-spi2-core python3-dbus

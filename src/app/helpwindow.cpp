@@ -4,7 +4,6 @@
 #include "views/toolwindow.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QKeySequence>
@@ -19,50 +18,51 @@ namespace vyx {
 namespace {
 
 // Keys the page takes itself: they act on the selected item and are no shortcuts.
-const QList<KeyHelp>& pageKeys()
+// Made at each call, in the language of the moment.
+QList<KeyHelp> pageKeys()
 {
-    static const QList<KeyHelp> keys = {
-        {QStringLiteral("Arrow keys"), QStringLiteral("Move the selected item by one pixel")},
-        {QStringLiteral("Shift+arrow keys"),
-         QStringLiteral("Move the selected item by ten pixels")},
+    return {
+        {HelpWindow::tr("Arrow keys"), HelpWindow::tr("Move the selected item by one pixel")},
+        {HelpWindow::tr("Shift+arrow keys"),
+         HelpWindow::tr("Move the selected item by ten pixels")},
         {QKeySequence(Qt::Key_Delete).toString(QKeySequence::NativeText),
-         QStringLiteral("Delete the selected item (after a question)")},
+         HelpWindow::tr("Delete the selected item (after a question)")},
         {QKeySequence(Qt::Key_Escape).toString(QKeySequence::NativeText),
-         QStringLiteral("Cancel a move or resize: the item goes back where it was; in a "
+         HelpWindow::tr("Cancel a move or resize: the item goes back where it was; in a "
                         "number field, drop the typed number")},
         {QKeySequence(Qt::Key_Return).toString(QKeySequence::NativeText),
-         QStringLiteral("In a number field of the panel: take the typed number")},
+         HelpWindow::tr("In a number field of the panel: take the typed number")},
     };
-    return keys;
 }
 
 // The keys of selecting several items and of working without a mouse.
-const QList<KeyHelp>& keyboardKeys()
+QList<KeyHelp> keyboardKeys()
 {
-    const auto tr = [](const char* text) {
-        return QCoreApplication::translate("vyx::HelpWindow", text);
-    };
     const auto key = [](QKeyCombination keys) {
         return QKeySequence(keys).toString(QKeySequence::NativeText);
     };
-    static const QList<KeyHelp> keys = {
-        {tr("Shift+click"), tr("Add an item to the selection, or take it out")},
-        {tr("Drag from the empty page"),
-         tr("Select the items wholly inside the band (with Shift: add them); Escape drops it")},
-        {key(Qt::CTRL | Qt::Key_A), tr("Select every item of the page")},
+    return {
+        {HelpWindow::tr("Shift+click"),
+         HelpWindow::tr("Add an item to the selection, or take it out")},
+        {HelpWindow::tr("Drag from the empty page"),
+         HelpWindow::tr(
+             "Select the items wholly inside the band (with Shift: add them); Escape drops it")},
+        {key(Qt::CTRL | Qt::Key_A), HelpWindow::tr("Select every item of the page")},
         {key(Qt::Key_Tab) + QStringLiteral(", ") + key(Qt::SHIFT | Qt::Key_Backtab),
-         tr("On the page: select the next item down the stack, or up")},
-        {key(Qt::CTRL | Qt::Key_Tab), tr("On the page: go on to the next control")},
-        {key(Qt::Key_F2), tr("Edit the words of the selected free text")},
+         HelpWindow::tr("On the page: select the next item down the stack, or up")},
+        {key(Qt::CTRL | Qt::Key_Tab), HelpWindow::tr("On the page: go on to the next control")},
+        {key(Qt::Key_F2), HelpWindow::tr("Edit the words of the selected free text")},
         {key(Qt::Key_Menu) + QStringLiteral(", ") + key(Qt::SHIFT | Qt::Key_F10),
-         tr("Open the menu of the selected item (on a tile of the Pages window: its menu)")},
-        {tr("Alt while dragging"), tr("Move or resize without snapping")},
-        {tr("Enter on a palette sample"),
-         tr("Place it at the top left and select it; the arrow keys then move it")},
-        {tr("Enter on a tile of the Pages window"), tr("Open the slot's page")},
-        {key(Qt::Key_Escape) + tr(" while a connection runs"), tr("Abort it")},
+         HelpWindow::tr(
+             "Open the menu of the selected item (on a tile of the Pages window: its menu)")},
+        {HelpWindow::tr("Alt while dragging"), HelpWindow::tr("Move or resize without snapping")},
+        {HelpWindow::tr("Enter on a palette sample"),
+         HelpWindow::tr("Place it at the top left and select it; the arrow keys then move it")},
+        {HelpWindow::tr("Enter on a tile of the Pages window"),
+         HelpWindow::tr("Open the slot's page")},
+        {key(Qt::Key_Escape) + HelpWindow::tr(" while a connection runs"),
+         HelpWindow::tr("Abort it")},
     };
-    return keys;
 }
 
 QString plainText(QString text)
@@ -86,7 +86,8 @@ void addKey(QList<KeyHelp>& list, const QKeySequence& keys, const QString& what)
 
 QString keyTable(const QList<KeyHelp>& keys)
 {
-    QString table = QStringLiteral("## Keys\n\n| Keys | What they do |\n|---|---|\n");
+    QString table =
+        HelpWindow::tr("## Keys\n\n| Keys | What they do |\n") + QStringLiteral("|---|---|\n");
     for (const KeyHelp& key : keys)
         table += QStringLiteral("| %1 | %2 |\n").arg(key.keys, key.what);
     return table;
@@ -125,7 +126,7 @@ HelpWindow::HelpWindow(const QList<KeyHelp>& keys, Settings settings, QWidget* p
       m_browser(new QTextBrowser(this))
 {
     setObjectName(QStringLiteral("helpWindow"));
-    setWindowTitle(QStringLiteral("VyxPages Help"));
+    setWindowTitle(tr("VyxPages Help"));
     setWindowFlag(Qt::Tool);
     m_markdown = userGuide() + '\n' + keyTable(keys);
     m_browser->setObjectName(QStringLiteral("helpText"));
@@ -133,8 +134,7 @@ HelpWindow::HelpWindow(const QList<KeyHelp>& keys, Settings settings, QWidget* p
     m_browser->setMarkdown(m_markdown);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    QPushButton* about =
-        buttons->addButton(QStringLiteral("About VyxPages"), QDialogButtonBox::HelpRole);
+    QPushButton* about = buttons->addButton(tr("About VyxPages"), QDialogButtonBox::HelpRole);
     about->setObjectName(QStringLiteral("aboutButton"));
     connect(about, &QPushButton::clicked, this, &HelpWindow::aboutRequested);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);

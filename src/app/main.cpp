@@ -2,12 +2,14 @@
 // vyxpages: the page designer and uploader.
 #include "app/brandart.h"
 #include "app/startuptrace.h"
+#include "app/translations.h"
 #include "app/tsmain.h"
 #include "app/userdialogs.h"
 #include "app/windowfont.h"
 #include "shell/appinfo.h"
 #include "shell/argumentnames.h"
 #include "shell/runtimedir.h"
+#include "shell/settings.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -59,6 +61,8 @@ int main(int argc, char* argv[])
         std::printf("%s", qPrintable(parser.helpText()));
         return 0;
     }
+    // After the options: what the program prints on the terminal stays English.
+    const vyx::Translations translations(vyx::Settings().language());
 
     // The icon is drawn while the window is built, and set before it is shown.
     auto iconImages = std::async(std::launch::async, [] { return vyx::applicationIconImages(); });

@@ -51,19 +51,21 @@
 
 namespace vyx {
 
-const QString CLOSE_CONFIRMATION = QStringLiteral(
-    "The page was not saved. If you continue with application close you will lose any change. "
-    "Do you want continue?");
-const QString OPEN_CONFIRMATION = QStringLiteral(
-    "The page was not saved. If you continue with page load you will lose any change. Do you "
-    "want continue?");
-const QString CLEAR_CONFIRMATION = QStringLiteral(
-    "The page was not saved. If you continue with page clear you will lose any change. Do you "
-    "want continue?");
+QString openConfirmation()
+{
+    return TSMain::tr("The page was not saved. If you continue with page load you will lose any "
+                      "change. Do you want continue?");
+}
+
+QString clearConfirmation()
+{
+    return TSMain::tr("The page was not saved. If you continue with page clear you will lose any "
+                      "change. Do you want continue?");
+}
 
 QString emptyPageQuestion(int slotNumber)
 {
-    return QStringLiteral("The page is empty. Write an empty page into slot %1?").arg(slotNumber);
+    return TSMain::tr("The page is empty. Write an empty page into slot %1?").arg(slotNumber);
 }
 
 namespace {
@@ -75,7 +77,7 @@ QString comMenuCaption(const QString& name, const SerialDevice& device)
     if (!device.description.isEmpty())
         details << device.description;
     if (device.access == SerialDevice::Access::PermissionDenied)
-        details << QStringLiteral("no permission");
+        details << TSMain::tr("no permission");
     QString caption = name + QStringLiteral(" \u2014 ") + device.path;
     if (!details.isEmpty())
         caption += QStringLiteral(" (%1)").arg(details.join(QStringLiteral(", ")));
@@ -87,9 +89,10 @@ QString comMenuCaption(const QString& name, const SerialDevice& device)
 // without the "Page 3 " that the number already says.
 QString slotCaption(int slot)
 {
-    const QString name = QString::fromUtf8(PAGES[std::size_t(slot)].NAME);
-    const QString prefix = QStringLiteral("Page %1 ").arg(PAGES[std::size_t(slot)].ID);
-    return QStringLiteral("Set page: %1 \u2014 %2")
+    const QString name = slotName(slot);
+    const QString prefix =
+        QCoreApplication::translate("Slots", "Page %1 ").arg(PAGES[std::size_t(slot)].ID);
+    return TSMain::tr("Set page: %1 \u2014 %2")
         .arg(PAGES[std::size_t(slot)].ID)
         .arg(name.startsWith(prefix) ? name.mid(prefix.size()) : name);
 }
@@ -157,8 +160,8 @@ void TSMain::FormCreate()
     FPagePopup = new QMenu(pnpage);
     FPagePopup->setObjectName(QStringLiteral("FPagePopup"));
     m_pageChoice = new QActionGroup(FPagePopup);
-    for (const TPages& slot : PAGES) {
-        QAction* item = FPagePopup->addAction(QString::fromLatin1(slot.NAME));
+    for (int slot = 0; slot < int(PAGES.size()); ++slot) {
+        QAction* item = FPagePopup->addAction(slotName(slot));
         item->setCheckable(true);
         m_pageChoice->addAction(item);
     }
@@ -194,7 +197,8 @@ void TSMain::FormShow()
 
     const std::optional<QString> documents = m_documents();
     if (!documents) {
-        m_messages.error(MY_DOCUMENTS_NOT_FOUND);
+        m_messages.error(
+            QCoreApplication::translate("Folders", qUtf8Printable(MY_DOCUMENTS_NOT_FOUND)));
         return;
     }
     const AppFolders folders = foldersUnder(*documents);
@@ -246,19 +250,21 @@ bool TSMain::FormClose()
 
 bool TSMain::saveBeforeClosing()
 {
-    QStringList unsaved;
-    if (m_document->isModified())
-        unsaved << QStringLiteral("the page %1").arg(m_document->displayName());
-    if (m_set->isModified())
-        unsaved << QStringLiteral("the page set %1").arg(m_set->displayName());
-    if (unsaved.isEmpty())
+    const bool page = m_document->isModified();
+    const bool set = m_set->isModified();
+    if (!page && !set)
         return true;
-    switch (m_messages.askToSave(
-        QStringLiteral("%1 %2 unsaved changes. Save them before the "
-                       "program closes?")
-            .arg(unsaved.join(QStringLiteral(" and ")),
-                 unsaved.size() == 1 ? QStringLiteral("has") : QStringLiteral("have"))
-            .replace(0, 1, QStringLiteral("T")))) {
+    // Whole sentences, so that a translation can order them its own way.
+    const QString question =
+        page && set
+            ? tr("The page %1 and the page set %2 have unsaved changes. Save them before the "
+                 "program closes?")
+                  .arg(m_document->displayName(), m_set->displayName())
+        : page ? tr("The page %1 has unsaved changes. Save them before the program closes?")
+                     .arg(m_document->displayName())
+               : tr("The page set %1 has unsaved changes. Save them before the program closes?")
+                     .arg(m_set->displayName());
+    switch (m_messages.askToSave(question)) {
     case Messages::SaveAnswer::Discard:
         return true;
     case Messages::SaveAnswer::Cancel:
@@ -330,7 +336,7 @@ void TSMain::ClearPage()
 
 void TSMain::pnopenClick()
 {
-    if (!m_document->mayDiscard(OPEN_CONFIRMATION))
+    if (!m_document->mayDiscard(openConfirmation()))
         return;
     const std::optional<QString> fileName = m_dialogs.openPage(m_document->dialogFolder());
     if (fileName)
@@ -339,7 +345,7 @@ void TSMain::pnopenClick()
 
 void TSMain::openWithoutDialog(const QString& path)
 {
-    if (!StClose || !m_document->mayDiscard(OPEN_CONFIRMATION))
+    if (!StClose || !m_document->mayDiscard(openConfirmation()))
         return;
     loadPageFile(path);
 }
@@ -389,7 +395,7 @@ bool TSMain::saveToCurrentFile()
 
 void TSMain::pnclearClick()
 {
-    if (!m_document->mayDiscard(CLEAR_CONFIRMATION))
+    if (!m_document->mayDiscard(clearConfirmation()))
         return;
     m_document->clear();
 }
@@ -413,15 +419,14 @@ void TSMain::showUploadTarget()
     lbuploadname->setToolTip(QDir::toNativeSeparators(m_document->fileName()));
 
     const QString port = m_job->link().comPort();
-    QString comCaption = QStringLiteral("Set COM: ") + port;
+    QString comCaption = tr("Set COM: %1").arg(port);
     if (port != AUTOSEARCH) {
         const QString device = ComNames::fromSettings(Ini).device(port);
-        comCaption +=
-            QStringLiteral(" \u2192 ") + (device.isEmpty() ? QStringLiteral("no device") : device);
+        comCaption += QStringLiteral(" \u2192 ") + (device.isEmpty() ? tr("no device") : device);
     }
     setButtonCaption(pncom, comCaption);
     const int slot = m_job->link().pageChecked();
-    setButtonCaption(pnpage, slot < 0 ? QStringLiteral("Set page") : slotCaption(slot));
+    setButtonCaption(pnpage, slot < 0 ? tr("Set page") : slotCaption(slot));
 }
 
 void TSMain::showRecentFiles(QMenu* menu)
@@ -433,7 +438,7 @@ void TSMain::showRecentFiles(QMenu* menu)
         connect(entry, &QAction::triggered, this, [this, path] { openWithoutDialog(path); });
     }
     if (menu->isEmpty())
-        menu->addAction(QStringLiteral("No recent files"))->setEnabled(false);
+        menu->addAction(tr("No recent files"))->setEnabled(false);
 }
 
 void TSMain::dragEnterEvent(QDragEnterEvent* event)
@@ -532,7 +537,7 @@ bool TSMain::mayWriteOverTheSet()
     const QString setPage = m_set->set().pages[std::size_t(slot)];
     if (setPage.isEmpty() || setPage == m_document->fileName())
         return true;
-    return m_messages.confirm(QStringLiteral("Write %1 into slot %2? The set has %3 there.")
+    return m_messages.confirm(tr("Write %1 into slot %2? The set has %3 there.")
                                   .arg(m_document->displayName())
                                   .arg(slot + 1)
                                   .arg(QFileInfo(setPage).fileName()));
@@ -558,8 +563,11 @@ void TSMain::connectUploadJob()
     connect(m_job, &UploadJob::abortVisibleChanged, lbabort, &QWidget::setVisible);
     connect(m_job, &UploadJob::progressVisibleChanged, m_uploadProgress, &QProgressBar::setVisible);
     connect(m_job, &UploadJob::firmwareNoticeShown, lbnewfirmware, &QLabel::show);
-    connect(m_job, &UploadJob::pageMissing, this,
-            [this](const QString& warning) { m_messages.warning(warning); });
+    // The link words its warning in English, for the command line; shown here
+    // in the window's language.
+    connect(m_job, &UploadJob::pageMissing, this, [this](const QString& warning) {
+        m_messages.warning(QCoreApplication::translate("DeviceLink", qUtf8Printable(warning)));
+    });
     connect(m_job, &UploadJob::pageStarted, this, &TSMain::showPageBeingWritten);
     connect(m_job, &UploadJob::targetChanged, this, &TSMain::showUploadTarget);
 }
@@ -581,7 +589,7 @@ void TSMain::showPageBeingWritten(const PageUpload& page, int ordinal, int count
     if (count < 2)
         return;
     imgupload->setPixmap(QPixmap::fromImage(pictureOfStream(page.stream)));
-    lbuploadname->setText(QStringLiteral("%1 \u2192 slot %2 (%3 of %4)")
+    lbuploadname->setText(tr("%1 \u2192 slot %2 (%3 of %4)")
                               .arg(page.source)
                               .arg(page.slot + 1)
                               .arg(ordinal)

@@ -42,9 +42,9 @@ class RadioGroup;
 class SetDocument;
 class VersionCheck;
 
-extern const QString CLOSE_CONFIRMATION;
-extern const QString OPEN_CONFIRMATION;
-extern const QString CLEAR_CONFIRMATION;
+// The questions before unsaved changes would be lost, in the language shown.
+QString openConfirmation();
+QString clearConfirmation();
 // "The page is empty. Write an empty page into slot N?"
 QString emptyPageQuestion(int slotNumber);
 

@@ -42,11 +42,6 @@ const QKeySequence MAGNIFIER_KEYS(Qt::CTRL | Qt::Key_M);
 const QKeySequence PAGES_KEYS(Qt::CTRL | Qt::Key_P);
 const QKeySequence ITEMS_KEYS(Qt::CTRL | Qt::Key_I);
 
-const QString NoticeText = QStringLiteral(
-    "Drag an instrument or a text from the palette onto the page, or double-click it. Click an "
-    "item to select it, drag it to move it and set its attributes above. Save the page as a page "
-    "file to upload it to your Vyx on the \"Page uploader\" tab, or as a bitmap to share it.");
-
 QLabel* label(const QString& name, const QString& caption, QWidget* parent, QPoint at)
 {
     auto* control = new QLabel(caption, parent);
@@ -145,8 +140,8 @@ void TSMain::buildWindow()
     m_brandStrip->setObjectName(QStringLiteral("Image1"));
     m_brandStrip->setGeometry(0, 0, 190, 470);
 
-    lbnewfirmware = label(QStringLiteral("lbnewfirmware"),
-                          QStringLiteral("New Vyx firmware available!"), left, {19, 10});
+    lbnewfirmware =
+        label(QStringLiteral("lbnewfirmware"), tr("New Vyx firmware available!"), left, {19, 10});
     QFont bold = lbnewfirmware->font();
     bold.setBold(true);
     lbnewfirmware->setFont(bold);
@@ -158,9 +153,9 @@ void TSMain::buildWindow()
     m_productLogo = new QLabel(header);
     m_productLogo->setObjectName(QStringLiteral("Image2"));
     m_productLogo->setGeometry(0, 0, 446, 48);
-    lbversion = label(QStringLiteral("lbversion"), QStringLiteral("Ver.:"), header, {200, 32});
+    lbversion = label(QStringLiteral("lbversion"), tr("Ver.:"), header, {200, 32});
     setTextTowardsGround(lbversion, 0.3);
-    lbversion->setToolTip(QStringLiteral("About VyxPages"));
+    lbversion->setToolTip(tr("About VyxPages"));
     lbversion->setCursor(Qt::PointingHandCursor);
     lbversion->installEventFilter(this);
 
@@ -171,8 +166,8 @@ void TSMain::buildWindow()
     tabpage->setObjectName(QStringLiteral("tabpage"));
     tabcon = whitePane(nullptr, {});
     tabcon->setObjectName(QStringLiteral("tabcon"));
-    m_tabs->addTab(tabpage, QStringLiteral("Page designer"));
-    m_tabs->addTab(tabcon, QStringLiteral("Page uploader"));
+    m_tabs->addTab(tabpage, tr("Page designer"));
+    m_tabs->addTab(tabcon, tr("Page uploader"));
     m_tabs->setCurrentWidget(tabpage);
     connect(m_tabs, &QTabWidget::currentChanged, this, &TSMain::onTabChanged);
 
@@ -231,36 +226,38 @@ void TSMain::buildDesignerTab()
     VyxPage = new PageCanvas(page(), tabpage);
     VyxPage->move(0, 0);
 
-    label(QStringLiteral("Label15"), QStringLiteral("Cursor position:"), tabpage, {0, 328});
-    label(QStringLiteral("Label21"), QStringLiteral("X:"), tabpage, {88, 328});
+    label(QStringLiteral("Label15"), tr("Cursor position:"), tabpage, {0, 328});
+    label(QStringLiteral("Label21"), tr("X:"), tabpage, {88, 328});
     lbxpos = label(QStringLiteral("lbxpos"), QStringLiteral("0"), tabpage, {102, 328});
     lbxpos->setFixedWidth(28);
-    label(QStringLiteral("Label16"), QStringLiteral("Y:"), tabpage, {134, 328});
+    label(QStringLiteral("Label16"), tr("Y:"), tabpage, {134, 328});
     lbypos = label(QStringLiteral("lbypos"), QStringLiteral("0"), tabpage, {148, 328});
     lbypos->setFixedWidth(28);
 
     buildPropertyPanel();
 
-    pnopen =
-        panelButton(QStringLiteral("pnopen"), QStringLiteral("Open"), tabpage, {251, 272, 177, 21});
-    pnsave =
-        panelButton(QStringLiteral("pnsave"), QStringLiteral("Save"), tabpage, {251, 296, 177, 21});
-    pnclear = panelButton(QStringLiteral("pnclear"), QStringLiteral("Clear"), tabpage,
-                          {251, 328, 177, 21});
-    pnclear->setToolTip(QStringLiteral("Remove every item and start a new page"));
+    pnopen = panelButton(QStringLiteral("pnopen"), tr("Open"), tabpage, {251, 272, 177, 21});
+    pnsave = panelButton(QStringLiteral("pnsave"), tr("Save"), tabpage, {251, 296, 177, 21});
+    pnclear = panelButton(QStringLiteral("pnclear"), tr("Clear"), tabpage, {251, 328, 177, 21});
+    pnclear->setToolTip(tr("Remove every item and start a new page"));
     pnopen->setToolTip(
-        QStringLiteral("Open a page file (%1)")
+        tr("Open a page file (%1)")
             .arg(QKeySequence(QKeySequence::Open).toString(QKeySequence::NativeText)));
     pnsave->setToolTip(
-        QStringLiteral("Save the page as a page file or a bitmap (%1); %2 saves to the page's "
-                       "own file")
+        tr("Save the page as a page file or a bitmap (%1); %2 saves to the page's "
+           "own file")
             .arg(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S).toString(QKeySequence::NativeText),
                  QKeySequence(Qt::CTRL | Qt::Key_S).toString(QKeySequence::NativeText)));
     connect(pnopen, &PanelButton::clicked, this, &TSMain::pnopenClick);
     connect(pnsave, &PanelButton::clicked, this, &TSMain::pnsaveClick);
     connect(pnclear, &PanelButton::clicked, this, &TSMain::pnclearClick);
 
-    auto* notice = new QLabel(NoticeText, tabpage);
+    auto* notice = new QLabel(
+        tr("Drag an instrument or a text from the palette onto the page, or double-click it. "
+           "Click an item to select it, drag it to move it and set its attributes above. Save "
+           "the page as a page file to upload it to your Vyx on the \"Page uploader\" tab, or "
+           "as a bitmap to share it."),
+        tabpage);
     notice->setObjectName(QStringLiteral("Label9"));
     notice->setGeometry(1, 352, 427, 42);
     notice->setWordWrap(true);
@@ -271,32 +268,31 @@ void TSMain::buildDesignerTab()
 
 void TSMain::buildPropertyPanel()
 {
-    label(QStringLiteral("Label17"), QStringLiteral("Field name:"), tabpage, {250, 0});
+    label(QStringLiteral("Label17"), tr("Field name:"), tabpage, {250, 0});
     lbname = label(QStringLiteral("lbname"), QString(), tabpage, {320, 0});
     lbname->setFixedWidth(108);
 
-    SEXPos = spinEdit(QStringLiteral("SEXPos"), QStringLiteral("Position X"), tabpage, 24, 0, MAXX);
-    SEYPos = spinEdit(QStringLiteral("SEYPos"), QStringLiteral("Position Y"), tabpage, 48, 0, MAXY);
-    SEwdt = spinEdit(QStringLiteral("SEwdt"), QStringLiteral("Width"), tabpage, 72, 120, 240);
-    SEhgt = spinEdit(QStringLiteral("SEhgt"), QStringLiteral("Height"), tabpage, 96, 120, 240);
+    SEXPos = spinEdit(QStringLiteral("SEXPos"), tr("Position X"), tabpage, 24, 0, MAXX);
+    SEYPos = spinEdit(QStringLiteral("SEYPos"), tr("Position Y"), tabpage, 48, 0, MAXY);
+    SEwdt = spinEdit(QStringLiteral("SEwdt"), tr("Width"), tabpage, 72, 120, 240);
+    SEhgt = spinEdit(QStringLiteral("SEhgt"), tr("Height"), tabpage, 96, 120, 240);
     SEwdt->setValue(120);
     SEhgt->setValue(120);
-    const QString typed =
-        QStringLiteral("Type a number and press Enter; Escape drops it. Both give the keys "
-                       "back to the page.");
-    SEXPos->setToolTip(QStringLiteral("Left edge of the item in page pixels, from 0 to 240 "
-                                      "less its width. The arrow keys move it too (Shift: ten "
-                                      "pixels).\n") +
+    const QString typed = tr("Type a number and press Enter; Escape drops it. Both give the keys "
+                             "back to the page.");
+    SEXPos->setToolTip(tr("Left edge of the item in page pixels, from 0 to 240 "
+                          "less its width. The arrow keys move it too (Shift: ten "
+                          "pixels).\n") +
                        typed);
-    SEYPos->setToolTip(QStringLiteral("Top edge of the item in page pixels, from 0 to 320 "
-                                      "less its height. The arrow keys move it too (Shift: ten "
-                                      "pixels).\n") +
+    SEYPos->setToolTip(tr("Top edge of the item in page pixels, from 0 to 320 "
+                          "less its height. The arrow keys move it too (Shift: ten "
+                          "pixels).\n") +
                        typed);
-    SEwdt->setToolTip(QStringLiteral("Width of the map or the thermal assist in pixels, within "
-                                     "its instrument's limits and the page.\n") +
+    SEwdt->setToolTip(tr("Width of the map or the thermal assist in pixels, within "
+                         "its instrument's limits and the page.\n") +
                       typed);
-    SEhgt->setToolTip(QStringLiteral("Height of the map or the thermal assist in pixels, within "
-                                     "its instrument's limits and the page.\n") +
+    SEhgt->setToolTip(tr("Height of the map or the thermal assist in pixels, within "
+                         "its instrument's limits and the page.\n") +
                       typed);
     const auto fixedLabel = [this](const QString& name, int y) {
         QLabel* fixed = label(name, QString(), tabpage, {368, y + 3});
@@ -308,43 +304,38 @@ void TSMain::buildPropertyPanel()
     LBWFixed = fixedLabel(QStringLiteral("LBWFixed"), 72);
     LBHFixed = fixedLabel(QStringLiteral("LBHFixed"), 96);
 
-    chkreverse = new QCheckBox(QStringLiteral("Reverse color"), tabpage);
+    chkreverse = new QCheckBox(tr("Reverse color"), tabpage);
     chkreverse->setObjectName(QStringLiteral("chkreverse"));
     chkreverse->move(253, 120);
     chkreverse->adjustSize();
     chkreverse->setEnabled(false);
-    chkreverse->setToolTip(QStringLiteral("White on black instead of black on white"));
+    chkreverse->setToolTip(tr("White on black instead of black on white"));
 
-    rgborder = new RadioGroup(
-        QStringLiteral("Border"),
-        {QStringLiteral("None"), QStringLiteral("Squared"), QStringLiteral("Rounded")}, 1, tabpage);
+    rgborder = new RadioGroup(tr("Border"), {tr("None", "no border"), tr("Squared"), tr("Rounded")},
+                              1, tabpage);
     rgborder->setObjectName(QStringLiteral("rgborder"));
     rgborder->setGeometry(250, 143, 89, 80);
     rgborder->setItemIndex(2);
     rgborder->setEnabled(false);
-    rgborder->setToolTip(QStringLiteral("The frame around a numeric field: none, squared or "
-                                        "rounded; without one the page shows a dotted outline "
-                                        "that the instrument does not draw"));
+    rgborder->setToolTip(tr("The frame around a numeric field: none, squared or "
+                            "rounded; without one the page shows a dotted outline "
+                            "that the instrument does not draw"));
 
-    rglabel = new RadioGroup(
-        QStringLiteral("Label"),
-        {QStringLiteral("None"), QStringLiteral("Left"), QStringLiteral("Top")}, 1, tabpage);
+    rglabel =
+        new RadioGroup(tr("Label"), {tr("None", "no caption"), tr("Left"), tr("Top")}, 1, tabpage);
     rglabel->setObjectName(QStringLiteral("rglabel"));
     rglabel->setGeometry(346, 143, 72, 78);
     rglabel->setItemIndex(2);
     rglabel->setEnabled(false);
-    rglabel->setToolTip(
-        QStringLiteral("Where a numeric field shows its caption: nowhere, left or on top"));
+    rglabel->setToolTip(tr("Where a numeric field shows its caption: nowhere, left or on top"));
 
-    rgsize = new RadioGroup(
-        QStringLiteral("Size"),
-        {QStringLiteral("Normal"), QStringLiteral("48 px"), QStringLiteral("72 px")}, 3, tabpage);
+    rgsize = new RadioGroup(tr("Size"), {tr("Normal"), tr("48 px"), tr("72 px")}, 3, tabpage);
     rgsize->setObjectName(QStringLiteral("rgsize"));
     rgsize->setGeometry(251, 223, 178, 40);
     rgsize->setItemIndex(0);
     rgsize->setEnabled(false);
-    rgsize->setToolTip(QStringLiteral("The height of a numeric field's digits: normal, 48 or "
-                                      "72 pixels, where the instrument offers them"));
+    rgsize->setToolTip(tr("The height of a numeric field's digits: normal, 48 or "
+                          "72 pixels, where the instrument offers them"));
 }
 
 void TSMain::buildUploaderTab()
@@ -361,17 +352,14 @@ void TSMain::buildUploaderTab()
     lbuploadname = label(QStringLiteral("lbuploadname"), QString(), tabcon, {8, 334});
     lbuploadname->setFixedWidth(MAXX + 2);
 
-    pncom =
-        panelButton(QStringLiteral("pncom"), QStringLiteral("Set COM"), tabcon, {258, 8, 180, 21});
-    pnpage = panelButton(QStringLiteral("pnpage"), QStringLiteral("Set page"), tabcon,
-                         {258, 34, 180, 21});
-    pnupdate = panelButton(QStringLiteral("pnupdate"), QStringLiteral("Start"), tabcon,
-                           {258, 60, 180, 21});
-    pncom->setToolTip(QStringLiteral("Choose the port of the instrument: COM1 to COM100, or "
-                                     "Autosearch to try them all"));
-    pnpage->setToolTip(QStringLiteral("Choose the page slot to write, 1 to 12"));
-    pnupdate->setToolTip(QStringLiteral("Find the instrument and write the page open in the "
-                                        "designer into the chosen slot"));
+    pncom = panelButton(QStringLiteral("pncom"), tr("Set COM"), tabcon, {258, 8, 180, 21});
+    pnpage = panelButton(QStringLiteral("pnpage"), tr("Set page"), tabcon, {258, 34, 180, 21});
+    pnupdate = panelButton(QStringLiteral("pnupdate"), tr("Start"), tabcon, {258, 60, 180, 21});
+    pncom->setToolTip(tr("Choose the port of the instrument: COM1 to COM100, or "
+                         "Autosearch to try them all"));
+    pnpage->setToolTip(tr("Choose the page slot to write, 1 to 12"));
+    pnupdate->setToolTip(tr("Find the instrument and write the page open in the "
+                            "designer into the chosen slot"));
     connect(pncom, &PanelButton::clicked, this, &TSMain::pncomClick);
     connect(pnpage, &PanelButton::clicked, this, &TSMain::pnpageClick);
     connect(pnupdate, &PanelButton::clicked, this, &TSMain::pnupdateClick);
@@ -385,7 +373,7 @@ void TSMain::buildUploaderTab()
     m_logView->setContextMenuPolicy(Qt::CustomContextMenu);
     m_logMenu = new QMenu(m_logView);
     m_logMenu->setObjectName(QStringLiteral("PopupMenu2"));
-    QAction* saveLog = m_logMenu->addAction(QStringLiteral("Save log"));
+    QAction* saveLog = m_logMenu->addAction(tr("Save log"));
     saveLog->setObjectName(QStringLiteral("MenuItem5"));
     connect(saveLog, &QAction::triggered, this, &TSMain::saveLogToFile);
     connect(m_logView, &QWidget::customContextMenuRequested, this,
@@ -405,13 +393,12 @@ void TSMain::buildUploaderTab()
     m_uploadProgress->hide();
 
     // A button, shown only while a connection runs, so Escape reaches it then alone.
-    lbabort = new QPushButton(QStringLiteral("Abort"), tabcon);
+    lbabort = new QPushButton(tr("Abort"), tabcon);
     lbabort->setObjectName(QStringLiteral("lbabort"));
     lbabort->setGeometry(396, 364, 42, 22);
     lbabort->setShortcut(Qt::Key_Escape);
-    lbabort->setToolTip(
-        QStringLiteral("Click here to abort current operation") +
-        tr(" (%1)").arg(QKeySequence(Qt::Key_Escape).toString(QKeySequence::NativeText)));
+    lbabort->setToolTip(tr("Click here to abort current operation (%1)")
+                            .arg(QKeySequence(Qt::Key_Escape).toString(QKeySequence::NativeText)));
     QPalette red = lbabort->palette();
     red.setColor(QPalette::ButtonText,
                  readableOn(QColor(0xc0, 0x00, 0x00), red.color(QPalette::Button)));
@@ -446,7 +433,7 @@ void TSMain::buildEditor()
     QMenu* pageMenu = m_editor->pageMenu();
     pageMenu->addSeparator();
     addToolWindowActions(pageMenu);
-    QAction* help = pageMenu->addAction(QStringLiteral("Help"));
+    QAction* help = pageMenu->addAction(tr("Help"));
     help->setObjectName(QStringLiteral("helpAction"));
     help->setShortcut(QKeySequence::HelpContents);
     connect(help, &QAction::triggered, this, &TSMain::showHelp);
@@ -467,14 +454,14 @@ void TSMain::addToolWindowActions(QMenu* pageMenu)
         connect(action, &QAction::triggered, this, toggle);
     };
     toolAction(
-        QStringLiteral("Magnifier"), QStringLiteral("magnifierAction"), MAGNIFIER_KEYS,
+        tr("Magnifier"), QStringLiteral("magnifierAction"), MAGNIFIER_KEYS,
         [this] { return m_magnifier; }, [this] { magnifier()->toggle(this); });
     toolAction(
-        QStringLiteral("Pages"), QStringLiteral("pagesAction"), PAGES_KEYS,
-        [this] { return m_pages; }, [this] { pagesWindow()->toggle(this); });
+        tr("Pages"), QStringLiteral("pagesAction"), PAGES_KEYS, [this] { return m_pages; },
+        [this] { pagesWindow()->toggle(this); });
     toolAction(
-        QStringLiteral("Items"), QStringLiteral("itemsAction"), ITEMS_KEYS,
-        [this] { return m_itemsWindow; }, [this] { itemsWindow()->toggle(this); });
+        tr("Items"), QStringLiteral("itemsAction"), ITEMS_KEYS, [this] { return m_itemsWindow; },
+        [this] { itemsWindow()->toggle(this); });
 }
 
 Magnifier* TSMain::magnifier()
@@ -518,7 +505,7 @@ void TSMain::buildLayoutWarnings()
 
 void TSMain::buildRecentFilesMenu()
 {
-    QMenu* recent = m_editor->pageMenu()->addMenu(QStringLiteral("Recent files"));
+    QMenu* recent = m_editor->pageMenu()->addMenu(tr("Recent files"));
     recent->setObjectName(QStringLiteral("recentFilesMenu"));
     connect(recent, &QMenu::aboutToShow, this, [this, recent] { showRecentFiles(recent); });
 }
@@ -540,36 +527,33 @@ void TSMain::buildShortcuts()
         key->setWhatsThis(what);
         connect(key, &QShortcut::activated, this, [this, command] { onDesignerTab(command); });
     };
-    shortcut(QKeySequence::Open, QStringLiteral("Open a page file"), [this] { pnopenClick(); });
+    shortcut(QKeySequence::Open, tr("Open a page file"), [this] { pnopenClick(); });
     // Saving changes nothing the uploader sends: it works on either tab.
     auto* save = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
-    save->setWhatsThis(QStringLiteral("Save the page to its own file (the first time: as Save)"));
+    save->setWhatsThis(tr("Save the page to its own file (the first time: as Save)"));
     connect(save, &QShortcut::activated, this, [this] { saveToCurrentFile(); });
     shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
-             QStringLiteral("Save the page as a page file or a bitmap, in a new file"),
+             tr("Save the page as a page file or a bitmap, in a new file"),
              [this] { pnsaveClick(); });
     // The page menu shows these keys beside the actions that name the step.
-    shortcut(QKeySequence::Undo, QStringLiteral("Undo the last edit"),
-             [this] { m_editor->undo(); });
+    shortcut(QKeySequence::Undo, tr("Undo the last edit"), [this] { m_editor->undo(); });
     for (const QKeySequence& keys : m_editor->redoAction()->shortcuts())
-        shortcut(keys, QStringLiteral("Redo the edit last undone"), [this] { m_editor->redo(); });
-    shortcut(QKeySequence::Copy,
-             QStringLiteral("Copy the selected item, to paste it on this page or another"),
+        shortcut(keys, tr("Redo the edit last undone"), [this] { m_editor->redo(); });
+    shortcut(QKeySequence::Copy, tr("Copy the selected item, to paste it on this page or another"),
              [this] { m_editor->copySelected(); });
-    shortcut(QKeySequence::Paste,
-             QStringLiteral("Paste the copied item at the place it was copied from"),
+    shortcut(QKeySequence::Paste, tr("Paste the copied item at the place it was copied from"),
              [this] { m_editor->paste(); });
-    shortcut(MAGNIFIER_KEYS, QStringLiteral("Show or hide the magnifier"),
+    shortcut(MAGNIFIER_KEYS, tr("Show or hide the magnifier"),
              [this] { magnifier()->toggle(this); });
     shortcut(PAGES_KEYS,
-             QStringLiteral("Show or hide the Pages window: the page set and what the "
-                            "instrument holds"),
+             tr("Show or hide the Pages window: the page set and what the "
+                "instrument holds"),
              [this] { pagesWindow()->toggle(this); });
-    shortcut(ITEMS_KEYS, QStringLiteral("Show or hide the items window: every item, top first"),
+    shortcut(ITEMS_KEYS, tr("Show or hide the items window: every item, top first"),
              [this] { itemsWindow()->toggle(this); });
     // Help works on either tab.
     auto* help = new QShortcut(QKeySequence::HelpContents, this);
-    help->setWhatsThis(QStringLiteral("Open this help"));
+    help->setWhatsThis(tr("Open this help"));
     connect(help, &QShortcut::activated, this, &TSMain::showHelp);
 }
 

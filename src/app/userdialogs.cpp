@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/userdialogs.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
@@ -10,10 +11,21 @@ namespace vyx {
 
 namespace {
 
-const QString PageFilter = QStringLiteral("Velmora Vyx Page (*.dat)");
-const QString BitmapFilter = QStringLiteral("Page bitmap (*.bmp)");
-const QString PngFilter = QStringLiteral("Page picture, PNG (*.png)");
-const QString LogFilter = QStringLiteral("Text file (*.txt)");
+// Functions, not constants: the filters are translated once a translator is in.
+QString pageFilter()
+{
+    return QCoreApplication::translate("UserDialogs", "Velmora Vyx Page (*.dat)");
+}
+
+QString bitmapFilter()
+{
+    return QCoreApplication::translate("UserDialogs", "Page bitmap (*.bmp)");
+}
+
+QString pngFilter()
+{
+    return QCoreApplication::translate("UserDialogs", "Page picture, PNG (*.png)");
+}
 
 std::optional<QString> chosenFile(QFileDialog& dialog)
 {
@@ -24,9 +36,9 @@ std::optional<QString> chosenFile(QFileDialog& dialog)
 
 SaveType typeOf(const QString& filter)
 {
-    if (filter == BitmapFilter)
+    if (filter == bitmapFilter())
         return SaveType::PageBitmap;
-    return filter == PngFilter ? SaveType::PagePng : SaveType::PageFile;
+    return filter == pngFilter() ? SaveType::PagePng : SaveType::PageFile;
 }
 
 QString suffixOf(const QString& filter)
@@ -38,13 +50,13 @@ QString typeName(SaveType type)
 {
     switch (type) {
     case SaveType::PageBitmap:
-        return QStringLiteral("a page bitmap");
+        return QCoreApplication::translate("UserDialogs", "a page bitmap");
     case SaveType::PagePng:
-        return QStringLiteral("a PNG picture");
+        return QCoreApplication::translate("UserDialogs", "a PNG picture");
     case SaveType::PageFile:
         break;
     }
-    return QStringLiteral("a page file");
+    return QCoreApplication::translate("UserDialogs", "a page file");
 }
 
 } // namespace
@@ -67,8 +79,10 @@ QString saveNameProblem(const SaveChoice& choice)
     const QString suffix = QFileInfo(choice.path).suffix().toLower();
     for (const SaveType other : {SaveType::PageFile, SaveType::PageBitmap, SaveType::PagePng}) {
         if (other != choice.type && suffix == saveTypeSuffix(other))
-            return QStringLiteral("%1 is the name of %2, but %3 was chosen. Nothing was saved: "
-                                  "choose the type that fits the name, or a name ending in .%4.")
+            return QCoreApplication::translate(
+                       "UserDialogs",
+                       "%1 is the name of %2, but %3 was chosen. Nothing was saved: choose the "
+                       "type that fits the name, or a name ending in .%4.")
                 .arg(QFileInfo(choice.path).fileName(), typeName(other), typeName(choice.type),
                      saveTypeSuffix(choice.type));
     }
@@ -77,7 +91,9 @@ QString saveNameProblem(const SaveChoice& choice)
 
 std::optional<QString> QtFileDialogs::openPage(const QString& folder)
 {
-    QFileDialog dialog(m_parent, QStringLiteral("Open Velmora Vyx Page"), folder, PageFilter);
+    QFileDialog dialog(m_parent,
+                       QCoreApplication::translate("UserDialogs", "Open Velmora Vyx Page"), folder,
+                       pageFilter());
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     return chosenFile(dialog);
@@ -85,10 +101,11 @@ std::optional<QString> QtFileDialogs::openPage(const QString& folder)
 
 std::optional<SaveChoice> QtFileDialogs::savePage(const QString& folder, const QString& name)
 {
-    QFileDialog dialog(m_parent, QStringLiteral("Save Velmora Vyx Page"), folder);
+    QFileDialog dialog(m_parent,
+                       QCoreApplication::translate("UserDialogs", "Save Velmora Vyx Page"), folder);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters({PageFilter, BitmapFilter, PngFilter});
-    dialog.setDefaultSuffix(suffixOf(PageFilter));
+    dialog.setNameFilters({pageFilter(), bitmapFilter(), pngFilter()});
+    dialog.setDefaultSuffix(suffixOf(pageFilter()));
     dialog.selectFile(name);
     // A name typed without an extension gets the one of the chosen type, so a
     // bitmap is never saved under ".dat".
@@ -103,8 +120,10 @@ std::optional<SaveChoice> QtFileDialogs::savePage(const QString& folder, const Q
 
 std::optional<QString> QtFileDialogs::saveLog(const QString& folder)
 {
-    QFileDialog dialog(m_parent, QStringLiteral("Save VyxPagesConfigurator log file"), folder,
-                       LogFilter);
+    // The log itself stays English: support reads it.
+    QFileDialog dialog(
+        m_parent, QCoreApplication::translate("UserDialogs", "Save VyxPagesConfigurator log file"),
+        folder, QCoreApplication::translate("UserDialogs", "Text file (*.txt)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("txt"));
     return chosenFile(dialog);
@@ -112,31 +131,32 @@ std::optional<QString> QtFileDialogs::saveLog(const QString& folder)
 
 void BoxMessages::information(const QString& text)
 {
-    QMessageBox::information(m_parent, QStringLiteral("Information"), text);
+    QMessageBox::information(m_parent, QCoreApplication::translate("UserDialogs", "Information"),
+                             text);
 }
 
 void BoxMessages::error(const QString& text)
 {
-    QMessageBox::critical(m_parent, QStringLiteral("Error"), text);
+    QMessageBox::critical(m_parent, QCoreApplication::translate("UserDialogs", "Error"), text);
 }
 
 void BoxMessages::warning(const QString& text)
 {
-    QMessageBox::warning(m_parent, QStringLiteral("Warning"), text);
+    QMessageBox::warning(m_parent, QCoreApplication::translate("UserDialogs", "Warning"), text);
 }
 
 bool BoxMessages::confirm(const QString& text)
 {
-    return QMessageBox::question(m_parent, QStringLiteral("Confirmation"), text,
-                                 QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::No) == QMessageBox::Yes;
+    return QMessageBox::question(
+               m_parent, QCoreApplication::translate("UserDialogs", "Confirmation"), text,
+               QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
 Messages::SaveAnswer BoxMessages::askToSave(const QString& text)
 {
-    switch (QMessageBox::question(m_parent, QStringLiteral("Unsaved changes"), text,
-                                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
-                                  QMessageBox::Cancel)) {
+    switch (QMessageBox::question(
+        m_parent, QCoreApplication::translate("UserDialogs", "Unsaved changes"), text,
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Cancel)) {
     case QMessageBox::Save:
         return SaveAnswer::Save;
     case QMessageBox::Discard:

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "editor/editcommand.h"
+#include <QCoreApplication>
 
 #include <memory>
 
@@ -40,7 +41,7 @@ class DeleteItem : public AddRemoveItem
 {
 public:
     DeleteItem(Page& page, const PageItem& item)
-        : AddRemoveItem(page, item, QStringLiteral("Delete"))
+        : AddRemoveItem(page, item, QCoreApplication::translate("EditCommand", "Delete"))
     {
     }
 

@@ -17,7 +17,10 @@
 namespace vyx {
 
 const QString PROGRAM_TITLE = QStringLiteral("Velmora VyxPages");
-const QString UNTITLED = QStringLiteral("Untitled");
+QString untitledName()
+{
+    return Document::tr("Untitled");
+}
 
 namespace {
 
@@ -29,7 +32,7 @@ bool changesPageFile(const QUndoCommand* step)
 
 QString missingFileText(const QString& path)
 {
-    return QStringLiteral("The page file %1 does not exist.").arg(QDir::toNativeSeparators(path));
+    return Document::tr("The page file %1 does not exist.").arg(QDir::toNativeSeparators(path));
 }
 
 } // namespace
@@ -83,7 +86,7 @@ void Document::markSaved()
 
 QString Document::displayName() const
 {
-    return m_fileName.isEmpty() ? UNTITLED : QFileInfo(m_fileName).fileName();
+    return m_fileName.isEmpty() ? untitledName() : QFileInfo(m_fileName).fileName();
 }
 
 QString Document::windowTitle() const

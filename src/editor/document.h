@@ -18,7 +18,8 @@ namespace vyx {
 class Messages;
 
 extern const QString PROGRAM_TITLE; // "Velmora VyxPages"
-extern const QString UNTITLED;      // the name of a page never saved or opened
+// The name of a page never saved or opened, in the language shown.
+QString untitledName();
 
 // The page as a document: the page itself, the page stream last read or
 // written, the history of the page's edits, which file the page came from or

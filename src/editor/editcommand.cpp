@@ -3,12 +3,16 @@
 
 #include "model/itemnames.h"
 
+#include <QCoreApplication>
+
 namespace vyx {
 
 EditCommand::EditCommand(Page& page, const PageItem& item, const QString& verb)
     : m_page(page), m_itemKind(item.kind), m_number(item.number)
 {
-    setText(verb + QLatin1Char(' ') + itemCaption(item));
+    // A pattern, so that a language can put the item where its grammar wants it.
+    setText(QCoreApplication::translate("EditCommand", "%1 %2", "the verb, then the item")
+                .arg(verb, itemCaption(item)));
 }
 
 PageItem* EditCommand::item() const

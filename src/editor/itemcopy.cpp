@@ -15,8 +15,17 @@
 namespace vyx {
 
 const QString ITEM_MIME_TYPE = QStringLiteral("application/x-vyxpages-item+json");
-const QString NOTHING_TO_PASTE = QStringLiteral("The clipboard holds no page item to paste.");
-const QString PASTE_REFUSED = QStringLiteral("The item on the clipboard cannot be pasted: %1.");
+QString nothingToPaste()
+{
+    return QCoreApplication::translate("vyx::ItemCopy",
+                                       "The clipboard holds no page item to paste.");
+}
+
+QString pasteRefused()
+{
+    return QCoreApplication::translate("vyx::ItemCopy",
+                                       "The item on the clipboard cannot be pasted: %1.");
+}
 
 QMimeData* encodeItemCopy(const std::vector<const PageItem*>& items, QString* error)
 {
@@ -38,25 +47,26 @@ QMimeData* encodeItemCopy(const std::vector<const PageItem*>& items, QString* er
 std::optional<std::vector<NewItem>> decodeItemCopy(const QMimeData* data, QString* error)
 {
     if (!data || !data->hasFormat(ITEM_MIME_TYPE)) {
-        *error = NOTHING_TO_PASTE;
+        *error = nothingToPaste();
         return std::nullopt;
     }
     QJsonParseError parsing;
     const QJsonDocument document = QJsonDocument::fromJson(data->data(ITEM_MIME_TYPE), &parsing);
     if (parsing.error != QJsonParseError::NoError || !document.isObject()) {
-        *error = PASTE_REFUSED.arg(QStringLiteral("it is not a page record"));
+        *error = pasteRefused().arg(
+            QCoreApplication::translate("vyx::ItemCopy", "it is not a page record"));
         return std::nullopt;
     }
     const QJsonObject json = document.object();
     if (json.value("fields").toArray().isEmpty() && json.value("texts").toArray().isEmpty()) {
         *error =
-            PASTE_REFUSED.arg(QCoreApplication::translate("vyx::ItemCopy", "it holds no item"));
+            pasteRefused().arg(QCoreApplication::translate("vyx::ItemCopy", "it holds no item"));
         return std::nullopt;
     }
     Page copied;
     QString problem;
     if (!buildPageFromJson(json, copied, &problem)) {
-        *error = PASTE_REFUSED.arg(problem);
+        *error = pasteRefused().arg(problem);
         return std::nullopt;
     }
     std::vector<NewItem> items;

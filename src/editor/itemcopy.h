@@ -15,8 +15,8 @@ namespace vyx {
 // of this program's own, so that a paste checks them with the page rules as
 // the command line's JSON builder does.
 extern const QString ITEM_MIME_TYPE;
-extern const QString NOTHING_TO_PASTE;
-extern const QString PASTE_REFUSED; // "%1": why
+QString nothingToPaste();
+QString pasteRefused(); // "%1": why
 
 // The items as a copy carries them: a field with its attributes, a graphic
 // with its size, a free text with its words, each at its place. Nullptr, with

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/moveitem.h"
 
+#include <QCoreApplication>
+
 namespace vyx {
 
 MoveItem::MoveItem(Page& page, const PageItem& item, QPoint from, QPoint to, Kind kind)
-    : EditCommand(page, item, QStringLiteral("Move")), m_from(from), m_to(to), m_moveKind(kind)
+    : EditCommand(page, item, QCoreApplication::translate("EditCommand", "Move")), m_from(from),
+      m_to(to), m_moveKind(kind)
 {
 }
 

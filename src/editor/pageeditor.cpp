@@ -24,7 +24,10 @@
 
 namespace vyx {
 
-const QString DELETE_CONFIRMATION = QStringLiteral("Delete %1?");
+QString deleteConfirmation()
+{
+    return PageEditor::tr("Delete %1?");
+}
 
 namespace {
 
@@ -90,15 +93,15 @@ void PageEditor::buildMenus()
 {
     m_itemMenu = std::make_unique<QMenu>();
     m_itemMenu->setObjectName(QStringLiteral("PopupMenu1"));
-    QAction* remove = m_itemMenu->addAction(QStringLiteral("Delete"));
+    QAction* remove = m_itemMenu->addAction(tr("Delete"));
     remove->setObjectName(QStringLiteral("MenuItem1"));
     m_itemMenu->addSeparator();
-    QAction* front = m_itemMenu->addAction(QStringLiteral("Bring to front"));
+    QAction* front = m_itemMenu->addAction(tr("Bring to front"));
     front->setObjectName(QStringLiteral("MenuItem2"));
-    QAction* back = m_itemMenu->addAction(QStringLiteral("Send to back"));
+    QAction* back = m_itemMenu->addAction(tr("Send to back"));
     back->setObjectName(QStringLiteral("MenuItem3"));
     m_itemMenu->addSeparator();
-    QAction* copy = m_itemMenu->addAction(QStringLiteral("Copy"));
+    QAction* copy = m_itemMenu->addAction(tr("Copy"));
     copy->setObjectName(QStringLiteral("copyAction"));
     copy->setShortcut(QKeySequence::Copy);
     connect(remove, &QAction::triggered, this, &PageEditor::deleteSelected);
@@ -117,14 +120,14 @@ void PageEditor::buildMenus()
     m_pageMenu = std::make_unique<QMenu>();
     m_pageMenu->setObjectName(QStringLiteral("pageMenu"));
     QUndoStack& history = m_document.undoStack();
-    m_undoAction = history.createUndoAction(this, QStringLiteral("Undo"));
+    m_undoAction = history.createUndoAction(this, tr("Undo"));
     m_undoAction->setShortcut(QKeySequence::Undo);
-    m_redoAction = history.createRedoAction(this, QStringLiteral("Redo"));
+    m_redoAction = history.createRedoAction(this, tr("Redo"));
     m_redoAction->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     m_pageMenu->addAction(m_undoAction);
     m_pageMenu->addAction(m_redoAction);
-    QAction* paste = m_pageMenu->addAction(QStringLiteral("Paste"));
+    QAction* paste = m_pageMenu->addAction(tr("Paste"));
     paste->setObjectName(QStringLiteral("pasteAction"));
     paste->setShortcut(QKeySequence::Paste);
     connect(paste, &QAction::triggered, this, &PageEditor::paste);
@@ -155,10 +158,12 @@ namespace {
 
 // The words of the align steps, in the order of Alignment; the menu and the
 // history name them alike.
-const char* const ALIGN_NAMES[] = {
-    QT_TR_NOOP("Align left edges"),         QT_TR_NOOP("Align right edges"),
-    QT_TR_NOOP("Align top edges"),          QT_TR_NOOP("Align bottom edges"),
-    QT_TR_NOOP("Align horizontal centres"), QT_TR_NOOP("Align vertical centres")};
+const char* const ALIGN_NAMES[] = {QT_TRANSLATE_NOOP("vyx::PageEditor", "Align left edges"),
+                                   QT_TRANSLATE_NOOP("vyx::PageEditor", "Align right edges"),
+                                   QT_TRANSLATE_NOOP("vyx::PageEditor", "Align top edges"),
+                                   QT_TRANSLATE_NOOP("vyx::PageEditor", "Align bottom edges"),
+                                   QT_TRANSLATE_NOOP("vyx::PageEditor", "Align horizontal centres"),
+                                   QT_TRANSLATE_NOOP("vyx::PageEditor", "Align vertical centres")};
 const char* const ALIGN_OBJECT_NAMES[] = {
     "alignLeft",           "alignRight", "alignTop", "alignBottom", "alignHorizontalCentres",
     "alignVerticalCentres"};
@@ -489,7 +494,7 @@ void PageEditor::deleteSelected()
         return;
     const std::vector<PageItem*> items = m_selection.items();
     if (items.size() == 1) {
-        if (m_messages.confirm(DELETE_CONFIRMATION.arg(title(*selected))))
+        if (m_messages.confirm(deleteConfirmation().arg(title(*selected))))
             m_document.undoStack().push(new DeleteItem(m_page, *selected));
         return;
     }

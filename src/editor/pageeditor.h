@@ -30,18 +30,18 @@ struct PanelContent;
 struct SampleName;
 struct TInstrugraph;
 
-// Messages of placing and deleting, texts exact.
-extern const QString FIELD_LIMIT_REACHED;
-extern const QString TEXT_LIMIT_REACHED;
-extern const QString ONE_ITEM_PER_TYPE;
-extern const QString TEXT_TOO_LONG;
-extern const QString TEXT_TOO_WIDE_ON_DROP;
-extern const QString TEXT_TOO_WIDE_ON_DOUBLE_CLICK;
-extern const QString TEXT_SHOWS_NOTHING;
-extern const QString TEXT_NOT_STORABLE;
-extern const QString FREE_TEXT_CAPTION;
-extern const QString FREE_TEXT_PROMPT;
-extern const QString DELETE_CONFIRMATION; // "Delete %1?", the item's title
+// Messages of placing and deleting, texts exact, in the language shown.
+QString fieldLimitReached();
+QString textLimitReached();
+QString oneItemPerType();
+QString textTooLong();
+QString textTooWideOnDrop();
+QString textTooWideOnDoubleClick();
+QString textShowsNothing();
+QString textNotStorable();
+QString freeTextCaption();
+QString freeTextPrompt();
+QString deleteConfirmation(); // "Delete %1?", the item's title
 
 // The page editor: placing palette samples, selecting, moving and resizing
 // items with the mouse and the keys, the property panel's handlers, the item
@@ -202,7 +202,7 @@ private:
     void placeGraphic(const Sample& sample, std::optional<QPoint> dropCorner, int number);
     void placeNumeric(int id, std::optional<QPoint> dropCorner, int number);
     void placeText(const SampleName& sample, std::optional<QPoint> dropCorner, int number);
-    void place(NewItem item, int number, const QString& verb = QStringLiteral("Place"));
+    void place(NewItem item, int number, const QString& verb = tr("Place"));
     // The first free field and text numbers; false, with the limit's message,
     // when either kind is full.
     bool freeNumbers(int& field, int& text);

@@ -19,23 +19,56 @@
 
 namespace vyx {
 
-const QString FIELD_LIMIT_REACHED =
-    QStringLiteral("You have reach the maximum components per page allowed.");
-const QString TEXT_LIMIT_REACHED =
-    QStringLiteral("You have reach the maximum free text labels per page allowed.");
-const QString ONE_ITEM_PER_TYPE =
-    QStringLiteral("Only one component for each type allowed per page.");
-const QString TEXT_TOO_LONG = QStringLiteral("The free text label length can be maximum 20 char.");
-const QString TEXT_TOO_WIDE_ON_DROP =
-    QStringLiteral("The free text label size can be maximum 239 px.");
-const QString TEXT_TOO_WIDE_ON_DOUBLE_CLICK =
-    QStringLiteral("The free text label size exceeded screen width.");
-const QString TEXT_SHOWS_NOTHING =
-    QStringLiteral("The free text label has no character that can be shown.");
-const QString TEXT_NOT_STORABLE =
-    QStringLiteral("The free text label holds half of a character pair, which cannot be stored.");
-const QString FREE_TEXT_CAPTION = QStringLiteral("Free text label");
-const QString FREE_TEXT_PROMPT = QStringLiteral("Please input here the text caption");
+QString fieldLimitReached()
+{
+    return PageEditor::tr("You have reach the maximum components per page allowed.");
+}
+
+QString textLimitReached()
+{
+    return PageEditor::tr("You have reach the maximum free text labels per page allowed.");
+}
+
+QString oneItemPerType()
+{
+    return PageEditor::tr("Only one component for each type allowed per page.");
+}
+
+QString textTooLong()
+{
+    return PageEditor::tr("The free text label length can be maximum 20 char.");
+}
+
+QString textTooWideOnDrop()
+{
+    return PageEditor::tr("The free text label size can be maximum 239 px.");
+}
+
+QString textTooWideOnDoubleClick()
+{
+    return PageEditor::tr("The free text label size exceeded screen width.");
+}
+
+QString textShowsNothing()
+{
+    return PageEditor::tr("The free text label has no character that can be shown.");
+}
+
+QString textNotStorable()
+{
+    return PageEditor::tr(
+        "The free text label holds half of a character pair, which cannot be stored.");
+}
+
+QString freeTextCaption()
+{
+    return PageEditor::tr("Free text label");
+}
+
+QString freeTextPrompt()
+{
+    return PageEditor::tr("Please input here the text caption");
+}
 
 namespace {
 
@@ -156,11 +189,11 @@ bool PageEditor::freeNumbers(int& field, int& text)
     field = m_page.VFFindFirstEmpty();
     text = m_page.VTFindFirstEmpty();
     if (field == 0) {
-        m_messages.error(FIELD_LIMIT_REACHED);
+        m_messages.error(fieldLimitReached());
         return false;
     }
     if (text == 0) {
-        m_messages.error(TEXT_LIMIT_REACHED);
+        m_messages.error(textLimitReached());
         return false;
     }
     return true;
@@ -202,7 +235,7 @@ void PageEditor::paste()
         refuseSecond(int(one.tag));
         return;
     }
-    place(std::move(one), one.kind == ItemKind::Text ? nn : n, QStringLiteral("Paste"));
+    place(std::move(one), one.kind == ItemKind::Text ? nn : n, tr("Paste"));
 }
 
 void PageEditor::pasteItems(std::vector<NewItem> items)
@@ -226,10 +259,10 @@ void PageEditor::pasteItems(std::vector<NewItem> items)
     }
     std::vector<std::unique_ptr<EditCommand>> edits;
     for (PageItem* item : pasted)
-        edits.push_back(std::make_unique<PlaceItem>(m_page, *item, QStringLiteral("Paste")));
+        edits.push_back(std::make_unique<PlaceItem>(m_page, *item, tr("Paste")));
     pushEdits(std::move(edits), tr("Paste %n items", nullptr, int(pasted.size())));
     if (refused)
-        m_messages.error(ONE_ITEM_PER_TYPE);
+        m_messages.error(oneItemPerType());
 }
 
 void PageEditor::placeGraphic(const Sample& sample, std::optional<QPoint> dropCorner, int number)
@@ -269,7 +302,7 @@ void PageEditor::placeText(const SampleName& sample, std::optional<QPoint> dropC
 {
     std::optional<NewItem> made =
         askText({sample.size, sample.colour, 0, 0}, dropCorner.value_or(QPoint(0, 0)),
-                dropCorner ? TEXT_TOO_WIDE_ON_DROP : TEXT_TOO_WIDE_ON_DOUBLE_CLICK, QString());
+                dropCorner ? textTooWideOnDrop() : textTooWideOnDoubleClick(), QString());
     if (made)
         place(std::move(*made), number);
 }
@@ -278,12 +311,12 @@ std::optional<NewItem> PageEditor::askText(const TextStyle& style, QPoint corner
                                            const QString& tooWide, const QString& current)
 {
     const std::optional<QString> answer =
-        m_messages.textInput(FREE_TEXT_CAPTION, FREE_TEXT_PROMPT, current);
+        m_messages.textInput(freeTextCaption(), freeTextPrompt(), current);
     if (!answer || answer->isEmpty())
         return std::nullopt;
     QByteArray text;
     if (freeTextBytes(*answer, text) != TextRefusal::None) {
-        m_messages.error(TEXT_NOT_STORABLE);
+        m_messages.error(textNotStorable());
         return std::nullopt;
     }
     NewItem made =
@@ -292,13 +325,13 @@ std::optional<NewItem> PageEditor::askText(const TextStyle& style, QPoint corner
     case TextRefusal::None:
         break;
     case TextRefusal::TooLong:
-        m_messages.error(TEXT_TOO_LONG);
+        m_messages.error(textTooLong());
         return std::nullopt;
     case TextRefusal::TooWide:
         m_messages.error(tooWide);
         return std::nullopt;
     case TextRefusal::ShowsNothing:
-        m_messages.error(TEXT_SHOWS_NOTHING);
+        m_messages.error(textShowsNothing());
         return std::nullopt;
     case TextRefusal::Empty:
     case TextRefusal::NotStorable:
@@ -319,19 +352,19 @@ bool PageEditor::editText(PageItem& item)
     Highlight(&item);
     const auto digit = [&item](int index) { return item.hint.at(index) - '0'; };
     const std::optional<NewItem> made =
-        askText({digit(0), digit(1), digit(2), digit(5)}, item.pos(), TEXT_TOO_WIDE_ON_DOUBLE_CLICK,
+        askText({digit(0), digit(1), digit(2), digit(5)}, item.pos(), textTooWideOnDoubleClick(),
                 QString::fromUtf8(item.text()));
     // Cancelled, refused or the same words: nothing to record.
     if (!made || made->hint == item.hint)
         return true;
     m_document.undoStack().push(new ChangeAttribute(
-        m_page, item, QStringLiteral("Edit"), {item.hint, item.pos()}, {made->hint, made->pos}));
+        m_page, item, tr("Edit"), {item.hint, item.pos()}, {made->hint, made->pos}));
     return true;
 }
 
 void PageEditor::refuseSecond(int instrumentId)
 {
-    m_messages.error(ONE_ITEM_PER_TYPE);
+    m_messages.error(oneItemPerType());
     for (const auto& item : m_page.items()) {
         if (!item->isText() && item->tag == instrumentId) {
             Highlight(item.get());

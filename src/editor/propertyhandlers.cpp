@@ -166,40 +166,38 @@ void PageEditor::chkreverseClick(bool checked)
     const int value = checked ? REVERSE_ON : REVERSE_OFF;
     if (m_selection.size() > 1)
         changeGroupDigits(
-            QStringLiteral("reverse color"), ReverseDigit,
+            tr("reverse color"), ReverseDigit,
             [](const PanelContent& c) { return c.reverse.enabled; },
             [value](const PageItem&) { return value; });
     else
-        changeDigits(QStringLiteral("reverse color"), ReverseDigit, value);
+        changeDigits(tr("reverse color"), ReverseDigit, value);
 }
 
 void PageEditor::rgborderSelectionChanged(int index)
 {
     if (m_selection.size() > 1)
         changeGroupDigits(
-            QStringLiteral("border"), BorderDigit,
-            [](const PanelContent& c) { return c.border.enabled; },
+            tr("border"), BorderDigit, [](const PanelContent& c) { return c.border.enabled; },
             [index](const PageItem&) { return index; });
     else
-        changeDigits(QStringLiteral("border"), BorderDigit, index);
+        changeDigits(tr("border"), BorderDigit, index);
 }
 
 void PageEditor::rglabelSelectionChanged(int index)
 {
     if (m_selection.size() > 1)
         changeGroupDigits(
-            QStringLiteral("label"), LabelDigit,
-            [](const PanelContent& c) { return c.label.enabled; },
+            tr("label"), LabelDigit, [](const PanelContent& c) { return c.label.enabled; },
             [index](const PageItem&) { return index; });
     else
-        changeDigits(QStringLiteral("label"), LabelDigit, index);
+        changeDigits(tr("label"), LabelDigit, index);
 }
 
 void PageEditor::rgsizeSelectionChanged(int index)
 {
     if (m_selection.size() > 1) {
         changeGroupDigits(
-            QStringLiteral("size"), FontDigit, [](const PanelContent& c) { return c.size.enabled; },
+            tr("size"), FontDigit, [](const PanelContent& c) { return c.size.enabled; },
             [index](const PageItem& field) { return sizeFont(field, index); });
         return;
     }
@@ -207,7 +205,7 @@ void PageEditor::rgsizeSelectionChanged(int index)
     const int font = selected ? sizeFont(*selected, index) : -1;
     if (font < 0)
         return;
-    changeDigits(QStringLiteral("size"), FontDigit, font);
+    changeDigits(tr("size"), FontDigit, font);
 }
 
 void PageEditor::changeGroupDigits(const QString& what, int digitIndex,
@@ -223,7 +221,7 @@ void PageEditor::changeGroupDigits(const QString& what, int digitIndex,
         const ChangeAttribute::State to = changedDigits(*item, digitIndex, value);
         if (to.hint != item->hint || to.pos != item->pos())
             edits.push_back(std::make_unique<ChangeAttribute>(
-                m_page, *item, QStringLiteral("Change %1 of").arg(what),
+                m_page, *item, tr("Change %1 of").arg(what),
                 ChangeAttribute::State{item->hint, item->pos()}, to));
     }
     const int count = int(edits.size());
@@ -271,7 +269,7 @@ void PageEditor::changeDigits(const QString& what, int digitIndex, int value)
     const auto [hint, pos] = changedDigits(*field, digitIndex, value);
     if (hint != field->hint || pos != field->pos()) {
         m_document.undoStack().push(new ChangeAttribute(m_page, *field,
-                                                        QStringLiteral("Change %1 of").arg(what),
+                                                        tr("Change %1 of").arg(what),
                                                         {field->hint, field->pos()}, {hint, pos}));
     } else {
         // The rule's redraw with the digit it had marks the page, with no command to record.

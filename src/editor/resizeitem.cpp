@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/resizeitem.h"
 
+#include <QCoreApplication>
+
 #include "model/definitions.h"
 #include "render/decor.h"
 
@@ -22,7 +24,8 @@ void redrawResizable(PageItem& item, QSize size)
 }
 
 ResizeItem::ResizeItem(Page& page, const PageItem& item, QRect from, QRect to)
-    : EditCommand(page, item, QStringLiteral("Resize")), m_from(from), m_to(to)
+    : EditCommand(page, item, QCoreApplication::translate("EditCommand", "Resize")), m_from(from),
+      m_to(to)
 {
 }
 

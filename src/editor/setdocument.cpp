@@ -93,7 +93,7 @@ SetDocument::SetDocument(Settings settings, Messages& messages, QObject* parent)
 
 QString SetDocument::displayName() const
 {
-    return m_fileName.isEmpty() ? QStringLiteral("New set") : QFileInfo(m_fileName).fileName();
+    return m_fileName.isEmpty() ? tr("New set") : QFileInfo(m_fileName).fileName();
 }
 
 int SetDocument::slotOf(const QString& path) const
@@ -208,15 +208,14 @@ void SetDocument::setSlotFile(int slot, const QString& path)
 {
     std::array<QString, SET_SLOTS> pages = m_set.pages;
     pages[slot] = absolute(path);
-    edit(pages,
-         QStringLiteral("Choose %1 for slot %2").arg(QFileInfo(path).fileName()).arg(slot + 1));
+    edit(pages, tr("Choose %1 for slot %2").arg(QFileInfo(path).fileName()).arg(slot + 1));
 }
 
 void SetDocument::emptySlot(int slot)
 {
     std::array<QString, SET_SLOTS> pages = m_set.pages;
     pages[slot].clear();
-    edit(pages, QStringLiteral("Empty slot %1").arg(slot + 1));
+    edit(pages, tr("Empty slot %1").arg(slot + 1));
 }
 
 void SetDocument::swapSlots(int from, int to)
@@ -225,7 +224,7 @@ void SetDocument::swapSlots(int from, int to)
         return;
     std::array<QString, SET_SLOTS> pages = m_set.pages;
     std::swap(pages[from], pages[to]);
-    edit(pages, QStringLiteral("Swap slots %1 and %2").arg(from + 1).arg(to + 1));
+    edit(pages, tr("Swap slots %1 and %2").arg(from + 1).arg(to + 1));
 }
 
 int SetDocument::fill(int slot, QStringList paths)
@@ -240,8 +239,7 @@ int SetDocument::fill(int slot, QStringList paths)
             continue;
         pages[target] = absolute(paths[placed++]);
     }
-    edit(pages, placed == 1 ? QStringLiteral("Fill slot %1").arg(slot + 1)
-                            : QStringLiteral("Fill %1 slots").arg(placed));
+    edit(pages, placed == 1 ? tr("Fill slot %1").arg(slot + 1) : tr("Fill %1 slots").arg(placed));
     return placed;
 }
 
@@ -264,7 +262,7 @@ int SetDocument::fillFromFolder(const QString& folder)
         if (page.isEmpty() && filled < fresh.size())
             page = fresh[filled++];
     }
-    edit(pages, QStringLiteral("Fill %1 slots from %2").arg(filled).arg(dir.dirName()));
+    edit(pages, tr("Fill %1 slots from %2").arg(filled).arg(dir.dirName()));
     return filled;
 }
 

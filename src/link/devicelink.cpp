@@ -8,6 +8,7 @@
 #include "model/pagefile.h"
 #include "shell/instrumentrecords.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QLockFile>
@@ -28,9 +29,9 @@ const QString EMPTY_LINE = QStringLiteral(" ");
 const QString STATUS_PAGE_FINISHED = QStringLiteral("Page upload finished.");
 const QString STATUS_ABORT = QStringLiteral("Operation aborted...");
 const QString STATUS_WRITE_FAILURE = QStringLiteral("Failed to write device...");
-const QString NO_PAGE_SELECTED =
-    QStringLiteral("You must select the destination page. Please use set page button to select "
-                   "the destination page ID");
+const QString NO_PAGE_SELECTED = QStringLiteral(
+    QT_TRANSLATE_NOOP("DeviceLink", "You must select the destination page. Please use set page "
+                                    "button to select the destination page ID"));
 
 QString recordFailureLine(const QString& reason)
 {
@@ -191,7 +192,9 @@ int DeviceLink::SearchDevice()
             break;
         }
         const QString port = comName(n);
-        m_observer.statusChanged(QStringLiteral("Connection search: ") + port);
+        // The status line is no log: the designer shows it in its language.
+        m_observer.statusChanged(
+            QCoreApplication::translate("DeviceLink", "Connection search: %1").arg(port));
         // A name that does not open costs no pause.
         if (Ser.Connect(names.device(port))) {
             Ser.Config();
@@ -603,7 +606,7 @@ DeviceLink::UploadResult DeviceLink::writePage(const PageUpload& page, bool anno
         log(QStringLiteral("Writing ") +
             (page.source.isEmpty() ? QString() : page.source + QStringLiteral(" into ")) +
             caption(page.slot));
-    m_observer.statusChanged(QStringLiteral("Writing..."));
+    m_observer.statusChanged(QCoreApplication::translate("DeviceLink", "Writing..."));
     const int slotNumber = PAGES[page.slot].ID;
     const int total = int(page.stream.size());
     acknowledged = 0;

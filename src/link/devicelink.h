@@ -30,7 +30,9 @@ extern const QString EMPTY_LINE;
 extern const QString STATUS_PAGE_FINISHED;
 extern const QString STATUS_ABORT;
 extern const QString STATUS_WRITE_FAILURE;
-extern const QString NO_PAGE_SELECTED; // the warning of a Start without a destination page
+// The warning of a Start without a destination page, English; the designer
+// shows it translated (context "DeviceLink").
+extern const QString NO_PAGE_SELECTED;
 
 // "Slot 3 now holds a partly written page (770 of 4112 bytes). Write it again
 // before flying." for a write that ended after `bytes` acknowledged bytes.

@@ -3,6 +3,8 @@
 
 #include "model/messages.h"
 
+#include <QCoreApplication>
+
 namespace vyx {
 
 // One row a line, as the catalog is read; short rows would be packed two a line.
@@ -83,19 +85,24 @@ const std::array<TInstrugraph, 21> INSTRUGRAPH = {{
     {60, 0, 999, 999, 40, 128, 84, 40, 128, 84, true, "ThAs"},
 }};
 const std::array<TPages, 12> PAGES = {{
-    {1, "Page 1 Ravolux flight thermal", 201},
-    {2, "Page 2 Ravolux flight glide", 202},
-    {3, "Page 3 Ravolux start thermal", 203},
-    {4, "Page 4 Ravolux start glide", 209},
-    {5, "Page 5 Ravolux goal thermal", 210},
-    {6, "Page 6 Ravolux goal glide", 211},
-    {7, "Page 7 Ravotrek cross thermal", 204},
-    {8, "Page 8 Ravotrek cross glide", 205},
-    {9, "Page 9 Compass", 206},
-    {10, "Page 10 Relax", 207},
-    {11, "Page 11 Ahrs", 208},
-    {12, "Page 12 Map", 199},
+    {1, QT_TRANSLATE_NOOP("Slots", "Page 1 Ravolux flight thermal"), 201},
+    {2, QT_TRANSLATE_NOOP("Slots", "Page 2 Ravolux flight glide"), 202},
+    {3, QT_TRANSLATE_NOOP("Slots", "Page 3 Ravolux start thermal"), 203},
+    {4, QT_TRANSLATE_NOOP("Slots", "Page 4 Ravolux start glide"), 209},
+    {5, QT_TRANSLATE_NOOP("Slots", "Page 5 Ravolux goal thermal"), 210},
+    {6, QT_TRANSLATE_NOOP("Slots", "Page 6 Ravolux goal glide"), 211},
+    {7, QT_TRANSLATE_NOOP("Slots", "Page 7 Ravotrek cross thermal"), 204},
+    {8, QT_TRANSLATE_NOOP("Slots", "Page 8 Ravotrek cross glide"), 205},
+    {9, QT_TRANSLATE_NOOP("Slots", "Page 9 Compass"), 206},
+    {10, QT_TRANSLATE_NOOP("Slots", "Page 10 Relax"), 207},
+    {11, QT_TRANSLATE_NOOP("Slots", "Page 11 Ahrs"), 208},
+    {12, QT_TRANSLATE_NOOP("Slots", "Page 12 Map"), 199},
 }};
+
+QString slotName(int slot)
+{
+    return QCoreApplication::translate("Slots", PAGES[std::size_t(slot)].NAME);
+}
 
 bool InstrumentIsGraphic(std::uint8_t id)
 {

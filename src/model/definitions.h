@@ -154,7 +154,11 @@ struct TPages
 
 extern const std::array<TInstruments, 46> INSTRUMENTS;
 extern const std::array<TInstrugraph, 21> INSTRUGRAPH;
+// NAME is English, as the instrument, the log and the command line name the slot.
 extern const std::array<TPages, 12> PAGES;
+// The slot's name (0 based) in the language of the translation installed, for
+// the designer's windows: English where none is (the command line).
+QString slotName(int slot);
 
 bool InstrumentIsGraphic(std::uint8_t id);
 

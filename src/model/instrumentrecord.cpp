@@ -58,15 +58,15 @@ QString slotStateText(SlotState state)
 {
     switch (state) {
     case SlotState::OnInstrument:
-        return QStringLiteral("on the instrument");
+        return QStringLiteral(QT_TRANSLATE_NOOP("SlotState", "on the instrument"));
     case SlotState::Differs:
-        return QStringLiteral("differs");
+        return QStringLiteral(QT_TRANSLATE_NOOP("SlotState", "differs"));
     case SlotState::WrittenInPart:
-        return QStringLiteral("written in part");
+        return QStringLiteral(QT_TRANSLATE_NOOP("SlotState", "written in part"));
     case SlotState::Unknown:
         break;
     }
-    return QStringLiteral("unknown");
+    return QStringLiteral(QT_TRANSLATE_NOOP("SlotState", "unknown"));
 }
 
 QString streamDigest(QByteArrayView stream)

@@ -3,83 +3,116 @@
 
 #include "model/page.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <algorithm>
 
 namespace vyx {
 
-QString instrumentCaption(const QString& sampleName)
+namespace {
+
+// The caption as the catalog has it, in English; nullptr for a sample without one.
+const char* captionSource(const QString& sampleName)
 {
     // clang-format off
-    static const QHash<QString, QString> captions = {
-        {"img43", "Real time clock"},
-        {"img46", "Count down"},
-        {"img44", "Chrono"},
-        {"img47", "Est. time to wp"},
-        {"img45", "Est. time to start"},
-        {"img48", "Est. time to goal"},
-        {"img49", "Start open time"},
-        {"img50", "Arrival time wp"},
-        {"img51", "Arrival time goal"},
-        {"img55", "Yaw"},
-        {"img54", "Pitch"},
-        {"img53", "Roll"},
-        {"gra050", "G-Meter"},
-        {"img52", "G-Meter"},
-        {"gra010", "Graphic altimeter"},
-        {"img26", "Altimeter 1"},
-        {"img27", "Altimeter 2"},
-        {"img28", "Altimeter 3"},
-        {"img29", "Altimeter GPS"},
-        {"img57", "Alt. ovr. ground"},
-        {"img59", "Vert. CTR dist."},
-        {"img30", "Alt ovr. cur. WP"},
-        {"img31", "Alt. over Goal"},
-        {"img62", "Altimeter QNE"},
-        {"img63", "Alt. Flight Level"},
-        {"img32", "Near. to cur. wp"},
-        {"img58", "CTR"},
-        {"img33", "To current wp"},
-        {"img34", "To Goal"},
-        {"img35", "To last ther."},
-        {"img61", "Cross track err."},
-        {"img36", "Instant efficiency"},
-        {"img37", "Req. Eff. to WP"},
-        {"img38", "Req. Eff. to Goal"},
-        {"gra060", "HSI"},
-        {"gra000", "Variometer"},
-        {"img23", "Variometer"},
-        {"img24", "Vario integ."},
-        {"img25", "Vario netto"},
-        {"gra020", "Speed"},
-        {"img20", "Air speed"},
-        {"img21", "Ground speed"},
-        {"img22", "Speed to start"},
-        {"img39", "GPS Tracking"},
-        {"img42", "Bear. last ther."},
-        {"img40", "Bear. wp cent."},
-        {"img56", "Mag. heading"},
-        {"img41", "Bear. wp opt."},
-        {"gra090", "Follow Me"},
-        {"gra070", "Plotter"},
-        {"gra030", "Wide Compass"},
-        {"gra040", "Compass"},
-        {"gra031", "Narrow Compass"},
-        {"gra100", "Battery"},
-        {"gra101", "Battery"},
-        {"gra110", "GPS"},
-        {"gra111", "GPS"},
-        {"gra120", "Recorder"},
-        {"gra121", "Recorder"},
-        {"gra130", "Volume"},
-        {"gra140", "Bluetooth"},
-        {"img08", "Wind"},
-        {"img19", "Pressure in MB"},
-        {"gra180", "Wp info"},
-        {"gra600", "Thermal assist"},
-        {"gra150", "Map"},    };
+    static const QHash<QString, const char*> captions = {
+        {"img43", QT_TRANSLATE_NOOP("Catalog", "Real time clock")},
+        {"img46", QT_TRANSLATE_NOOP("Catalog", "Count down")},
+        {"img44", QT_TRANSLATE_NOOP("Catalog", "Chrono")},
+        {"img47", QT_TRANSLATE_NOOP("Catalog", "Est. time to wp")},
+        {"img45", QT_TRANSLATE_NOOP("Catalog", "Est. time to start")},
+        {"img48", QT_TRANSLATE_NOOP("Catalog", "Est. time to goal")},
+        {"img49", QT_TRANSLATE_NOOP("Catalog", "Start open time")},
+        {"img50", QT_TRANSLATE_NOOP("Catalog", "Arrival time wp")},
+        {"img51", QT_TRANSLATE_NOOP("Catalog", "Arrival time goal")},
+        {"img55", QT_TRANSLATE_NOOP("Catalog", "Yaw")},
+        {"img54", QT_TRANSLATE_NOOP("Catalog", "Pitch")},
+        {"img53", QT_TRANSLATE_NOOP("Catalog", "Roll")},
+        {"gra050", QT_TRANSLATE_NOOP("Catalog", "G-Meter")},
+        {"img52", QT_TRANSLATE_NOOP("Catalog", "G-Meter")},
+        {"gra010", QT_TRANSLATE_NOOP("Catalog", "Graphic altimeter")},
+        {"img26", QT_TRANSLATE_NOOP("Catalog", "Altimeter 1")},
+        {"img27", QT_TRANSLATE_NOOP("Catalog", "Altimeter 2")},
+        {"img28", QT_TRANSLATE_NOOP("Catalog", "Altimeter 3")},
+        {"img29", QT_TRANSLATE_NOOP("Catalog", "Altimeter GPS")},
+        {"img57", QT_TRANSLATE_NOOP("Catalog", "Alt. ovr. ground")},
+        {"img59", QT_TRANSLATE_NOOP("Catalog", "Vert. CTR dist.")},
+        {"img30", QT_TRANSLATE_NOOP("Catalog", "Alt ovr. cur. WP")},
+        {"img31", QT_TRANSLATE_NOOP("Catalog", "Alt. over Goal")},
+        {"img62", QT_TRANSLATE_NOOP("Catalog", "Altimeter QNE")},
+        {"img63", QT_TRANSLATE_NOOP("Catalog", "Alt. Flight Level")},
+        {"img32", QT_TRANSLATE_NOOP("Catalog", "Near. to cur. wp")},
+        {"img58", QT_TRANSLATE_NOOP("Catalog", "CTR")},
+        {"img33", QT_TRANSLATE_NOOP("Catalog", "To current wp")},
+        {"img34", QT_TRANSLATE_NOOP("Catalog", "To Goal")},
+        {"img35", QT_TRANSLATE_NOOP("Catalog", "To last ther.")},
+        {"img61", QT_TRANSLATE_NOOP("Catalog", "Cross track err.")},
+        {"img36", QT_TRANSLATE_NOOP("Catalog", "Instant efficiency")},
+        {"img37", QT_TRANSLATE_NOOP("Catalog", "Req. Eff. to WP")},
+        {"img38", QT_TRANSLATE_NOOP("Catalog", "Req. Eff. to Goal")},
+        {"gra060", QT_TRANSLATE_NOOP("Catalog", "HSI")},
+        {"gra000", QT_TRANSLATE_NOOP("Catalog", "Variometer")},
+        {"img23", QT_TRANSLATE_NOOP("Catalog", "Variometer")},
+        {"img24", QT_TRANSLATE_NOOP("Catalog", "Vario integ.")},
+        {"img25", QT_TRANSLATE_NOOP("Catalog", "Vario netto")},
+        {"gra020", QT_TRANSLATE_NOOP("Catalog", "Speed")},
+        {"img20", QT_TRANSLATE_NOOP("Catalog", "Air speed")},
+        {"img21", QT_TRANSLATE_NOOP("Catalog", "Ground speed")},
+        {"img22", QT_TRANSLATE_NOOP("Catalog", "Speed to start")},
+        {"img39", QT_TRANSLATE_NOOP("Catalog", "GPS Tracking")},
+        {"img42", QT_TRANSLATE_NOOP("Catalog", "Bear. last ther.")},
+        {"img40", QT_TRANSLATE_NOOP("Catalog", "Bear. wp cent.")},
+        {"img56", QT_TRANSLATE_NOOP("Catalog", "Mag. heading")},
+        {"img41", QT_TRANSLATE_NOOP("Catalog", "Bear. wp opt.")},
+        {"gra090", QT_TRANSLATE_NOOP("Catalog", "Follow Me")},
+        {"gra070", QT_TRANSLATE_NOOP("Catalog", "Plotter")},
+        {"gra030", QT_TRANSLATE_NOOP("Catalog", "Wide Compass")},
+        {"gra040", QT_TRANSLATE_NOOP("Catalog", "Compass")},
+        {"gra031", QT_TRANSLATE_NOOP("Catalog", "Narrow Compass")},
+        {"gra100", QT_TRANSLATE_NOOP("Catalog", "Battery")},
+        {"gra101", QT_TRANSLATE_NOOP("Catalog", "Battery")},
+        {"gra110", QT_TRANSLATE_NOOP("Catalog", "GPS")},
+        {"gra111", QT_TRANSLATE_NOOP("Catalog", "GPS")},
+        {"gra120", QT_TRANSLATE_NOOP("Catalog", "Recorder")},
+        {"gra121", QT_TRANSLATE_NOOP("Catalog", "Recorder")},
+        {"gra130", QT_TRANSLATE_NOOP("Catalog", "Volume")},
+        {"gra140", QT_TRANSLATE_NOOP("Catalog", "Bluetooth")},
+        {"img08", QT_TRANSLATE_NOOP("Catalog", "Wind")},
+        {"img19", QT_TRANSLATE_NOOP("Catalog", "Pressure in MB")},
+        {"gra180", QT_TRANSLATE_NOOP("Catalog", "Wp info")},
+        {"gra600", QT_TRANSLATE_NOOP("Catalog", "Thermal assist")},
+        {"gra150", QT_TRANSLATE_NOOP("Catalog", "Map")},    };
     // clang-format on
     return captions.value(sampleName);
+}
+
+enum class Language
+{
+    English, // the command line's, the log's
+    Shown    // the translation installed, if any
+};
+
+QString text(const char* source, Language language)
+{
+    return language == Language::Shown ? QCoreApplication::translate("Catalog", source)
+                                       : QString::fromUtf8(source);
+}
+
+QString captionIn(const PageItem& item, Language language)
+{
+    if (item.isText())
+        return text(QT_TRANSLATE_NOOP("Catalog", "Text \u201c%1\u201d"), language)
+            .arg(QString::fromUtf8(item.text()));
+    const char* const source = captionSource(sampleNameOf(item));
+    return source ? text(source, language) : item.name();
+}
+
+} // namespace
+
+QString instrumentCaption(const QString& sampleName)
+{
+    const char* const source = captionSource(sampleName);
+    return source ? text(source, Language::Shown) : QString();
 }
 
 QString sampleNameOf(const PageItem& item)
@@ -117,15 +150,12 @@ std::optional<SampleName> parseSampleName(const QString& name)
 
 QString itemCaption(const PageItem& item)
 {
-    if (item.isText())
-        return QStringLiteral("Text \u201c%1\u201d").arg(QString::fromUtf8(item.text()));
-    const QString caption = instrumentCaption(sampleNameOf(item));
-    return caption.isEmpty() ? item.name() : caption;
+    return captionIn(item, Language::Shown);
 }
 
 QString itemLabel(const PageItem& item)
 {
-    const QString caption = itemCaption(item);
+    const QString caption = captionIn(item, Language::English);
     return caption == item.name() ? caption : item.name() + QLatin1Char(' ') + caption;
 }
 

@@ -25,7 +25,8 @@ struct SampleName
     int colour = 0;
 };
 
-// The instrument's name as the palette shows it ("Altimeter 1") for a sample
+// The instrument's name as the palette shows it ("Altimeter 1"), in the language
+// of the translation installed (none on the command line), for a sample
 // name ("img26", "gra600"); empty when the sample has none (a free text).
 QString instrumentCaption(const QString& sampleName);
 // The palette sample an item was placed from: "img" + id, "gra" + id + option.
@@ -35,9 +36,11 @@ QString sampleNameOf(const PageItem& item);
 // nothing for a name of another shape.
 std::optional<SampleName> parseSampleName(const QString& name);
 // What people call the item: the instrument's caption ("Variometer"), or a free
-// text's own text in quotes; its name when neither is known.
+// text's own text in quotes; its name when neither is known. In the language
+// of the translation installed.
 QString itemCaption(const PageItem& item);
-// Name and caption, as a message names an item: "VF26 Altimeter 1".
+// Name and caption, as a message names an item: "VF26 Altimeter 1". Always
+// English: the layout findings that use it go to the command line and the log.
 QString itemLabel(const PageItem& item);
 // Name and caption as the property panel and the Items window head an item:
 // "VF01 · Variometer".

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QString>
 #include <optional>
@@ -53,15 +54,16 @@ public:
 // How a caught error is shown: kind, fixed phrase, the error's own text.
 inline QString caughtErrorText(const QString& kind, const QString& message)
 {
-    return kind + QStringLiteral(" error raised, with message : ") + message;
+    return QCoreApplication::translate("Messages", "%1 error raised, with message : %2")
+        .arg(kind, message);
 }
 
 // A file that could not be written: the caught-error form naming the file.
 inline QString writeFailureText(const QString& fileName, const QString& reason)
 {
-    return caughtErrorText(
-        QStringLiteral("Write"),
-        QStringLiteral("Could not write %1: %2").arg(QDir::toNativeSeparators(fileName), reason));
+    return caughtErrorText(QCoreApplication::translate("Messages", "Write"),
+                           QCoreApplication::translate("Messages", "Could not write %1: %2")
+                               .arg(QDir::toNativeSeparators(fileName), reason));
 }
 
 } // namespace vyx

@@ -7,13 +7,15 @@
 #include "model/page.h"
 #include "model/savetarget.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
 #include <optional>
 
 namespace vyx {
 
-const QString PAGE_FILE_CORRUPTED = QStringLiteral("Error on page file load. Page file corrupted");
+const QString PAGE_FILE_CORRUPTED =
+    QStringLiteral(QT_TRANSLATE_NOOP("PageFile", "Error on page file load. Page file corrupted"));
 
 namespace {
 
@@ -98,7 +100,8 @@ struct RawRecord
 
 QString skippedRecordText(int offset)
 {
-    return QStringLiteral("Page file record at offset %1 cannot be shown; it was skipped.")
+    return QCoreApplication::translate(
+               "PageFile", "Page file record at offset %1 cannot be shown; it was skipped.")
         .arg(offset);
 }
 
@@ -235,8 +238,9 @@ PageRecords readPageRecords(QByteArrayView stream, Messages& messages)
         if (raw.empty())
             continue;
         if (int(records.texts.size()) == MAX_TEXT_ITEMS) {
-            messages.information(QStringLiteral("The page file holds more than %1 free texts; "
-                                                "the others were skipped.")
+            messages.information(QCoreApplication::translate(
+                                     "PageFile", "The page file holds more than %1 free texts; "
+                                                 "the others were skipped.")
                                      .arg(MAX_TEXT_ITEMS));
             break;
         }

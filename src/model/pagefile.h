@@ -32,7 +32,9 @@ inline constexpr int textRecordOffset(int number)
     return 2772 + RECORD_BYTES * number;
 }
 
-extern const QString PAGE_FILE_CORRUPTED; // "Error on page file load. Page file corrupted"
+// "Error on page file load. Page file corrupted", English; the designer shows it
+// translated (context "PageFile").
+extern const QString PAGE_FILE_CORRUPTED;
 
 // The 4112-byte page stream of the page's items. Check encodingFault first: an
 // item its record cannot hold would be written at another place.

@@ -120,11 +120,11 @@ QString slotFileProblem(SlotFile::Kind kind)
 {
     switch (kind) {
     case SlotFile::Kind::Empty:
-        return QStringLiteral("empty slot");
+        return QStringLiteral(QT_TRANSLATE_NOOP("SlotFile", "empty slot"));
     case SlotFile::Kind::Missing:
-        return QStringLiteral("missing file");
+        return QStringLiteral(QT_TRANSLATE_NOOP("SlotFile", "missing file"));
     case SlotFile::Kind::Unreadable:
-        return QStringLiteral("not a page file");
+        return QStringLiteral(QT_TRANSLATE_NOOP("SlotFile", "not a page file"));
     case SlotFile::Kind::Page:
         break;
     }

@@ -8,6 +8,7 @@
 #include "render/pagepreview.h"
 #include "render/selection.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace vyx {
@@ -76,7 +77,9 @@ LoadResult openPageFile(const QString& path, Page& page, QByteArray& pageStream,
     // A bad file leaves the page on screen as it was: clearing it first would
     // lose the user's work for nothing.
     if (result.status == LoadStatus::Corrupted || !isIntactPageFile(data)) {
-        messages.error(PAGE_FILE_CORRUPTED + fileLine);
+        messages.error(
+            QCoreApplication::translate("PageFile", qUtf8Printable(PAGE_FILE_CORRUPTED)) +
+            fileLine);
         pageStream.clear();
         return {LoadStatus::Corrupted, {}};
     }

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace vyx {
 
 inline const QString VERSION = QStringLiteral("1.2.0");
-inline const QString PREFIX_VER = QStringLiteral("Ver.: ");
 #if defined(Q_OS_WIN)
 inline const QString SO = QStringLiteral(" Win 64bit");
 #elif defined(Q_OS_MACOS)
@@ -15,9 +15,10 @@ inline const QString SO = QStringLiteral(" macOS 64bit");
 inline const QString SO = QStringLiteral(" Linux 64bit");
 #endif
 
+// "Ver.: 1.2.0 Linux 64bit", in the language of the translation installed.
 inline QString versionCaption()
 {
-    return PREFIX_VER + VERSION + SO;
+    return QCoreApplication::translate("AppInfo", "Ver.: ") + VERSION + SO;
 }
 
 } // namespace vyx

@@ -3,6 +3,7 @@
 
 #include "model/messages.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -10,7 +11,7 @@
 namespace vyx {
 
 const QString MY_DOCUMENTS_NOT_FOUND =
-    QStringLiteral("Could not find MyDocuments folder location.");
+    QStringLiteral(QT_TRANSLATE_NOOP("Folders", "Could not find MyDocuments folder location."));
 
 std::optional<QString> GetMyDocuments()
 {
@@ -37,11 +38,13 @@ std::optional<QString> makeFolder(const QString& path)
     if (info.isDir())
         return std::nullopt;
     if (info.exists())
-        return QStringLiteral("%1 exists but is not a folder").arg(QDir::toNativeSeparators(path));
+        return QCoreApplication::translate("Folders", "%1 exists but is not a folder")
+            .arg(QDir::toNativeSeparators(path));
     // A fresh account elsewhere than on Windows may lack the documents folder
     // itself, so the whole path is made.
     if (!QDir().mkpath(path))
-        return QStringLiteral("Could not create the folder %1").arg(QDir::toNativeSeparators(path));
+        return QCoreApplication::translate("Folders", "Could not create the folder %1")
+            .arg(QDir::toNativeSeparators(path));
     return std::nullopt;
 }
 
@@ -52,7 +55,7 @@ QStringList createFolders(const AppFolders& folders)
     QStringList failures;
     for (const QString& path : {folders.HomeDir, folders.PgDir}) {
         if (const auto failure = makeFolder(path))
-            failures << caughtErrorText(QStringLiteral("Folder"), *failure);
+            failures << caughtErrorText(QCoreApplication::translate("Folders", "Folder"), *failure);
     }
     return failures;
 }

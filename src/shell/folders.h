@@ -7,7 +7,9 @@
 
 namespace vyx {
 
-extern const QString MY_DOCUMENTS_NOT_FOUND; // "Could not find MyDocuments folder location."
+// "Could not find MyDocuments folder location.", English; the designer shows it
+// translated (context "Folders").
+extern const QString MY_DOCUMENTS_NOT_FOUND;
 
 // The user's documents folder without a trailing separator; nothing when the
 // platform cannot tell it.

@@ -4,6 +4,7 @@
 #include "model/savetarget.h"
 #include "shell/appinfo.h"
 
+#include <QCoreApplication>
 #include <QNetworkProxy>
 
 namespace vyx {
@@ -168,7 +169,8 @@ void HttpDownload::DownloadOnStatus(SocketEvent reason, qint64 value)
     HttpCurrentBytes += qint32(value);
     const int percent = qRound(HttpCurrentBytes * (100.0 / HttpTotalBytes));
     m_captionShown = true;
-    emit progressChanged(QStringLiteral("Download in progress %1%").arg(percent));
+    emit progressChanged(
+        QCoreApplication::translate("HttpDownload", "Download in progress %1%").arg(percent));
 }
 
 void HttpDownload::dropSocket()

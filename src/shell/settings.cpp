@@ -35,6 +35,7 @@ const QString PortsSection = QStringLiteral("Ports");
 const QString ComPortKey = QStringLiteral("ComPort");
 const QString VersionsHostKey = QStringLiteral("VersionsHost");
 const QString CheckVersionsKey = QStringLiteral("CheckVersions");
+const QString LanguageKey = QStringLiteral("Language");
 const QString GeometryKey = QStringLiteral("Geometry");
 const QString ZoomKey = QStringLiteral("Zoom");
 const QString GridKey = QStringLiteral("Grid");
@@ -421,6 +422,15 @@ bool Settings::checkVersions() const
     return value(ApplicationSection, CheckVersionsKey)
                .trimmed()
                .compare(QLatin1String("false"), Qt::CaseInsensitive) != 0;
+}
+
+QString Settings::language() const
+{
+    // A language and an optional territory, as QLocale names them; anything
+    // else would make the loader look for files of an odd name.
+    static const QRegularExpression localeName(QStringLiteral("^[a-z]{2,3}(_[A-Z]{2})?$"));
+    const QString language = value(ApplicationSection, LanguageKey).trimmed();
+    return localeName.match(language).hasMatch() ? language : QString();
 }
 
 bool Settings::hasPortMapping() const

@@ -72,6 +72,11 @@ public:
     // [Application] CheckVersions: whether the designer fetches the versions
     // file at start; true unless "false". Never written by the program.
     bool checkVersions() const;
+    // [Application] Language: the translation the designer shows, as a locale
+    // name ("de", "fr_CH"); "en" forces English, and a missing, empty or
+    // malformed value means the system's language (an empty string). Never
+    // written by the program.
+    QString language() const;
 
     // [Ports] COMn=/dev/... as written by the user; empty when the section is absent.
     QMap<int, QString> portMapping() const;

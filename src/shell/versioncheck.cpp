@@ -6,6 +6,7 @@
 #include "shell/httpresponse.h"
 #include "shell/settings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <algorithm>
@@ -137,13 +138,16 @@ QString startupCheckText(StartupCheck check)
     case StartupCheck::On:
         break;
     case StartupCheck::OffInSettings:
-        return QStringLiteral("Versions check at start: off (CheckVersions=false in the settings "
-                              "file).");
+        return QCoreApplication::translate("VersionCheck",
+                                           "Versions check at start: off (CheckVersions=false in "
+                                           "the settings file).");
     case StartupCheck::OffInEnvironment:
-        return QStringLiteral("Versions check at start: off (VYXPAGES_NO_NETWORK is set).");
+        return QCoreApplication::translate(
+            "VersionCheck", "Versions check at start: off (VYXPAGES_NO_NETWORK is set).");
     }
-    return QStringLiteral("Versions check at start: on (CheckVersions=false in the settings file "
-                          "turns it off).");
+    return QCoreApplication::translate("VersionCheck",
+                                       "Versions check at start: on (CheckVersions=false in the "
+                                       "settings file turns it off).");
 }
 
 VersionCheck::VersionCheck(const QString& host, const QString& copyPath, QObject* parent)

@@ -53,7 +53,7 @@ enum class StartupCheck
     OffInEnvironment
 };
 StartupCheck startupCheck(const Settings& settings);
-// One line for the About box: whether the check at start is on, and what
+// One line for the About box, in its language: whether the check at start is on, and what
 // turned it off.
 QString startupCheckText(StartupCheck check);
 

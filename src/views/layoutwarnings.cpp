@@ -18,8 +18,8 @@ LayoutWarningsButton::LayoutWarningsButton(const LayoutWatch& watch, PageEditor&
     setAutoRaise(true);
     setPopupMode(QToolButton::InstantPopup);
     setToolButtonStyle(Qt::ToolButtonTextOnly);
-    setToolTip(QStringLiteral("What the instrument will show otherwise than this preview. "
-                              "Click to list them; choosing one selects its item."));
+    setToolTip(tr("What the instrument will show otherwise than this preview. "
+                  "Click to list them; choosing one selects its item."));
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("layoutWarningsMenu"));
     setMenu(menu);
@@ -39,8 +39,7 @@ void LayoutWarningsButton::showCount()
                            "QToolButton::menu-indicator { image: none; }")
                 .arg(readableOn(QColor(0xb0, 0x5a, 0x00), palette().color(QPalette::Window))
                          .name()));
-    const QString text = count == 1 ? QStringLiteral("1 layout warning")
-                                    : QStringLiteral("%1 layout warnings").arg(count);
+    const QString text = count == 1 ? tr("1 layout warning") : tr("%1 layout warnings").arg(count);
     // Told at every step of a drag: the button is laid out only when its words change.
     if (text != this->text()) {
         setText(text);

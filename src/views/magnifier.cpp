@@ -95,13 +95,12 @@ Magnifier::Magnifier(PageEditor& editor, Settings settings, QWidget* parent)
         key->setWhatsThis(what);
         connect(key, &QShortcut::activated, this, command);
     };
-    const QString zoomIn = QStringLiteral("Magnifier: zoom in");
+    const QString zoomIn = tr("Magnifier: zoom in");
     shortcut(QKeySequence::ZoomIn, zoomIn, [this] { setZoom(zoom() + 1); });
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_Equal), zoomIn, [this] { setZoom(zoom() + 1); });
-    shortcut(QKeySequence::ZoomOut, QStringLiteral("Magnifier: zoom out"),
-             [this] { setZoom(zoom() - 1); });
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_0),
-             QStringLiteral("Magnifier: the largest zoom that fits"), [this] { zoomToFit(); });
+    shortcut(QKeySequence::ZoomOut, tr("Magnifier: zoom out"), [this] { setZoom(zoom() - 1); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_0), tr("Magnifier: the largest zoom that fits"),
+             [this] { zoomToFit(); });
 
     m_scroll->viewport()->installEventFilter(this);
     m_canvas->installEventFilter(this);

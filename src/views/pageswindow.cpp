@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QDrag>
@@ -47,24 +48,26 @@ constexpr int TextLine = 15;
 constexpr int OutcomeBand = 20;
 // Several changes on disk make one redraw: a safe writer's file, then its rename.
 constexpr int DiskSettleMs = 20;
-const QString SetFilter = QStringLiteral("Page set (*.vyxset)");
-const QString SetDiscardQuestion =
-    QStringLiteral("The page set has unsaved changes. Discard them?");
 
-QString slotCaption(int slot)
+QString setFilter()
 {
-    return QString::fromUtf8(PAGES[slot].NAME);
+    return PagesWindow::tr("Page set (*.vyxset)");
+}
+
+QString setDiscardQuestion()
+{
+    return PagesWindow::tr("The page set has unsaved changes. Discard them?");
 }
 
 QString outcomeText(SlotOutcome outcome)
 {
     switch (outcome) {
     case SlotOutcome::Written:
-        return QStringLiteral("written");
+        return PagesWindow::tr("written");
     case SlotOutcome::WrittenInPart:
-        return QStringLiteral("written in part");
+        return PagesWindow::tr("written in part");
     case SlotOutcome::NotTouched:
-        return QStringLiteral("not written");
+        return PagesWindow::tr("not written");
     case SlotOutcome::None:
         break;
     }
@@ -75,8 +78,8 @@ QString outcomeText(SlotOutcome outcome)
 
 QString unsavedPageQuestion(const QString& name, int slotNumber)
 {
-    return QStringLiteral("%1 (slot %2) has unsaved changes: upload as shown / upload as saved "
-                          "/ cancel")
+    return PagesWindow::tr("%1 (slot %2) has unsaved changes: upload as shown / upload as saved "
+                           "/ cancel")
         .arg(name)
         .arg(slotNumber);
 }
@@ -85,7 +88,7 @@ SlotTile::SlotTile(PagesWindow& window, int slot) : QWidget(&window), m_window(w
 {
     setObjectName(QStringLiteral("slotTile%1").arg(slot + 1));
     setAcceptDrops(true);
-    setToolTip(slotCaption(slot));
+    setToolTip(slotName(slot));
     setFocusPolicy(Qt::StrongFocus);
     describe();
 }
@@ -170,7 +173,7 @@ void SlotTile::paintEvent(QPaintEvent*)
     bold.setBold(true);
     painter.setFont(bold);
     painter.drawText(QRect(TilePadding, TilePadding, width, 2 * TextLine),
-                     Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, slotCaption(m_slot));
+                     Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, slotName(m_slot));
     const QRect picture(TilePadding, TilePadding + 2 * TextLine + 2, PictureWidth, PictureHeight);
     if (m_picture.isNull())
         painter.fillRect(picture, palette().alternateBase());
@@ -287,11 +290,11 @@ void SlotTile::focusOutEvent(QFocusEvent* event)
 void SlotTile::showMenu(QPoint globalAt)
 {
     QMenu menu(this);
-    menu.addAction(QStringLiteral("Choose file..."), this,
+    menu.addAction(PagesWindow::tr("Choose file..."), this,
                    [this] { m_window.chooseSlotFile(m_slot); });
     QAction* empty =
-        menu.addAction(QStringLiteral("Empty slot"), this, [this] { m_window.emptySlot(m_slot); });
-    QAction* show = menu.addAction(QStringLiteral("Show in file manager"), this,
+        menu.addAction(PagesWindow::tr("Empty slot"), this, [this] { m_window.emptySlot(m_slot); });
+    QAction* show = menu.addAction(PagesWindow::tr("Show in file manager"), this,
                                    [this] { m_window.showSlotInFileManager(m_slot); });
     const bool named = !m_window.pageSet().pages[m_slot].isEmpty();
     empty->setEnabled(named);
@@ -331,28 +334,28 @@ PagesWindow::PagesWindow(SetDocument& set, Document& document, UploadJob& job, M
     setObjectName(QStringLiteral("pagesWindow"));
     setAcceptDrops(true);
     m_dialogs.openSet = [this](const QString& folder) {
-        return QFileDialog::getOpenFileName(this, QStringLiteral("Open page set"), folder,
-                                            SetFilter);
+        return QFileDialog::getOpenFileName(this, PagesWindow::tr("Open page set"), folder,
+                                            setFilter());
     };
     m_dialogs.saveSet = [this](const QString& folder, const QString& name) {
-        return QFileDialog::getSaveFileName(this, QStringLiteral("Save page set"),
-                                            QDir(folder).filePath(name), SetFilter);
+        return QFileDialog::getSaveFileName(this, PagesWindow::tr("Save page set"),
+                                            QDir(folder).filePath(name), setFilter());
     };
     m_dialogs.choosePage = [this](const QString& folder) {
-        return QFileDialog::getOpenFileName(this, QStringLiteral("Choose a page for the slot"),
-                                            folder, QStringLiteral("Vyx page (*.dat)"));
+        return QFileDialog::getOpenFileName(this, PagesWindow::tr("Choose a page for the slot"),
+                                            folder, PagesWindow::tr("Vyx page (*.dat)"));
     };
     m_dialogs.chooseFolder = [this](const QString& folder) {
         return QFileDialog::getExistingDirectory(
-            this, QStringLiteral("Fill the empty slots from a folder"), folder);
+            this, PagesWindow::tr("Fill the empty slots from a folder"), folder);
     };
     m_dialogs.unsavedPage = [this](const QString& question) {
-        QMessageBox box(QMessageBox::Question, QStringLiteral("Upload"), question,
+        QMessageBox box(QMessageBox::Question, PagesWindow::tr("Upload"), question,
                         QMessageBox::NoButton, this);
         QPushButton* shown =
-            box.addButton(QStringLiteral("Upload as shown"), QMessageBox::AcceptRole);
+            box.addButton(PagesWindow::tr("Upload as shown"), QMessageBox::AcceptRole);
         QPushButton* saved =
-            box.addButton(QStringLiteral("Upload as saved"), QMessageBox::AcceptRole);
+            box.addButton(PagesWindow::tr("Upload as saved"), QMessageBox::AcceptRole);
         box.addButton(QMessageBox::Cancel);
         box.setDefaultButton(QMessageBox::Cancel);
         box.exec();
@@ -398,7 +401,7 @@ PagesWindow::PagesWindow(SetDocument& set, Document& document, UploadJob& job, M
     connect(&m_job, &UploadJob::slotProgress, this, [this](int slotNumber, int bytes, int total) {
         const int slot = slotNumber - 1;
         m_progress[slot] = bytes < total
-                               ? QStringLiteral("writing %1 of %2 bytes").arg(bytes).arg(total)
+                               ? PagesWindow::tr("writing %1 of %2 bytes").arg(bytes).arg(total)
                                : QString();
         showTile(slot);
     });
@@ -438,8 +441,8 @@ void PagesWindow::buildButtons(QHBoxLayout* bar)
         return pushButton;
     };
     bar->addWidget(
-        button(QStringLiteral("New set"), QStringLiteral("newSet"), [this] { newSet(); }));
-    bar->addWidget(button(QStringLiteral("Open set..."), QStringLiteral("openSet"), [this] {
+        button(PagesWindow::tr("New set"), QStringLiteral("newSet"), [this] { newSet(); }));
+    bar->addWidget(button(PagesWindow::tr("Open set..."), QStringLiteral("openSet"), [this] {
         if (!maySetGo())
             return;
         const QString path = m_dialogs.openSet(folder());
@@ -447,21 +450,21 @@ void PagesWindow::buildButtons(QHBoxLayout* bar)
             openSet(path);
     }));
     bar->addWidget(
-        button(QStringLiteral("Save set"), QStringLiteral("saveSet"), [this] { saveSet(); }));
-    bar->addWidget(button(QStringLiteral("Save set as..."), QStringLiteral("saveSetAs"), [this] {
+        button(PagesWindow::tr("Save set"), QStringLiteral("saveSet"), [this] { saveSet(); }));
+    bar->addWidget(button(PagesWindow::tr("Save set as..."), QStringLiteral("saveSetAs"), [this] {
         const QString path = m_dialogs.saveSet(folder(), QFileInfo(setFile()).fileName());
         if (!path.isEmpty())
             saveSetAs(path);
     }));
-    bar->addWidget(button(QStringLiteral("Fill from folder..."), QStringLiteral("fillFromFolder"),
+    bar->addWidget(button(PagesWindow::tr("Fill from folder..."), QStringLiteral("fillFromFolder"),
                           [this] { fillFromFolder(); }));
     bar->addStretch();
-    m_uploadAll = button(QStringLiteral("Upload all"), QStringLiteral("uploadAll"),
+    m_uploadAll = button(PagesWindow::tr("Upload all"), QStringLiteral("uploadAll"),
                          [this] { upload(UploadChoice::All); });
-    m_uploadChanged = button(QStringLiteral("Upload changed"), QStringLiteral("uploadChanged"),
+    m_uploadChanged = button(PagesWindow::tr("Upload changed"), QStringLiteral("uploadChanged"),
                              [this] { upload(UploadChoice::Changed); });
     m_abort =
-        button(QStringLiteral("Abort"), QStringLiteral("abortUpload"), [] { UploadJob::abort(); });
+        button(PagesWindow::tr("Abort"), QStringLiteral("abortUpload"), [] { UploadJob::abort(); });
     m_abort->hide();
     bar->addWidget(m_uploadAll);
     bar->addWidget(m_uploadChanged);
@@ -475,11 +478,11 @@ void PagesWindow::buildShortcuts()
     QAction* redo = m_set.history().createRedoAction(this);
     redo->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    auto* save = new QAction(QStringLiteral("Save set"), this);
+    auto* save = new QAction(PagesWindow::tr("Save set"), this);
     save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     connect(save, &QAction::triggered, this, [this] { saveSet(); });
     // The key that shows the window hides it again.
-    auto* hideWindow = new QAction(QStringLiteral("Hide"), this);
+    auto* hideWindow = new QAction(PagesWindow::tr("Hide"), this);
     hideWindow->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     connect(hideWindow, &QAction::triggered, this, &QWidget::hide);
     addActions({undo, redo, save, hideWindow});
@@ -539,8 +542,8 @@ void PagesWindow::dropEvent(QDropEvent* event)
     event->acceptProposedAction();
     const auto empty = std::find(pageSet().pages.cbegin(), pageSet().pages.cend(), QString());
     if (empty == pageSet().pages.cend()) {
-        m_messages.information(QStringLiteral("The set has no empty slot; drop the page on the "
-                                              "tile of the slot it is for."));
+        m_messages.information(PagesWindow::tr("The set has no empty slot; drop the page on the "
+                                               "tile of the slot it is for."));
         return;
     }
     dropPageFiles(int(empty - pageSet().pages.cbegin()), files);
@@ -548,7 +551,7 @@ void PagesWindow::dropEvent(QDropEvent* event)
 
 bool PagesWindow::maySetGo()
 {
-    return m_set.mayDiscard(SetDiscardQuestion);
+    return m_set.mayDiscard(setDiscardQuestion());
 }
 
 bool PagesWindow::newSet()
@@ -622,9 +625,9 @@ void PagesWindow::fillFromFolder()
     if (chosen.isEmpty())
         return;
     if (m_set.fillFromFolder(chosen) == 0)
-        m_messages.information(QStringLiteral("No empty slot was filled: %1 holds no page file "
-                                              "that is not in the set already, or the set has "
-                                              "no empty slot.")
+        m_messages.information(PagesWindow::tr("No empty slot was filled: %1 holds no page file "
+                                               "that is not in the set already, or the set has "
+                                               "no empty slot.")
                                    .arg(QDir::toNativeSeparators(chosen)));
 }
 
@@ -701,7 +704,7 @@ void PagesWindow::uploadRunning(bool running)
 void PagesWindow::pageStarted(const PageUpload& page, int ordinal, int count)
 {
     if (m_uploading)
-        m_status->setText(QStringLiteral("Writing %1 into slot %2 (%3 of %4)")
+        m_status->setText(PagesWindow::tr("Writing %1 into slot %2 (%3 of %4)")
                               .arg(page.source)
                               .arg(page.slot + 1)
                               .arg(ordinal)
@@ -730,10 +733,10 @@ QString PagesWindow::targetText() const
 {
     const QString port = m_job.link().comPort();
     if (port == AUTOSEARCH)
-        return QStringLiteral("Upload to the instrument found on COM1 to COM100 (Autosearch)");
+        return PagesWindow::tr("Upload to the instrument found on COM1 to COM100 (Autosearch)");
     const QString device = ComNames::fromSettings(m_settings).device(port);
-    return QStringLiteral("Upload to %1 (%2)")
-        .arg(port, device.isEmpty() ? QStringLiteral("no device") : device);
+    return PagesWindow::tr("Upload to %1 (%2)")
+        .arg(port, device.isEmpty() ? PagesWindow::tr("no device") : device);
 }
 
 void PagesWindow::showTarget()
@@ -748,12 +751,12 @@ void PagesWindow::loadRecord()
         port == AUTOSEARCH ? m_records.lastConnected() : m_records.lastConnectedOn(port);
     m_record = record.value_or(InstrumentRecord());
     if (m_record.serial.isEmpty())
-        m_instrument->setText(port == AUTOSEARCH
-                                  ? QStringLiteral("No instrument connected yet.")
-                                  : QStringLiteral("No instrument connected yet on %1.").arg(port));
+        m_instrument->setText(
+            port == AUTOSEARCH ? PagesWindow::tr("No instrument connected yet.")
+                               : PagesWindow::tr("No instrument connected yet on %1.").arg(port));
     else
-        m_instrument->setText(QStringLiteral("Instrument: %1, serial number %2, last connected "
-                                             "on %3")
+        m_instrument->setText(PagesWindow::tr("Instrument: %1, serial number %2, last connected "
+                                              "on %3")
                                   .arg(m_record.model, m_record.serialText(), m_record.port));
 }
 
@@ -822,7 +825,7 @@ void PagesWindow::watchFiles()
 
 void PagesWindow::showTitle()
 {
-    setWindowTitle(QStringLiteral("Pages: ") + m_set.displayName() + QStringLiteral("[*]"));
+    setWindowTitle(tr("Pages: %1").arg(m_set.displayName()) + QStringLiteral("[*]"));
     setWindowModified(m_set.isModified());
 }
 
@@ -832,16 +835,21 @@ void PagesWindow::showTile(int slot)
     QString fileLine = page.path.isEmpty() ? QString() : QFileInfo(page.path).fileName();
     QString stateLine;
     if (page.kind != SlotPage::Kind::Page) {
-        stateLine = slotFileProblem(page.kind);
+        // English in the model, for the log and the command line; translated here.
+        stateLine =
+            QCoreApplication::translate("SlotFile", qUtf8Printable(slotFileProblem(page.kind)));
     } else {
         // The instrument's state compares the page file as it is on disk.
-        stateLine = m_record.serial.isEmpty()
-                        ? QStringLiteral("page")
-                        : slotStateText(slotState(m_record, slot, page.stream));
+        stateLine =
+            m_record.serial.isEmpty()
+                ? PagesWindow::tr("page")
+                : QCoreApplication::translate(
+                      "SlotState",
+                      qUtf8Printable(slotStateText(slotState(m_record, slot, page.stream))));
         if (m_document.fileName() == page.path) {
             if (m_document.isModified())
                 fileLine += QLatin1Char('*');
-            stateLine = QStringLiteral("in the designer\n") + stateLine;
+            stateLine = PagesWindow::tr("in the designer\n") + stateLine;
         }
     }
     if (!m_progress[slot].isEmpty())

@@ -5,6 +5,7 @@
 #include "views/radiogroup.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QSignalBlocker>
@@ -14,8 +15,6 @@ namespace vyx {
 
 namespace {
 
-const QString FixedText = QStringLiteral("Fixed");
-
 void showSpin(QSpinBox* spin, QLabel* fixed, const PanelContent::Spin& content)
 {
     spin->setRange(content.minimum, content.maximum);
@@ -23,7 +22,8 @@ void showSpin(QSpinBox* spin, QLabel* fixed, const PanelContent::Spin& content)
     spin->setSpecialValueText(content.blank ? QStringLiteral(" ") : QString());
     spin->setValue(content.blank ? content.minimum : content.value);
     spin->setEnabled(content.enabled);
-    fixed->setText(content.enabled ? QString() : FixedText);
+    fixed->setText(content.enabled ? QString()
+                                   : QCoreApplication::translate("PropertyControls", "Fixed"));
 }
 
 void showChoice(RadioGroup* group, const PanelContent::Choice& content)

@@ -257,7 +257,7 @@ void TestDocument::lastFolderAndRecentFilesAcrossWindows()
     QVERIFY(placeVariometer(f));
     f.messages.confirmAnswers << false;
     recentEntry(*f.window, b)->trigger();
-    QCOMPARE(f.messages.texts(RecordingMessages::Confirmation), QStringList{OPEN_CONFIRMATION});
+    QCOMPARE(f.messages.texts(RecordingMessages::Confirmation), QStringList{openConfirmation()});
     QCOMPARE(f.window->page().items().size(), std::size_t(1));
     f.messages.confirmAnswers << true;
     recentEntry(*f.window, b)->trigger();

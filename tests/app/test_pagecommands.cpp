@@ -182,10 +182,10 @@ void TestPageCommands::unsavedChangesAsked_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("question");
     QTest::addColumn<bool>("answer");
-    QTest::newRow("open, No") << "pnopen" << OPEN_CONFIRMATION << false;
-    QTest::newRow("open, Yes") << "pnopen" << OPEN_CONFIRMATION << true;
-    QTest::newRow("clear, No") << "pnclear" << CLEAR_CONFIRMATION << false;
-    QTest::newRow("clear, Yes") << "pnclear" << CLEAR_CONFIRMATION << true;
+    QTest::newRow("open, No") << "pnopen" << openConfirmation() << false;
+    QTest::newRow("open, Yes") << "pnopen" << openConfirmation() << true;
+    QTest::newRow("clear, No") << "pnclear" << clearConfirmation() << false;
+    QTest::newRow("clear, Yes") << "pnclear" << clearConfirmation() << true;
 }
 
 void TestPageCommands::unsavedChangesAsked()

@@ -112,7 +112,7 @@ void TestCopyPaste::acrossAnOpen()
 
     if (pastedName.isEmpty()) {
         // Refused in the placing words, pointing at the item already there.
-        QCOMPARE(f.messages.texts(RecordingMessages::Error), QStringList(ONE_ITEM_PER_TYPE));
+        QCOMPARE(f.messages.texts(RecordingMessages::Error), QStringList(oneItemPerType()));
         QCOMPARE(f.page().items().size(), std::size_t(2));
         QCOMPARE(f.page().selected(), f.page().items().front().get());
         QCOMPARE(f.document().undoStack().count(), 0);
@@ -147,19 +147,19 @@ void TestCopyPaste::foreignDataIsRefused_data()
     QTest::addColumn<QString>("message");
 
     const QString item = ITEM_MIME_TYPE;
-    QTest::newRow("plain text") << "text/plain" << QByteArray("VF01") << NOTHING_TO_PASTE;
+    QTest::newRow("plain text") << "text/plain" << QByteArray("VF01") << nothingToPaste();
     QTest::newRow("not JSON") << item << QByteArray("{\"fields\": [")
-                              << PASTE_REFUSED.arg("it is not a page record");
+                              << pasteRefused().arg("it is not a page record");
     QTest::newRow("no item") << item << QByteArray(R"({"fields":[],"texts":[]})")
-                             << PASTE_REFUSED.arg("it holds no item");
+                             << pasteRefused().arg("it holds no item");
     QTest::newRow("off the page")
         << item << QByteArray(R"({"fields":[{"id":23,"x":239,"y":0}]})")
-        << PASTE_REFUSED.arg("field 1 (id 23): x 239 with width 69 does not lie inside the page "
-                             "width 240");
+        << pasteRefused().arg("field 1 (id 23): x 239 with width 69 does not lie inside the page "
+                              "width 240");
     QTest::newRow("unknown instrument") << item << QByteArray(R"({"fields":[{"id":99}]})") << "";
     QTest::newRow("text too long")
         << item << QByteArray(R"({"texts":[{"x":0,"y":0,"text":"ABCDEFGHIJKLMNOPQRSTU"}]})")
-        << PASTE_REFUSED.arg("text 1: the text must be 1 to 20 bytes long");
+        << pasteRefused().arg("text 1: the text must be 1 to 20 bytes long");
 }
 
 void TestCopyPaste::foreignDataIsRefused()
@@ -177,7 +177,7 @@ void TestCopyPaste::foreignDataIsRefused()
     const QStringList errors = f.messages.texts(RecordingMessages::Error);
     QCOMPARE(errors.size(), 1);
     if (message.isEmpty())
-        QVERIFY2(errors.first().startsWith(PASTE_REFUSED.section('%', 0, 0)),
+        QVERIFY2(errors.first().startsWith(pasteRefused().section('%', 0, 0)),
                  qPrintable(errors.first()));
     else
         QCOMPARE(errors.first(), message);

@@ -108,7 +108,7 @@ void TestEditorWindow::doubleClickOnAPlacedTextEditsIt()
     QTest::mouseDClick(f.canvas(), Qt::LeftButton, {}, f.canvas()->fromPage(text->pos()));
 
     QCOMPARE(f.messages.texts(RecordingMessages::TextInput),
-             QStringList(FREE_TEXT_CAPTION + '|' + FREE_TEXT_PROMPT + "|HELLO"));
+             QStringList(freeTextCaption() + '|' + freeTextPrompt() + "|HELLO"));
     QCOMPARE(text->text(), QByteArray("WORLD"));
 }
 
@@ -197,7 +197,7 @@ void TestEditorWindow::placedInstrumentsDimTheirSamples()
     QVERIFY(!f.sample(QStringLiteral("txt000"))->dimmed());
     // Still draggable: a second try hears why not.
     QVERIFY(!f.drop(QStringLiteral("gra101"), QPoint(0, 0), QPoint(100, 100)));
-    QCOMPARE(f.messages.texts(RecordingMessages::Error), QStringList(ONE_ITEM_PER_TYPE));
+    QCOMPARE(f.messages.texts(RecordingMessages::Error), QStringList(oneItemPerType()));
 
     // Gone from the page, the sample is bright again.
     f.document().undoStack().undo();

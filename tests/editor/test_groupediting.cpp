@@ -301,7 +301,7 @@ void TestGroupEditing::pasteOnTheSamePageTakesWhatFits()
 
     // The variometer is on the page already: the two texts alone come.
     f.editor().paste();
-    QCOMPARE(f.messages.texts(RecordingMessages::Error), QStringList(ONE_ITEM_PER_TYPE));
+    QCOMPARE(f.messages.texts(RecordingMessages::Error), QStringList(oneItemPerType()));
     QCOMPARE(f.page().items().size(), std::size_t(5));
     QCOMPARE(f.document().undoStack().undoText(), QStringLiteral("Paste 2 items"));
     QCOMPARE(f.selectedNames(), QStringList({"VT03", "VT04"}));

@@ -313,7 +313,7 @@ void TestItemCommands::namesPeopleKnow()
     // A second variometer is refused with the usual words, and the first one
     // is shown.
     QVERIFY(!f.placeAt(QStringLiteral("img23"), QPoint(100, 100)));
-    QCOMPARE(f.messages.texts(RecordingMessages::Error), QStringList(ONE_ITEM_PER_TYPE));
+    QCOMPARE(f.messages.texts(RecordingMessages::Error), QStringList(oneItemPerType()));
     QCOMPARE(f.page().selected(), vario);
 }
 
@@ -405,7 +405,7 @@ void TestItemCommands::keys()
     f.messages.confirmAnswers = {true};
     f.key(Qt::Key_Delete);
     QCOMPARE(f.messages.texts(RecordingMessages::Confirmation),
-             QStringList(DELETE_CONFIRMATION.arg(f.editor().title(*item))));
+             QStringList(deleteConfirmation().arg(f.editor().title(*item))));
     QVERIFY(f.page().items().empty());
 }
 

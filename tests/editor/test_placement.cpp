@@ -93,11 +93,11 @@ void TestPlacement::pageLimitsComeFirst_data()
     QTest::addColumn<QString>("sample");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("20 texts refuse an instrument") << 0 << 20 << "img23" << TEXT_LIMIT_REACHED;
-    QTest::newRow("20 texts refuse a graphic") << 0 << 20 << "gra150" << TEXT_LIMIT_REACHED;
-    QTest::newRow("99 fields refuse a text") << 99 << 0 << "txt000" << FIELD_LIMIT_REACHED;
+    QTest::newRow("20 texts refuse an instrument") << 0 << 20 << "img23" << textLimitReached();
+    QTest::newRow("20 texts refuse a graphic") << 0 << 20 << "gra150" << textLimitReached();
+    QTest::newRow("99 fields refuse a text") << 99 << 0 << "txt000" << fieldLimitReached();
     QTest::newRow("both full: the field limit first")
-        << 99 << 20 << "txt100" << FIELD_LIMIT_REACHED;
+        << 99 << 20 << "txt100" << fieldLimitReached();
 }
 
 void TestPlacement::pageLimitsComeFirst()
@@ -146,7 +146,7 @@ void TestPlacement::oneItemPerInstrument()
     QVERIFY(!f.placeAt(second, QPoint(100, 200)));
     QVERIFY(!f.doubleClick(second));
     QCOMPARE(f.messages.texts(RecordingMessages::Error),
-             QStringList({ONE_ITEM_PER_TYPE, ONE_ITEM_PER_TYPE}));
+             QStringList({oneItemPerType(), oneItemPerType()}));
     QCOMPARE(f.page().items().size(), std::size_t(1));
 }
 
@@ -277,7 +277,7 @@ void TestPlacement::dropOverAPlacedItemCountsAsOnThePage()
     QCOMPARE(f.page().items().back().get(), field);
     // The rules of the page still hold over an item: a second variometer is refused.
     QVERIFY(!f.drop(QStringLiteral("img23"), QPoint(0, 0), QPoint(60, 60)));
-    QCOMPARE(f.messages.texts(RecordingMessages::Error), QStringList(ONE_ITEM_PER_TYPE));
+    QCOMPARE(f.messages.texts(RecordingMessages::Error), QStringList(oneItemPerType()));
     QCOMPARE(f.page().items().size(), std::size_t(2));
 }
 
@@ -304,27 +304,27 @@ void TestPlacement::freeText_data()
          "00020"
          "0" +
              twenty.toLatin1());
-    rows("21 characters", "txt000", twenty + 'U', TEXT_TOO_LONG, TEXT_TOO_LONG, {});
+    rows("21 characters", "txt000", twenty + 'U', textTooLong(), textTooLong(), {});
     rows("grey HELLO", "txt130", QStringLiteral("HELLO"), {}, {}, "130050HELLO");
     // Lengths count bytes: what the page file holds.
     const QString tenAccents = QString(10, QChar(0xE9));
     rows("10 two-byte characters", "txt100", tenAccents, {}, {}, "100200" + tenAccents.toUtf8());
-    rows("11 two-byte characters", "txt100", tenAccents + QChar(0xE9), TEXT_TOO_LONG, TEXT_TOO_LONG,
+    rows("11 two-byte characters", "txt100", tenAccents + QChar(0xE9), textTooLong(), textTooLong(),
          {});
     rows("a character the font lacks", "txt000", QStringLiteral("A\u4E2DB"), {}, {},
          "000050A" + QStringLiteral("\u4E2D").toUtf8() + "B");
-    rows("zero-width only", "txt000", QStringLiteral("\u200B"), TEXT_SHOWS_NOTHING,
-         TEXT_SHOWS_NOTHING, {});
+    rows("zero-width only", "txt000", QStringLiteral("\u200B"), textShowsNothing(),
+         textShowsNothing(), {});
     // UTF-8 cannot carry it; it would be stored as "?".
     rows("half of a surrogate pair", "txt000", QStringLiteral("A") + QChar(0xD800) + 'B',
-         TEXT_NOT_STORABLE, TEXT_NOT_STORABLE, {});
+         textNotStorable(), textNotStorable(), {});
 
     const QByteArray wide240 = textOfWidth(240, 2);
     const QByteArray wide241 = textOfWidth(241, 2);
     rows("240 pixels wide", "txt200", QString::fromLatin1(wide240), {}, {},
          "200" + QByteArray::number(wide240.size()).rightJustified(2, '0') + "0" + wide240);
-    rows("241 pixels wide", "txt200", QString::fromLatin1(wide241), TEXT_TOO_WIDE_ON_DROP,
-         TEXT_TOO_WIDE_ON_DOUBLE_CLICK, {});
+    rows("241 pixels wide", "txt200", QString::fromLatin1(wide241), textTooWideOnDrop(),
+         textTooWideOnDoubleClick(), {});
 }
 
 void TestPlacement::freeText()
@@ -340,7 +340,7 @@ void TestPlacement::freeText()
     PageItem* item = placeBy(f, Via(via), sample, QPoint(0, 0), QPoint(0, 0));
 
     QCOMPARE(f.messages.texts(RecordingMessages::TextInput),
-             QStringList(FREE_TEXT_CAPTION + '|' + FREE_TEXT_PROMPT));
+             QStringList(freeTextCaption() + '|' + freeTextPrompt()));
     QCOMPARE(f.messages.texts(RecordingMessages::Error),
              message.isEmpty() ? QStringList() : QStringList(message));
     QCOMPARE(bool(item), !hint.isEmpty());
@@ -394,15 +394,15 @@ void TestPlacement::editPlacedText_data()
                                << QByteArray();
     QTest::newRow("emptied") << std::optional<QString>(QString()) << QString() << QByteArray();
     QTest::newRow("21 characters")
-        << std::optional<QString>(QStringLiteral("ABCDEFGHIJKLMNOPQRSTU")) << TEXT_TOO_LONG
+        << std::optional<QString>(QStringLiteral("ABCDEFGHIJKLMNOPQRSTU")) << textTooLong()
         << QByteArray();
     QTest::newRow("241 pixels wide")
         << std::optional<QString>(QString::fromLatin1(textOfWidth(241, 2)))
-        << TEXT_TOO_WIDE_ON_DOUBLE_CLICK << QByteArray();
+        << textTooWideOnDoubleClick() << QByteArray();
     QTest::newRow("zero-width only")
-        << std::optional<QString>(QStringLiteral("\u200B")) << TEXT_SHOWS_NOTHING << QByteArray();
+        << std::optional<QString>(QStringLiteral("\u200B")) << textShowsNothing() << QByteArray();
     QTest::newRow("half of a surrogate pair")
-        << std::optional<QString>(QStringLiteral("A") + QChar(0xD800)) << TEXT_NOT_STORABLE
+        << std::optional<QString>(QStringLiteral("A") + QChar(0xD800)) << textNotStorable()
         << QByteArray();
 }
 
@@ -428,7 +428,7 @@ void TestPlacement::editPlacedText()
     f.doubleClickAt(text->pos());
 
     QCOMPARE(f.messages.texts(RecordingMessages::TextInput),
-             QStringList(FREE_TEXT_CAPTION + '|' + FREE_TEXT_PROMPT + "|HELLO"));
+             QStringList(freeTextCaption() + '|' + freeTextPrompt() + "|HELLO"));
     QCOMPARE(f.messages.texts(RecordingMessages::Error),
              message.isEmpty() ? QStringList() : QStringList(message));
     QCOMPARE(f.page().selected(), text);

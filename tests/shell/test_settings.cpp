@@ -37,6 +37,8 @@ private slots:
     void hostileNameChangesNoOtherSetting();
     void versionsHostAsWritten_data();
     void versionsHostAsWritten();
+    void languageAsWritten_data();
+    void languageAsWritten();
     void magnifierRoundTrip();
     void eachWindowKeepsItsOwnPlace();
     void settingsFileThatIsAPipe();
@@ -260,6 +262,29 @@ void TestSettings::versionsHostAsWritten()
     QCOMPARE(Settings(path).versionsHost(), host);
     // An unusable value is the versions check's to report in the log.
     QCOMPARE(VERSIONINFOURL(host).isValid(), usable);
+}
+
+void TestSettings::languageAsWritten_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("missing: the system's") << QByteArray() << QString();
+    QTest::newRow("empty: the system's") << QByteArray("Language=") << QString();
+    QTest::newRow("English forced") << QByteArray("Language=en") << "en";
+    QTest::newRow("language") << QByteArray("Language= de ") << "de";
+    QTest::newRow("language and territory") << QByteArray("Language=fr_CH") << "fr_CH";
+    QTest::newRow("a path: the system's") << QByteArray("Language=../../tmp/x") << QString();
+    QTest::newRow("a word: the system's") << QByteArray("Language=German") << QString();
+}
+
+void TestSettings::languageAsWritten()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QString, language);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("VyxPages.cfg"));
+    writeFileBytes(path, "[Application]\n" + line + "\n");
+    QCOMPARE(Settings(path).language(), language);
 }
 
 void TestSettings::magnifierRoundTrip()
