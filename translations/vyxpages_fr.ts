@@ -108,7 +108,7 @@
     </message>
     <message>
         <source>Near. to cur. wp</source>
-        <translation>Bord de la balise</translation>
+        <translation>Dist. min. balise</translation>
     </message>
     <message>
         <source>CTR</source>
@@ -290,7 +290,7 @@
     <name>Folders</name>
     <message>
         <source>Could not find MyDocuments folder location.</source>
-        <translation>Impossible de trouver l&apos;emplacement du dossier Mes documents.</translation>
+        <translation>Impossible de trouver le dossier Mes documents.</translation>
     </message>
     <message>
         <source>%1 exists but is not a folder</source>
@@ -361,7 +361,7 @@
     </message>
     <message>
         <source>not a page file</source>
-        <translation>pas un fichier de page</translation>
+        <translation>pas une page Vyx</translation>
     </message>
 </context>
 <context>
@@ -717,7 +717,7 @@
     <name>vyx::LayoutWarningsButton</name>
     <message>
         <source>What the instrument will show otherwise than this preview. Click to list them; choosing one selects its item.</source>
-        <translation>Ce que l&apos;instrument affichera autrement que cet aperçu. Cliquez pour lister les alertes ; en choisir une sélectionne son élément.</translation>
+        <translation>Ce que l&apos;instrument affichera différemment de cet aperçu. Cliquez pour lister les alertes ; en choisir une sélectionne son élément.</translation>
     </message>
     <message>
         <source>1 layout warning</source>
@@ -811,7 +811,7 @@
     </message>
     <message>
         <source>Moving and resizing snap to the page&apos;s edges and centre lines and to other items&apos; edges and centres; Alt held while dragging lets go of them</source>
-        <translation>Le déplacement et le redimensionnement s&apos;aimantent aux bords et aux axes centraux de la page ainsi qu&apos;aux bords et aux centres des autres éléments ; maintenir Alt en faisant glisser les en libère</translation>
+        <translation>Le déplacement et le redimensionnement s&apos;aimantent aux bords et aux axes centraux de la page ainsi qu&apos;aux bords et aux centres des autres éléments ; maintenir Alt pendant le glissement les en libère</translation>
     </message>
     <message>
         <source>Align left edges</source>
