@@ -5,7 +5,7 @@
     <name>AppInfo</name>
     <message>
         <source>Ver.: </source>
-        <translation>Ver. : </translation>
+        <translation>Ver.&#xa0;: </translation>
     </message>
 </context>
 <context>
@@ -256,14 +256,14 @@
     </message>
     <message>
         <source>Text “%1”</source>
-        <translation>Texte « %1 »</translation>
+        <translation>Texte «&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>
     <name>DeviceLink</name>
     <message>
         <source>You must select the destination page. Please use set page button to select the destination page ID</source>
-        <translation>Vous devez choisir la page de destination. Utilisez le bouton « Choisir la page » pour choisir l&apos;identifiant de la page de destination</translation>
+        <translation>Vous devez choisir la page de destination. Utilisez le bouton «&#xa0;Choisir la page&#xa0;» pour choisir l&apos;identifiant de la page de destination</translation>
     </message>
 </context>
 <context>
@@ -309,14 +309,14 @@
     <name>HttpDownload</name>
     <message>
         <source>Download in progress %1%</source>
-        <translation>Téléchargement en cours %1 %</translation>
+        <translation>Téléchargement en cours %1&#xa0;%</translation>
     </message>
 </context>
 <context>
     <name>Messages</name>
     <message>
         <source>%1 error raised, with message : %2</source>
-        <translation>Erreur « %1 » signalée, avec le message : %2</translation>
+        <translation>Erreur «&#xa0;%1&#xa0;» signalée, avec le message&#xa0;: %2</translation>
     </message>
     <message>
         <source>Write</source>
@@ -324,7 +324,7 @@
     </message>
     <message>
         <source>Could not write %1: %2</source>
-        <translation>Impossible d&apos;écrire %1 : %2</translation>
+        <translation>Impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -335,11 +335,11 @@
     </message>
     <message>
         <source>Page file record at offset %1 cannot be shown; it was skipped.</source>
-        <translation>L&apos;enregistrement du fichier de page à la position %1 ne peut pas être affiché ; il a été ignoré.</translation>
+        <translation>L&apos;enregistrement du fichier de page à la position %1 ne peut pas être affiché&#x202f;; il a été ignoré.</translation>
     </message>
     <message>
         <source>The page file holds more than %1 free texts; the others were skipped.</source>
-        <translation>Le fichier de page contient plus de %1 textes libres ; les autres ont été ignorés.</translation>
+        <translation>Le fichier de page contient plus de %1 textes libres&#x202f;; les autres ont été ignorés.</translation>
     </message>
 </context>
 <context>
@@ -466,7 +466,7 @@
     </message>
     <message>
         <source>%1 is the name of %2, but %3 was chosen. Nothing was saved: choose the type that fits the name, or a name ending in .%4.</source>
-        <translation>%1 est un nom pour %2, mais le type choisi est %3. Rien n&apos;a été enregistré : choisissez le type qui correspond au nom, ou un nom se terminant par .%4.</translation>
+        <translation>%1 est un nom pour %2, mais le type choisi est %3. Rien n&apos;a été enregistré&#xa0;: choisissez le type qui correspond au nom, ou un nom se terminant par .%4.</translation>
     </message>
     <message>
         <source>Open Velmora Vyx Page</source>
@@ -509,15 +509,15 @@
     <name>VersionCheck</name>
     <message>
         <source>Versions check at start: off (CheckVersions=false in the settings file).</source>
-        <translation>Vérification des versions au démarrage : désactivée (CheckVersions=false dans le fichier de réglages).</translation>
+        <translation>Vérification des versions au démarrage&#xa0;: désactivée (CheckVersions=false dans le fichier de réglages).</translation>
     </message>
     <message>
         <source>Versions check at start: off (VYXPAGES_NO_NETWORK is set).</source>
-        <translation>Vérification des versions au démarrage : désactivée (VYXPAGES_NO_NETWORK est défini).</translation>
+        <translation>Vérification des versions au démarrage&#xa0;: désactivée (VYXPAGES_NO_NETWORK est défini).</translation>
     </message>
     <message>
         <source>Versions check at start: on (CheckVersions=false in the settings file turns it off).</source>
-        <translation>Vérification des versions au démarrage : activée (CheckVersions=false dans le fichier de réglages la désactive).</translation>
+        <translation>Vérification des versions au démarrage&#xa0;: activée (CheckVersions=false dans le fichier de réglages la désactive).</translation>
     </message>
 </context>
 <context>
@@ -528,7 +528,7 @@
     </message>
     <message>
         <source>&lt;h3&gt;VyxPages %1&lt;/h3&gt;&lt;p&gt;Page designer and uploader for Vyx flight instruments.&lt;/p&gt;&lt;p&gt;Built with Qt %2, running on Qt %3.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later). It comes with no warranty.&lt;/p&gt;&lt;p&gt;Pages and the versions file: %4&lt;br&gt;Settings: %5&lt;/p&gt;&lt;p&gt;%6&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;VyxPages %1&lt;/h3&gt;&lt;p&gt;Création et envoi de pages pour les instruments de vol Vyx.&lt;/p&gt;&lt;p&gt;Compilé avec Qt %2, exécuté avec Qt %3.&lt;/p&gt;&lt;p&gt;Logiciel libre sous la licence publique générale GNU, version 3 ou ultérieure (GPL-3.0-or-later). Il est fourni sans aucune garantie.&lt;/p&gt;&lt;p&gt;Pages et fichier des versions : %4&lt;br&gt;Réglages : %5&lt;/p&gt;&lt;p&gt;%6&lt;/p&gt;</translation>
+        <translation>&lt;h3&gt;VyxPages %1&lt;/h3&gt;&lt;p&gt;Création et envoi de pages pour les instruments de vol Vyx.&lt;/p&gt;&lt;p&gt;Compilé avec Qt %2, exécuté avec Qt %3.&lt;/p&gt;&lt;p&gt;Logiciel libre sous la licence publique générale GNU, version 3 ou ultérieure (GPL-3.0-or-later). Il est fourni sans aucune garantie.&lt;/p&gt;&lt;p&gt;Pages et fichier des versions&#xa0;: %4&lt;br&gt;Réglages&#xa0;: %5&lt;/p&gt;&lt;p&gt;%6&lt;/p&gt;</translation>
     </message>
     <message>
         <source>The user&apos;s guide in the help window is in English.</source>
@@ -570,11 +570,11 @@
     </message>
     <message>
         <source>Cancel a move or resize: the item goes back where it was; in a number field, drop the typed number</source>
-        <translation>Annuler un déplacement ou un redimensionnement : l&apos;élément revient à sa place ; dans une zone numérique, abandonner le nombre saisi</translation>
+        <translation>Annuler un déplacement ou un redimensionnement&#xa0;: l&apos;élément revient à sa place&#x202f;; dans une zone numérique, abandonner le nombre saisi</translation>
     </message>
     <message>
         <source>In a number field of the panel: take the typed number</source>
-        <translation>Dans une zone numérique du panneau : valider le nombre saisi</translation>
+        <translation>Dans une zone numérique du panneau&#xa0;: valider le nombre saisi</translation>
     </message>
     <message>
         <source>Shift+click</source>
@@ -590,7 +590,7 @@
     </message>
     <message>
         <source>Select the items wholly inside the band (with Shift: add them); Escape drops it</source>
-        <translation>Sélectionner les éléments entièrement dans le cadre (avec Maj : les ajouter) ; Échap l&apos;abandonne</translation>
+        <translation>Sélectionner les éléments entièrement dans le cadre (avec Maj&#xa0;: les ajouter)&#x202f;; Échap l&apos;abandonne</translation>
     </message>
     <message>
         <source>Select every item of the page</source>
@@ -598,11 +598,11 @@
     </message>
     <message>
         <source>On the page: select the next item down the stack, or up</source>
-        <translation>Sur la page : sélectionner l&apos;élément suivant vers le bas de la pile, ou vers le haut</translation>
+        <translation>Sur la page&#xa0;: sélectionner l&apos;élément suivant vers le bas de la pile, ou vers le haut</translation>
     </message>
     <message>
         <source>On the page: go on to the next control</source>
-        <translation>Sur la page : passer au contrôle suivant</translation>
+        <translation>Sur la page&#xa0;: passer au contrôle suivant</translation>
     </message>
     <message>
         <source>Edit the words of the selected free text</source>
@@ -610,7 +610,7 @@
     </message>
     <message>
         <source>Open the menu of the selected item (on a tile of the Pages window: its menu)</source>
-        <translation>Ouvrir le menu de l&apos;élément sélectionné (sur une vignette de la fenêtre Pages : son menu)</translation>
+        <translation>Ouvrir le menu de l&apos;élément sélectionné (sur une vignette de la fenêtre Pages&#xa0;: son menu)</translation>
     </message>
     <message>
         <source>Alt while dragging</source>
@@ -626,7 +626,7 @@
     </message>
     <message>
         <source>Place it at the top left and select it; the arrow keys then move it</source>
-        <translation>Le placer en haut à gauche et le sélectionner ; les flèches le déplacent ensuite</translation>
+        <translation>Le placer en haut à gauche et le sélectionner&#x202f;; les flèches le déplacent ensuite</translation>
     </message>
     <message>
         <source>Enter on a tile of the Pages window</source>
@@ -671,7 +671,7 @@
     </message>
     <message>
         <source>The item on the clipboard cannot be pasted: %1.</source>
-        <translation>L&apos;élément du presse-papiers ne peut pas être collé : %1.</translation>
+        <translation>L&apos;élément du presse-papiers ne peut pas être collé&#xa0;: %1.</translation>
     </message>
     <message>
         <source>it is not a page record</source>
@@ -717,7 +717,7 @@
     <name>vyx::LayoutWarningsButton</name>
     <message>
         <source>What the instrument will show otherwise than this preview. Click to list them; choosing one selects its item.</source>
-        <translation>Ce que l&apos;instrument affichera différemment de cet aperçu. Cliquez pour lister les alertes ; en choisir une sélectionne son élément.</translation>
+        <translation>Ce que l&apos;instrument affichera différemment de cet aperçu. Cliquez pour lister les alertes&#x202f;; en choisir une sélectionne son élément.</translation>
     </message>
     <message>
         <source>1 layout warning</source>
@@ -756,15 +756,15 @@
     </message>
     <message>
         <source>Magnifier: zoom in</source>
-        <translation>Loupe : zoom avant</translation>
+        <translation>Loupe&#xa0;: zoom avant</translation>
     </message>
     <message>
         <source>Magnifier: zoom out</source>
-        <translation>Loupe : zoom arrière</translation>
+        <translation>Loupe&#xa0;: zoom arrière</translation>
     </message>
     <message>
         <source>Magnifier: the largest zoom that fits</source>
-        <translation>Loupe : le plus grand zoom qui tient</translation>
+        <translation>Loupe&#xa0;: le plus grand zoom qui tient</translation>
     </message>
     <message>
         <source>Magnifier %1</source>
@@ -775,7 +775,7 @@
     <name>vyx::PageEditor</name>
     <message>
         <source>Delete %1?</source>
-        <translation>Supprimer %1 ?</translation>
+        <translation>Supprimer %1&#x202f;?</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -811,7 +811,7 @@
     </message>
     <message>
         <source>Moving and resizing snap to the page&apos;s edges and centre lines and to other items&apos; edges and centres; Alt held while dragging lets go of them</source>
-        <translation>Le déplacement et le redimensionnement s&apos;aimantent aux bords et aux axes centraux de la page ainsi qu&apos;aux bords et aux centres des autres éléments ; maintenir Alt pendant le glissement les en libère</translation>
+        <translation>Le déplacement et le redimensionnement s&apos;aimantent aux bords et aux axes centraux de la page ainsi qu&apos;aux bords et aux centres des autres éléments&#x202f;; maintenir Alt pendant le glissement les en libère</translation>
     </message>
     <message>
         <source>Align left edges</source>
@@ -859,8 +859,8 @@
     <message numerus="yes">
         <source>Delete %n items?</source>
         <translation>
-            <numerusform>Supprimer %n élément ?</numerusform>
-            <numerusform>Supprimer %n éléments ?</numerusform>
+            <numerusform>Supprimer %n élément&#x202f;?</numerusform>
+            <numerusform>Supprimer %n éléments&#x202f;?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -975,7 +975,7 @@
     </message>
     <message>
         <source>The page set has unsaved changes. Discard them?</source>
-        <translation>Le jeu de pages a des modifications non enregistrées. Les abandonner ?</translation>
+        <translation>Le jeu de pages a des modifications non enregistrées. Les abandonner&#x202f;?</translation>
     </message>
     <message>
         <source>written</source>
@@ -991,7 +991,7 @@
     </message>
     <message>
         <source>%1 (slot %2) has unsaved changes: upload as shown / upload as saved / cancel</source>
-        <translation>%1 (emplacement %2) a des modifications non enregistrées : envoyer tel qu&apos;affiché / envoyer tel qu&apos;enregistré / annuler</translation>
+        <translation>%1 (emplacement %2) a des modifications non enregistrées&#xa0;: envoyer tel qu&apos;affiché / envoyer tel qu&apos;enregistré / annuler</translation>
     </message>
     <message>
         <source>Choose file...</source>
@@ -1079,11 +1079,11 @@
     </message>
     <message>
         <source>The set has no empty slot; drop the page on the tile of the slot it is for.</source>
-        <translation>Le jeu n&apos;a aucun emplacement vide ; déposez la page sur la vignette de l&apos;emplacement auquel elle est destinée.</translation>
+        <translation>Le jeu n&apos;a aucun emplacement vide&#x202f;; déposez la page sur la vignette de l&apos;emplacement auquel elle est destinée.</translation>
     </message>
     <message>
         <source>No empty slot was filled: %1 holds no page file that is not in the set already, or the set has no empty slot.</source>
-        <translation>Aucun emplacement vide n&apos;a été rempli : %1 ne contient aucun fichier de page qui ne soit pas déjà dans le jeu, ou le jeu n&apos;a aucun emplacement vide.</translation>
+        <translation>Aucun emplacement vide n&apos;a été rempli&#xa0;: %1 ne contient aucun fichier de page qui ne soit pas déjà dans le jeu, ou le jeu n&apos;a aucun emplacement vide.</translation>
     </message>
     <message>
         <source>Writing %1 into slot %2 (%3 of %4)</source>
@@ -1111,11 +1111,11 @@
     </message>
     <message>
         <source>Instrument: %1, serial number %2, last connected on %3</source>
-        <translation>Instrument : %1, numéro de série %2, dernière connexion le %3</translation>
+        <translation>Instrument&#xa0;: %1, numéro de série %2, dernière connexion le %3</translation>
     </message>
     <message>
         <source>Pages: %1</source>
-        <translation>Pages : %1</translation>
+        <translation>Pages&#xa0;: %1</translation>
     </message>
     <message>
         <source>page</source>
@@ -1210,15 +1210,15 @@
     <name>vyx::TSMain</name>
     <message>
         <source>The page was not saved. If you continue with page load you will lose any change. Do you want continue?</source>
-        <translation>La page n&apos;a pas été enregistrée. Si vous ouvrez une page, vous perdrez toutes les modifications. Voulez-vous continuer ?</translation>
+        <translation>La page n&apos;a pas été enregistrée. Si vous ouvrez une page, vous perdrez toutes les modifications. Voulez-vous continuer&#x202f;?</translation>
     </message>
     <message>
         <source>The page was not saved. If you continue with page clear you will lose any change. Do you want continue?</source>
-        <translation>La page n&apos;a pas été enregistrée. Si vous effacez la page, vous perdrez toutes les modifications. Voulez-vous continuer ?</translation>
+        <translation>La page n&apos;a pas été enregistrée. Si vous effacez la page, vous perdrez toutes les modifications. Voulez-vous continuer&#x202f;?</translation>
     </message>
     <message>
         <source>The page is empty. Write an empty page into slot %1?</source>
-        <translation>La page est vide. Écrire une page vide dans l&apos;emplacement %1 ?</translation>
+        <translation>La page est vide. Écrire une page vide dans l&apos;emplacement %1&#x202f;?</translation>
     </message>
     <message>
         <source>no permission</source>
@@ -1226,23 +1226,23 @@
     </message>
     <message>
         <source>Set page: %1 — %2</source>
-        <translation>Page : %1 — %2</translation>
+        <translation>Page&#xa0;: %1 — %2</translation>
     </message>
     <message>
         <source>The page %1 and the page set %2 have unsaved changes. Save them before the program closes?</source>
-        <translation>La page %1 et le jeu de pages %2 ont des modifications non enregistrées. Les enregistrer avant la fermeture du programme ?</translation>
+        <translation>La page %1 et le jeu de pages %2 ont des modifications non enregistrées. Les enregistrer avant la fermeture du programme&#x202f;?</translation>
     </message>
     <message>
         <source>The page %1 has unsaved changes. Save them before the program closes?</source>
-        <translation>La page %1 a des modifications non enregistrées. Les enregistrer avant la fermeture du programme ?</translation>
+        <translation>La page %1 a des modifications non enregistrées. Les enregistrer avant la fermeture du programme&#x202f;?</translation>
     </message>
     <message>
         <source>The page set %1 has unsaved changes. Save them before the program closes?</source>
-        <translation>Le jeu de pages %1 a des modifications non enregistrées. Les enregistrer avant la fermeture du programme ?</translation>
+        <translation>Le jeu de pages %1 a des modifications non enregistrées. Les enregistrer avant la fermeture du programme&#x202f;?</translation>
     </message>
     <message>
         <source>Set COM: %1</source>
-        <translation>Port COM : %1</translation>
+        <translation>Port COM&#xa0;: %1</translation>
     </message>
     <message>
         <source>no device</source>
@@ -1258,7 +1258,7 @@
     </message>
     <message>
         <source>Write %1 into slot %2? The set has %3 there.</source>
-        <translation>Écrire %1 dans l&apos;emplacement %2 ? Le jeu y a %3.</translation>
+        <translation>Écrire %1 dans l&apos;emplacement %2&#x202f;? Le jeu y a %3.</translation>
     </message>
     <message>
         <source>%1 → slot %2 (%3 of %4)</source>
@@ -1266,11 +1266,11 @@
     </message>
     <message>
         <source>New Vyx firmware available!</source>
-        <translation>Nouveau micrologiciel Vyx !</translation>
+        <translation>Nouveau micrologiciel Vyx&#x202f;!</translation>
     </message>
     <message>
         <source>Ver.:</source>
-        <translation>Ver. :</translation>
+        <translation>Ver.&#xa0;:</translation>
     </message>
     <message>
         <source>About VyxPages</source>
@@ -1286,15 +1286,15 @@
     </message>
     <message>
         <source>Cursor position:</source>
-        <translation>Curseur :</translation>
+        <translation>Curseur&#xa0;:</translation>
     </message>
     <message>
         <source>X:</source>
-        <translation>X :</translation>
+        <translation>X&#xa0;:</translation>
     </message>
     <message>
         <source>Y:</source>
-        <translation>Y :</translation>
+        <translation>Y&#xa0;:</translation>
     </message>
     <message>
         <source>Open</source>
@@ -1318,15 +1318,15 @@
     </message>
     <message>
         <source>Save the page as a page file or a bitmap (%1); %2 saves to the page&apos;s own file</source>
-        <translation>Enregistrer la page en fichier de page ou en bitmap (%1) ; %2 enregistre dans le fichier de la page</translation>
+        <translation>Enregistrer la page en fichier de page ou en bitmap (%1)&#x202f;; %2 enregistre dans le fichier de la page</translation>
     </message>
     <message>
         <source>Drag an instrument or a text from the palette onto the page, or double-click it. Click an item to select it, drag it to move it and set its attributes above. Save the page as a page file to upload it to your Vyx on the &quot;Page uploader&quot; tab, or as a bitmap to share it.</source>
-        <translation>Faites glisser un instrument ou un texte de la palette sur la page, ou double-cliquez dessus. Cliquez sur un élément pour le sélectionner, faites-le glisser pour le déplacer et réglez ses attributs ci-dessus. Enregistrez la page en fichier de page pour l&apos;envoyer à votre Vyx dans l&apos;onglet « Envoi de pages », ou en bitmap pour la partager.</translation>
+        <translation>Faites glisser un instrument ou un texte de la palette sur la page, ou double-cliquez dessus. Cliquez sur un élément pour le sélectionner, faites-le glisser pour le déplacer et réglez ses attributs ci-dessus. Enregistrez la page en fichier de page pour l&apos;envoyer à votre Vyx dans l&apos;onglet «&#xa0;Envoi de pages&#xa0;», ou en bitmap pour la partager.</translation>
     </message>
     <message>
         <source>Field name:</source>
-        <translation>Champ :</translation>
+        <translation>Champ&#xa0;:</translation>
     </message>
     <message>
         <source>Position X</source>
@@ -1346,18 +1346,18 @@
     </message>
     <message>
         <source>Type a number and press Enter; Escape drops it. Both give the keys back to the page.</source>
-        <translation>Tapez un nombre et appuyez sur Entrée ; Échap l&apos;abandonne. Les deux rendent les touches à la page.</translation>
+        <translation>Tapez un nombre et appuyez sur Entrée&#x202f;; Échap l&apos;abandonne. Les deux rendent les touches à la page.</translation>
     </message>
     <message>
         <source>Left edge of the item in page pixels, from 0 to 240 less its width. The arrow keys move it too (Shift: ten pixels).
 </source>
-        <translation>Bord gauche de l&apos;élément en pixels de page, de 0 à 240 moins sa largeur. Les flèches le déplacent aussi (Maj : dix pixels).
+        <translation>Bord gauche de l&apos;élément en pixels de page, de 0 à 240 moins sa largeur. Les flèches le déplacent aussi (Maj&#xa0;: dix pixels).
 </translation>
     </message>
     <message>
         <source>Top edge of the item in page pixels, from 0 to 320 less its height. The arrow keys move it too (Shift: ten pixels).
 </source>
-        <translation>Bord haut de l&apos;élément en pixels de page, de 0 à 320 moins sa hauteur. Les flèches le déplacent aussi (Maj : dix pixels).
+        <translation>Bord haut de l&apos;élément en pixels de page, de 0 à 320 moins sa hauteur. Les flèches le déplacent aussi (Maj&#xa0;: dix pixels).
 </translation>
     </message>
     <message>
@@ -1398,7 +1398,7 @@
     </message>
     <message>
         <source>The frame around a numeric field: none, squared or rounded; without one the page shows a dotted outline that the instrument does not draw</source>
-        <translation>Le cadre autour d&apos;un champ numérique : aucun, carré ou arrondi ; sans cadre, la page montre un contour pointillé que l&apos;instrument ne dessine pas</translation>
+        <translation>Le cadre autour d&apos;un champ numérique&#xa0;: aucun, carré ou arrondi&#x202f;; sans cadre, la page montre un contour pointillé que l&apos;instrument ne dessine pas</translation>
     </message>
     <message>
         <source>Label</source>
@@ -1414,7 +1414,7 @@
     </message>
     <message>
         <source>Where a numeric field shows its caption: nowhere, left or on top</source>
-        <translation>Où un champ numérique affiche son étiquette : nulle part, à gauche ou au-dessus</translation>
+        <translation>Où un champ numérique affiche son étiquette&#xa0;: nulle part, à gauche ou au-dessus</translation>
     </message>
     <message>
         <source>Size</source>
@@ -1434,7 +1434,7 @@
     </message>
     <message>
         <source>The height of a numeric field&apos;s digits: normal, 48 or 72 pixels, where the instrument offers them</source>
-        <translation>La hauteur des chiffres d&apos;un champ numérique : normale, 48 ou 72 pixels, selon ce que propose l&apos;instrument</translation>
+        <translation>La hauteur des chiffres d&apos;un champ numérique&#xa0;: normale, 48 ou 72 pixels, selon ce que propose l&apos;instrument</translation>
     </message>
     <message>
         <source>Set COM</source>
@@ -1446,7 +1446,7 @@
     </message>
     <message>
         <source>Choose the port of the instrument: COM1 to COM100, or Autosearch to try them all</source>
-        <translation>Choisir le port de l&apos;instrument : COM1 à COM100, ou Autosearch pour les essayer tous</translation>
+        <translation>Choisir le port de l&apos;instrument&#xa0;: COM1 à COM100, ou Autosearch pour les essayer tous</translation>
     </message>
     <message>
         <source>Choose the page slot to write, 1 to 12</source>
@@ -1494,7 +1494,7 @@
     </message>
     <message>
         <source>Save the page to its own file (the first time: as Save)</source>
-        <translation>Enregistrer la page dans son propre fichier (la première fois : comme « Enregistrer »)</translation>
+        <translation>Enregistrer la page dans son propre fichier (la première fois&#xa0;: comme «&#xa0;Enregistrer&#xa0;»)</translation>
     </message>
     <message>
         <source>Save the page as a page file or a bitmap, in a new file</source>
@@ -1522,11 +1522,11 @@
     </message>
     <message>
         <source>Show or hide the Pages window: the page set and what the instrument holds</source>
-        <translation>Afficher ou masquer la fenêtre Pages : le jeu de pages et le contenu de l&apos;instrument</translation>
+        <translation>Afficher ou masquer la fenêtre Pages&#xa0;: le jeu de pages et le contenu de l&apos;instrument</translation>
     </message>
     <message>
         <source>Show or hide the items window: every item, top first</source>
-        <translation>Afficher ou masquer la fenêtre des éléments : tous les éléments, le plus haut en premier</translation>
+        <translation>Afficher ou masquer la fenêtre des éléments&#xa0;: tous les éléments, le plus haut en premier</translation>
     </message>
     <message>
         <source>Open this help</source>
