@@ -5,962 +5,965 @@
     <name>AppInfo</name>
     <message>
         <source>Ver.: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ver.&#xa0;: </translation>
     </message>
 </context>
 <context>
     <name>Catalog</name>
     <message>
         <source>Real time clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Horloge temps réel</translation>
     </message>
     <message>
         <source>Count down</source>
-        <translation type="unfinished"></translation>
+        <translation>Compte à rebours</translation>
     </message>
     <message>
         <source>Chrono</source>
-        <translation type="unfinished"></translation>
+        <translation>Chrono</translation>
     </message>
     <message>
         <source>Est. time to wp</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps est. balise</translation>
     </message>
     <message>
         <source>Est. time to start</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps est. départ</translation>
     </message>
     <message>
         <source>Est. time to goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps est. but</translation>
     </message>
     <message>
         <source>Start open time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouverture départ</translation>
     </message>
     <message>
         <source>Arrival time wp</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure arr. balise</translation>
     </message>
     <message>
         <source>Arrival time goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure arr. but</translation>
     </message>
     <message>
         <source>Yaw</source>
-        <translation type="unfinished"></translation>
+        <translation>Lacet</translation>
     </message>
     <message>
         <source>Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Tangage</translation>
     </message>
     <message>
         <source>Roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Roulis</translation>
     </message>
     <message>
         <source>G-Meter</source>
-        <translation type="unfinished"></translation>
+        <translation>G-mètre</translation>
     </message>
     <message>
         <source>Graphic altimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Altimètre graphique</translation>
     </message>
     <message>
         <source>Altimeter 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Altimètre 1</translation>
     </message>
     <message>
         <source>Altimeter 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Altimètre 2</translation>
     </message>
     <message>
         <source>Altimeter 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Altimètre 3</translation>
     </message>
     <message>
         <source>Altimeter GPS</source>
-        <translation type="unfinished"></translation>
+        <translation>Altimètre GPS</translation>
     </message>
     <message>
         <source>Alt. ovr. ground</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur sol</translation>
     </message>
     <message>
         <source>Vert. CTR dist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dist. vert. CTR</translation>
     </message>
     <message>
         <source>Alt ovr. cur. WP</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt. sur balise</translation>
     </message>
     <message>
         <source>Alt. over Goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt. sur but</translation>
     </message>
     <message>
         <source>Altimeter QNE</source>
-        <translation type="unfinished"></translation>
+        <translation>Altimètre QNE</translation>
     </message>
     <message>
         <source>Alt. Flight Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau de vol</translation>
     </message>
     <message>
         <source>Near. to cur. wp</source>
-        <translation type="unfinished"></translation>
+        <translation>Dist. min. balise</translation>
     </message>
     <message>
         <source>CTR</source>
-        <translation type="unfinished"></translation>
+        <translation>CTR</translation>
     </message>
     <message>
         <source>To current wp</source>
-        <translation type="unfinished"></translation>
+        <translation>À la balise</translation>
     </message>
     <message>
         <source>To Goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Au but</translation>
     </message>
     <message>
         <source>To last ther.</source>
-        <translation type="unfinished"></translation>
+        <translation>Au dern. therm.</translation>
     </message>
     <message>
         <source>Cross track err.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart de route</translation>
     </message>
     <message>
         <source>Instant efficiency</source>
-        <translation type="unfinished"></translation>
+        <translation>Finesse instant.</translation>
     </message>
     <message>
         <source>Req. Eff. to WP</source>
-        <translation type="unfinished"></translation>
+        <translation>Finesse req. balise</translation>
     </message>
     <message>
         <source>Req. Eff. to Goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Finesse req. but</translation>
     </message>
     <message>
         <source>HSI</source>
-        <translation type="unfinished"></translation>
+        <translation>HSI</translation>
     </message>
     <message>
         <source>Variometer</source>
-        <translation type="unfinished"></translation>
+        <translation>Variomètre</translation>
     </message>
     <message>
         <source>Vario integ.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vario intégré</translation>
     </message>
     <message>
         <source>Vario netto</source>
-        <translation type="unfinished"></translation>
+        <translation>Vario net</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse</translation>
     </message>
     <message>
         <source>Air speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse air</translation>
     </message>
     <message>
         <source>Ground speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse sol</translation>
     </message>
     <message>
         <source>Speed to start</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse départ</translation>
     </message>
     <message>
         <source>GPS Tracking</source>
-        <translation type="unfinished"></translation>
+        <translation>Route GPS</translation>
     </message>
     <message>
         <source>Bear. last ther.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cap dern. therm.</translation>
     </message>
     <message>
         <source>Bear. wp cent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cap centre balise</translation>
     </message>
     <message>
         <source>Mag. heading</source>
-        <translation type="unfinished"></translation>
+        <translation>Cap magnétique</translation>
     </message>
     <message>
         <source>Bear. wp opt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cap opt. balise</translation>
     </message>
     <message>
         <source>Follow Me</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivez-moi</translation>
     </message>
     <message>
         <source>Plotter</source>
-        <translation type="unfinished"></translation>
+        <translation>Traceur</translation>
     </message>
     <message>
         <source>Wide Compass</source>
-        <translation type="unfinished"></translation>
+        <translation>Compas large</translation>
     </message>
     <message>
         <source>Compass</source>
-        <translation type="unfinished"></translation>
+        <translation>Compas</translation>
     </message>
     <message>
         <source>Narrow Compass</source>
-        <translation type="unfinished"></translation>
+        <translation>Compas étroit</translation>
     </message>
     <message>
         <source>Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterie</translation>
     </message>
     <message>
         <source>GPS</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS</translation>
     </message>
     <message>
         <source>Recorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistreur</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume</translation>
     </message>
     <message>
         <source>Bluetooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth</translation>
     </message>
     <message>
         <source>Wind</source>
-        <translation type="unfinished"></translation>
+        <translation>Vent</translation>
     </message>
     <message>
         <source>Pressure in MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Pression en mb</translation>
     </message>
     <message>
         <source>Wp info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info balise</translation>
     </message>
     <message>
         <source>Thermal assist</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistant thermique</translation>
     </message>
     <message>
         <source>Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte</translation>
     </message>
     <message>
         <source>Text “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte «&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>
     <name>DeviceLink</name>
     <message>
         <source>You must select the destination page. Please use set page button to select the destination page ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir la page de destination. Utilisez le bouton «&#xa0;Choisir la page&#xa0;» pour choisir l&apos;identifiant de la page de destination</translation>
     </message>
 </context>
 <context>
     <name>EditCommand</name>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer</translation>
     </message>
     <message>
         <source>Resize</source>
-        <translation type="unfinished"></translation>
+        <translation>Redimensionner</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>the verb, then the item</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
     <name>Folders</name>
     <message>
         <source>Could not find MyDocuments folder location.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de trouver le dossier Mes documents.</translation>
     </message>
     <message>
         <source>%1 exists but is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existe mais n&apos;est pas un dossier</translation>
     </message>
     <message>
         <source>Could not create the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier %1</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier</translation>
     </message>
 </context>
 <context>
     <name>HttpDownload</name>
     <message>
         <source>Download in progress %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement en cours %1&#xa0;%</translation>
     </message>
 </context>
 <context>
     <name>Messages</name>
     <message>
         <source>%1 error raised, with message : %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur «&#xa0;%1&#xa0;» signalée, avec le message&#xa0;: %2</translation>
     </message>
     <message>
         <source>Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Écriture</translation>
     </message>
     <message>
         <source>Could not write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>PageFile</name>
     <message>
         <source>Error on page file load. Page file corrupted</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur au chargement du fichier de page. Fichier de page corrompu</translation>
     </message>
     <message>
         <source>Page file record at offset %1 cannot be shown; it was skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement du fichier de page à la position %1 ne peut pas être affiché&#x202f;; il a été ignoré.</translation>
     </message>
     <message>
         <source>The page file holds more than %1 free texts; the others were skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de page contient plus de %1 textes libres&#x202f;; les autres ont été ignorés.</translation>
     </message>
 </context>
 <context>
     <name>PropertyControls</name>
     <message>
         <source>Fixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fixe</translation>
     </message>
 </context>
 <context>
     <name>SlotFile</name>
     <message>
         <source>empty slot</source>
-        <translation type="unfinished"></translation>
+        <translation>emplacement vide</translation>
     </message>
     <message>
         <source>missing file</source>
-        <translation type="unfinished"></translation>
+        <translation>fichier manquant</translation>
     </message>
     <message>
         <source>not a page file</source>
-        <translation type="unfinished"></translation>
+        <translation>pas une page Vyx</translation>
     </message>
 </context>
 <context>
     <name>SlotState</name>
     <message>
         <source>on the instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>sur l&apos;instrument</translation>
     </message>
     <message>
         <source>differs</source>
-        <translation type="unfinished"></translation>
+        <translation>différente</translation>
     </message>
     <message>
         <source>written in part</source>
-        <translation type="unfinished"></translation>
+        <translation>écrite en partie</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>état inconnu</translation>
     </message>
 </context>
 <context>
     <name>Slots</name>
     <message>
         <source>Page %1 </source>
-        <translation type="unfinished"></translation>
+        <translation>Page %1 </translation>
     </message>
     <message>
         <source>Page 1 Ravolux flight thermal</source>
-        <translation type="unfinished"></translation>
+        <translation>Page 1 Ravolux vol thermique</translation>
     </message>
     <message>
         <source>Page 2 Ravolux flight glide</source>
-        <translation type="unfinished"></translation>
+        <translation>Page 2 Ravolux vol transition</translation>
     </message>
     <message>
         <source>Page 3 Ravolux start thermal</source>
-        <translation type="unfinished"></translation>
+        <translation>Page 3 Ravolux départ thermique</translation>
     </message>
     <message>
         <source>Page 4 Ravolux start glide</source>
-        <translation type="unfinished"></translation>
+        <translation>Page 4 Ravolux départ transition</translation>
     </message>
     <message>
         <source>Page 5 Ravolux goal thermal</source>
-        <translation type="unfinished"></translation>
+        <translation>Page 5 Ravolux but thermique</translation>
     </message>
     <message>
         <source>Page 6 Ravolux goal glide</source>
-        <translation type="unfinished"></translation>
+        <translation>Page 6 Ravolux but transition</translation>
     </message>
     <message>
         <source>Page 7 Ravotrek cross thermal</source>
-        <translation type="unfinished"></translation>
+        <translation>Page 7 Ravotrek cross thermique</translation>
     </message>
     <message>
         <source>Page 8 Ravotrek cross glide</source>
-        <translation type="unfinished"></translation>
+        <translation>Page 8 Ravotrek cross transition</translation>
     </message>
     <message>
         <source>Page 9 Compass</source>
-        <translation type="unfinished"></translation>
+        <translation>Page 9 Compas</translation>
     </message>
     <message>
         <source>Page 10 Relax</source>
-        <translation type="unfinished"></translation>
+        <translation>Page 10 Relax</translation>
     </message>
     <message>
         <source>Page 11 Ahrs</source>
-        <translation type="unfinished"></translation>
+        <translation>Page 11 Ahrs</translation>
     </message>
     <message>
         <source>Page 12 Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Page 12 Carte</translation>
     </message>
 </context>
 <context>
     <name>UserDialogs</name>
     <message>
         <source>Velmora Vyx Page (*.dat)</source>
-        <translation type="unfinished"></translation>
+        <translation>Page Velmora Vyx (*.dat)</translation>
     </message>
     <message>
         <source>Page bitmap (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmap de page (*.bmp)</translation>
     </message>
     <message>
         <source>Page picture, PNG (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Image de page, PNG (*.png)</translation>
     </message>
     <message>
         <source>a page bitmap</source>
-        <translation type="unfinished"></translation>
+        <translation>un bitmap de page</translation>
     </message>
     <message>
         <source>a PNG picture</source>
-        <translation type="unfinished"></translation>
+        <translation>une image PNG</translation>
     </message>
     <message>
         <source>a page file</source>
-        <translation type="unfinished"></translation>
+        <translation>un fichier de page</translation>
     </message>
     <message>
         <source>%1 is the name of %2, but %3 was chosen. Nothing was saved: choose the type that fits the name, or a name ending in .%4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est un nom pour %2, mais le type choisi est %3. Rien n&apos;a été enregistré&#xa0;: choisissez le type qui correspond au nom, ou un nom se terminant par .%4.</translation>
     </message>
     <message>
         <source>Open Velmora Vyx Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir une page Velmora Vyx</translation>
     </message>
     <message>
         <source>Save Velmora Vyx Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la page Velmora Vyx</translation>
     </message>
     <message>
         <source>Save VyxPagesConfigurator log file</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le journal de VyxPagesConfigurator</translation>
     </message>
     <message>
         <source>Text file (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier texte (*.txt)</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>Confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmation</translation>
     </message>
     <message>
         <source>Unsaved changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifications non enregistrées</translation>
     </message>
 </context>
 <context>
     <name>VersionCheck</name>
     <message>
         <source>Versions check at start: off (CheckVersions=false in the settings file).</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification des versions au démarrage&#xa0;: désactivée (CheckVersions=false dans le fichier de réglages).</translation>
     </message>
     <message>
         <source>Versions check at start: off (VYXPAGES_NO_NETWORK is set).</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification des versions au démarrage&#xa0;: désactivée (VYXPAGES_NO_NETWORK est défini).</translation>
     </message>
     <message>
         <source>Versions check at start: on (CheckVersions=false in the settings file turns it off).</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification des versions au démarrage&#xa0;: activée (CheckVersions=false dans le fichier de réglages la désactive).</translation>
     </message>
 </context>
 <context>
     <name>vyx::AboutBox</name>
     <message>
         <source>About VyxPages</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de VyxPages</translation>
     </message>
     <message>
         <source>&lt;h3&gt;VyxPages %1&lt;/h3&gt;&lt;p&gt;Page designer and uploader for Vyx flight instruments.&lt;/p&gt;&lt;p&gt;Built with Qt %2, running on Qt %3.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later). It comes with no warranty.&lt;/p&gt;&lt;p&gt;Pages and the versions file: %4&lt;br&gt;Settings: %5&lt;/p&gt;&lt;p&gt;%6&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;VyxPages %1&lt;/h3&gt;&lt;p&gt;Création et envoi de pages pour les instruments de vol Vyx.&lt;/p&gt;&lt;p&gt;Compilé avec Qt %2, exécuté avec Qt %3.&lt;/p&gt;&lt;p&gt;Logiciel libre sous la licence publique générale GNU, version 3 ou ultérieure (GPL-3.0-or-later). Il est fourni sans aucune garantie.&lt;/p&gt;&lt;p&gt;Pages et fichier des versions&#xa0;: %4&lt;br&gt;Réglages&#xa0;: %5&lt;/p&gt;&lt;p&gt;%6&lt;/p&gt;</translation>
     </message>
     <message>
         <source>The user&apos;s guide in the help window is in English.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le guide d&apos;utilisation de la fenêtre d&apos;aide est en anglais.</translation>
     </message>
 </context>
 <context>
     <name>vyx::Document</name>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans titre</translation>
     </message>
     <message>
         <source>The page file %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de page %1 n&apos;existe pas.</translation>
     </message>
 </context>
 <context>
     <name>vyx::HelpWindow</name>
     <message>
         <source>Arrow keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Flèches</translation>
     </message>
     <message>
         <source>Move the selected item by one pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer l&apos;élément sélectionné d&apos;un pixel</translation>
     </message>
     <message>
         <source>Shift+arrow keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Maj+flèches</translation>
     </message>
     <message>
         <source>Move the selected item by ten pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer l&apos;élément sélectionné de dix pixels</translation>
     </message>
     <message>
         <source>Delete the selected item (after a question)</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l&apos;élément sélectionné (après confirmation)</translation>
     </message>
     <message>
         <source>Cancel a move or resize: the item goes back where it was; in a number field, drop the typed number</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler un déplacement ou un redimensionnement&#xa0;: l&apos;élément revient à sa place&#x202f;; dans une zone numérique, abandonner le nombre saisi</translation>
     </message>
     <message>
         <source>In a number field of the panel: take the typed number</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans une zone numérique du panneau&#xa0;: valider le nombre saisi</translation>
     </message>
     <message>
         <source>Shift+click</source>
-        <translation type="unfinished"></translation>
+        <translation>Maj+clic</translation>
     </message>
     <message>
         <source>Add an item to the selection, or take it out</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un élément à la sélection, ou l&apos;en retirer</translation>
     </message>
     <message>
         <source>Drag from the empty page</source>
-        <translation type="unfinished"></translation>
+        <translation>Glisser depuis une zone vide de la page</translation>
     </message>
     <message>
         <source>Select the items wholly inside the band (with Shift: add them); Escape drops it</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner les éléments entièrement dans le cadre (avec Maj&#xa0;: les ajouter)&#x202f;; Échap l&apos;abandonne</translation>
     </message>
     <message>
         <source>Select every item of the page</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner tous les éléments de la page</translation>
     </message>
     <message>
         <source>On the page: select the next item down the stack, or up</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur la page&#xa0;: sélectionner l&apos;élément suivant vers le bas de la pile, ou vers le haut</translation>
     </message>
     <message>
         <source>On the page: go on to the next control</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur la page&#xa0;: passer au contrôle suivant</translation>
     </message>
     <message>
         <source>Edit the words of the selected free text</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les mots du texte libre sélectionné</translation>
     </message>
     <message>
         <source>Open the menu of the selected item (on a tile of the Pages window: its menu)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le menu de l&apos;élément sélectionné (sur une vignette de la fenêtre Pages&#xa0;: son menu)</translation>
     </message>
     <message>
         <source>Alt while dragging</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt en faisant glisser</translation>
     </message>
     <message>
         <source>Move or resize without snapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer ou redimensionner sans magnétisme</translation>
     </message>
     <message>
         <source>Enter on a palette sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée sur un modèle de la palette</translation>
     </message>
     <message>
         <source>Place it at the top left and select it; the arrow keys then move it</source>
-        <translation type="unfinished"></translation>
+        <translation>Le placer en haut à gauche et le sélectionner&#x202f;; les flèches le déplacent ensuite</translation>
     </message>
     <message>
         <source>Enter on a tile of the Pages window</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée sur une vignette de la fenêtre Pages</translation>
     </message>
     <message>
         <source>Open the slot&apos;s page</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir la page de l&apos;emplacement</translation>
     </message>
     <message>
         <source> while a connection runs</source>
-        <translation type="unfinished"></translation>
+        <translation> pendant une connexion</translation>
     </message>
     <message>
         <source>Abort it</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;interrompre</translation>
     </message>
     <message>
         <source>## Keys
 
 | Keys | What they do |
 </source>
-        <translation type="unfinished"></translation>
+        <translation>## Touches
+
+| Touches | Effet |
+</translation>
     </message>
     <message>
         <source>VyxPages Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide de VyxPages</translation>
     </message>
     <message>
         <source>About VyxPages</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de VyxPages</translation>
     </message>
 </context>
 <context>
     <name>vyx::ItemCopy</name>
     <message>
         <source>The clipboard holds no page item to paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le presse-papiers ne contient aucun élément de page à coller.</translation>
     </message>
     <message>
         <source>The item on the clipboard cannot be pasted: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;élément du presse-papiers ne peut pas être collé&#xa0;: %1.</translation>
     </message>
     <message>
         <source>it is not a page record</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un enregistrement de page</translation>
     </message>
     <message>
         <source>it holds no item</source>
-        <translation type="unfinished"></translation>
+        <translation>il ne contient aucun élément</translation>
     </message>
 </context>
 <context>
     <name>vyx::ItemsWindow</name>
     <message>
         <source>Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Éléments</translation>
     </message>
     <message>
         <source>Top of the stack first</source>
-        <translation type="unfinished"></translation>
+        <translation>Haut de la pile en premier</translation>
     </message>
     <message>
         <source>Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Élément</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur</translation>
     </message>
 </context>
 <context>
     <name>vyx::LayoutWarningsButton</name>
     <message>
         <source>What the instrument will show otherwise than this preview. Click to list them; choosing one selects its item.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce que l&apos;instrument affichera différemment de cet aperçu. Cliquez pour lister les alertes&#x202f;; en choisir une sélectionne son élément.</translation>
     </message>
     <message>
         <source>1 layout warning</source>
-        <translation type="unfinished"></translation>
+        <translation>1 alerte d&apos;affichage</translation>
     </message>
     <message>
         <source>%1 layout warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 alertes d&apos;affichage</translation>
     </message>
 </context>
 <context>
     <name>vyx::Magnifier</name>
     <message>
         <source>Zoom out (%1, Ctrl+wheel)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom arrière (%1, Ctrl+molette)</translation>
     </message>
     <message>
         <source>Zoom in (%1, Ctrl+wheel)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom avant (%1, Ctrl+molette)</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster</translation>
     </message>
     <message>
         <source>Largest zoom that shows the whole page (Ctrl+0)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus grand zoom qui montre toute la page (Ctrl+0)</translation>
     </message>
     <message>
         <source>&amp;Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Grille</translation>
     </message>
     <message>
         <source>A faint line between device pixels, from 4× up</source>
-        <translation type="unfinished"></translation>
+        <translation>Un trait léger entre les pixels de l&apos;écran, à partir de 4×</translation>
     </message>
     <message>
         <source>Magnifier: zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Loupe&#xa0;: zoom avant</translation>
     </message>
     <message>
         <source>Magnifier: zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Loupe&#xa0;: zoom arrière</translation>
     </message>
     <message>
         <source>Magnifier: the largest zoom that fits</source>
-        <translation type="unfinished"></translation>
+        <translation>Loupe&#xa0;: le plus grand zoom qui tient</translation>
     </message>
     <message>
         <source>Magnifier %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Loupe %1</translation>
     </message>
 </context>
 <context>
     <name>vyx::PageEditor</name>
     <message>
         <source>Delete %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer %1&#x202f;?</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Bring to front</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre au premier plan</translation>
     </message>
     <message>
         <source>Send to back</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre en arrière-plan</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller</translation>
     </message>
     <message>
         <source>Snap to edges and centres</source>
-        <translation type="unfinished"></translation>
+        <translation>Aimanter aux bords et aux centres</translation>
     </message>
     <message>
         <source>Moving and resizing snap to the page&apos;s edges and centre lines and to other items&apos; edges and centres; Alt held while dragging lets go of them</source>
-        <translation type="unfinished"></translation>
+        <translation>Le déplacement et le redimensionnement s&apos;aimantent aux bords et aux axes centraux de la page ainsi qu&apos;aux bords et aux centres des autres éléments&#x202f;; maintenir Alt pendant le glissement les en libère</translation>
     </message>
     <message>
         <source>Align left edges</source>
-        <translation type="unfinished"></translation>
+        <translation>Aligner les bords gauches</translation>
     </message>
     <message>
         <source>Align right edges</source>
-        <translation type="unfinished"></translation>
+        <translation>Aligner les bords droits</translation>
     </message>
     <message>
         <source>Align top edges</source>
-        <translation type="unfinished"></translation>
+        <translation>Aligner les bords hauts</translation>
     </message>
     <message>
         <source>Align bottom edges</source>
-        <translation type="unfinished"></translation>
+        <translation>Aligner les bords bas</translation>
     </message>
     <message>
         <source>Align horizontal centres</source>
-        <translation type="unfinished"></translation>
+        <translation>Aligner les centres horizontaux</translation>
     </message>
     <message>
         <source>Align vertical centres</source>
-        <translation type="unfinished"></translation>
+        <translation>Aligner les centres verticaux</translation>
     </message>
     <message>
         <source>Align</source>
-        <translation type="unfinished"></translation>
+        <translation>Aligner</translation>
     </message>
     <message>
         <source>Distribute horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Répartir horizontalement</translation>
     </message>
     <message>
         <source>Distribute vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Répartir verticalement</translation>
     </message>
     <message numerus="yes">
         <source>%n items</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n élément</numerusform>
+            <numerusform>%n éléments</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Delete %n items?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Supprimer %n élément&#x202f;?</numerusform>
+            <numerusform>Supprimer %n éléments&#x202f;?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Delete %n items</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Supprimer %n élément</numerusform>
+            <numerusform>Supprimer %n éléments</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Move %n items</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Déplacer %n élément</numerusform>
+            <numerusform>Déplacer %n éléments</numerusform>
         </translation>
     </message>
     <message>
         <source>Place</source>
-        <translation type="unfinished"></translation>
+        <translation>Placer</translation>
     </message>
     <message>
         <source>You have reach the maximum components per page allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez atteint le nombre maximal d&apos;éléments par page.</translation>
     </message>
     <message>
         <source>You have reach the maximum free text labels per page allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez atteint le nombre maximal de textes libres par page.</translation>
     </message>
     <message>
         <source>Only one component for each type allowed per page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un seul élément de chaque type est permis par page.</translation>
     </message>
     <message>
         <source>The free text label length can be maximum 20 char.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le texte libre peut compter au plus 20 caractères.</translation>
     </message>
     <message>
         <source>The free text label size can be maximum 239 px.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le texte libre peut mesurer au plus 239 px.</translation>
     </message>
     <message>
         <source>The free text label size exceeded screen width.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le texte libre dépasse la largeur de l&apos;écran.</translation>
     </message>
     <message>
         <source>The free text label has no character that can be shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le texte libre ne contient aucun caractère affichable.</translation>
     </message>
     <message>
         <source>The free text label holds half of a character pair, which cannot be stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le texte libre contient la moitié d&apos;une paire de caractères, qui ne peut pas être enregistrée.</translation>
     </message>
     <message>
         <source>Free text label</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte libre</translation>
     </message>
     <message>
         <source>Please input here the text caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez ici le texte</translation>
     </message>
     <message numerus="yes">
         <source>Paste %n items</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Coller %n élément</numerusform>
+            <numerusform>Coller %n éléments</numerusform>
         </translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message numerus="yes">
         <source>Resize %n items</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Redimensionner %n élément</numerusform>
+            <numerusform>Redimensionner %n éléments</numerusform>
         </translation>
     </message>
     <message>
         <source>reverse color</source>
-        <translation type="unfinished"></translation>
+        <translation>la couleur inversée</translation>
     </message>
     <message>
         <source>border</source>
-        <translation type="unfinished"></translation>
+        <translation>la bordure</translation>
     </message>
     <message>
         <source>label</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;étiquette</translation>
     </message>
     <message>
         <source>size</source>
-        <translation type="unfinished"></translation>
+        <translation>la taille</translation>
     </message>
     <message>
         <source>Change %1 of</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier %1 de</translation>
     </message>
     <message numerus="yes">
         <source>Change %1 of %n items</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Modifier %1 de %n élément</numerusform>
+            <numerusform>Modifier %1 de %n éléments</numerusform>
         </translation>
     </message>
 </context>
@@ -968,568 +971,573 @@
     <name>vyx::PagesWindow</name>
     <message>
         <source>Page set (*.vyxset)</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu de pages (*.vyxset)</translation>
     </message>
     <message>
         <source>The page set has unsaved changes. Discard them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jeu de pages a des modifications non enregistrées. Les abandonner&#x202f;?</translation>
     </message>
     <message>
         <source>written</source>
-        <translation type="unfinished"></translation>
+        <translation>écrite</translation>
     </message>
     <message>
         <source>written in part</source>
-        <translation type="unfinished"></translation>
+        <translation>écrite en partie</translation>
     </message>
     <message>
         <source>not written</source>
-        <translation type="unfinished"></translation>
+        <translation>non écrite</translation>
     </message>
     <message>
         <source>%1 (slot %2) has unsaved changes: upload as shown / upload as saved / cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (emplacement %2) a des modifications non enregistrées&#xa0;: envoyer tel qu&apos;affiché / envoyer tel qu&apos;enregistré / annuler</translation>
     </message>
     <message>
         <source>Choose file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un fichier...</translation>
     </message>
     <message>
         <source>Empty slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Vider l&apos;emplacement</translation>
     </message>
     <message>
         <source>Show in file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher dans le gestionnaire de fichiers</translation>
     </message>
     <message>
         <source>Open page set</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un jeu de pages</translation>
     </message>
     <message>
         <source>Save page set</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le jeu de pages</translation>
     </message>
     <message>
         <source>Choose a page for the slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une page pour l&apos;emplacement</translation>
     </message>
     <message>
         <source>Vyx page (*.dat)</source>
-        <translation type="unfinished"></translation>
+        <translation>Page Vyx (*.dat)</translation>
     </message>
     <message>
         <source>Fill the empty slots from a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplir les emplacements vides depuis un dossier</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer</translation>
     </message>
     <message>
         <source>Upload as shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer tel qu&apos;affiché</translation>
     </message>
     <message>
         <source>Upload as saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer tel qu&apos;enregistré</translation>
     </message>
     <message>
         <source>writing %1 of %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>écriture de %1 sur %2 octets</translation>
     </message>
     <message>
         <source>New set</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau jeu</translation>
     </message>
     <message>
         <source>Open set...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un jeu...</translation>
     </message>
     <message>
         <source>Save set</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le jeu</translation>
     </message>
     <message>
         <source>Save set as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous...</translation>
     </message>
     <message>
         <source>Fill from folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplir d&apos;un dossier...</translation>
     </message>
     <message>
         <source>Upload all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout envoyer</translation>
     </message>
     <message>
         <source>Upload changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer les modifiées</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompre</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer</translation>
     </message>
     <message>
         <source>The set has no empty slot; drop the page on the tile of the slot it is for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jeu n&apos;a aucun emplacement vide&#x202f;; déposez la page sur la vignette de l&apos;emplacement auquel elle est destinée.</translation>
     </message>
     <message>
         <source>No empty slot was filled: %1 holds no page file that is not in the set already, or the set has no empty slot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun emplacement vide n&apos;a été rempli&#xa0;: %1 ne contient aucun fichier de page qui ne soit pas déjà dans le jeu, ou le jeu n&apos;a aucun emplacement vide.</translation>
     </message>
     <message>
         <source>Writing %1 into slot %2 (%3 of %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Écriture de %1 dans l&apos;emplacement %2 (%3 sur %4)</translation>
     </message>
     <message>
         <source>Upload to the instrument found on COM1 to COM100 (Autosearch)</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer à l&apos;instrument trouvé sur COM1 à COM100 (Autosearch)</translation>
     </message>
     <message>
         <source>Upload to %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer à %1 (%2)</translation>
     </message>
     <message>
         <source>no device</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun appareil</translation>
     </message>
     <message>
         <source>No instrument connected yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun instrument connecté pour l&apos;instant.</translation>
     </message>
     <message>
         <source>No instrument connected yet on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun instrument connecté pour l&apos;instant sur %1.</translation>
     </message>
     <message>
         <source>Instrument: %1, serial number %2, last connected on %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrument&#xa0;: %1, numéro de série %2, dernière connexion le %3</translation>
     </message>
     <message>
         <source>Pages: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pages&#xa0;: %1</translation>
     </message>
     <message>
         <source>page</source>
-        <translation type="unfinished"></translation>
+        <translation>page</translation>
     </message>
     <message>
         <source>in the designer
 </source>
-        <translation type="unfinished"></translation>
+        <translation>en conception
+</translation>
     </message>
 </context>
 <context>
     <name>vyx::Palette</name>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps</translation>
     </message>
     <message>
         <source>AHRS</source>
-        <translation type="unfinished"></translation>
+        <translation>AHRS</translation>
     </message>
     <message>
         <source>Free text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte libre</translation>
     </message>
     <message>
         <source>Altimeters</source>
-        <translation type="unfinished"></translation>
+        <translation>Altimètres</translation>
     </message>
     <message>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance</translation>
     </message>
     <message>
         <source>Efficiency</source>
-        <translation type="unfinished"></translation>
+        <translation>Finesse</translation>
     </message>
     <message>
         <source>Variometer</source>
-        <translation type="unfinished"></translation>
+        <translation>Variomètre</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse</translation>
     </message>
     <message>
         <source>Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigation</translation>
     </message>
     <message>
         <source>Graphical navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigation graphique</translation>
     </message>
     <message>
         <source>Status, info and map</source>
-        <translation type="unfinished"></translation>
+        <translation>État, infos et carte</translation>
     </message>
 </context>
 <context>
     <name>vyx::SetDocument</name>
     <message>
         <source>New set</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau jeu</translation>
     </message>
     <message>
         <source>Choose %1 for slot %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir %1 pour l&apos;emplacement %2</translation>
     </message>
     <message>
         <source>Empty slot %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vider l&apos;emplacement %1</translation>
     </message>
     <message>
         <source>Swap slots %1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Échanger les emplacements %1 et %2</translation>
     </message>
     <message>
         <source>Fill slot %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplir l&apos;emplacement %1</translation>
     </message>
     <message>
         <source>Fill %1 slots</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplir %1 emplacements</translation>
     </message>
     <message>
         <source>Fill %1 slots from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplir %1 emplacements depuis %2</translation>
     </message>
 </context>
 <context>
     <name>vyx::TSMain</name>
     <message>
         <source>The page was not saved. If you continue with page load you will lose any change. Do you want continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>La page n&apos;a pas été enregistrée. Si vous ouvrez une page, vous perdrez toutes les modifications. Voulez-vous continuer&#x202f;?</translation>
     </message>
     <message>
         <source>The page was not saved. If you continue with page clear you will lose any change. Do you want continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>La page n&apos;a pas été enregistrée. Si vous effacez la page, vous perdrez toutes les modifications. Voulez-vous continuer&#x202f;?</translation>
     </message>
     <message>
         <source>The page is empty. Write an empty page into slot %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>La page est vide. Écrire une page vide dans l&apos;emplacement %1&#x202f;?</translation>
     </message>
     <message>
         <source>no permission</source>
-        <translation type="unfinished"></translation>
+        <translation>permission refusée</translation>
     </message>
     <message>
         <source>Set page: %1 — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Page&#xa0;: %1 — %2</translation>
     </message>
     <message>
         <source>The page %1 and the page set %2 have unsaved changes. Save them before the program closes?</source>
-        <translation type="unfinished"></translation>
+        <translation>La page %1 et le jeu de pages %2 ont des modifications non enregistrées. Les enregistrer avant la fermeture du programme&#x202f;?</translation>
     </message>
     <message>
         <source>The page %1 has unsaved changes. Save them before the program closes?</source>
-        <translation type="unfinished"></translation>
+        <translation>La page %1 a des modifications non enregistrées. Les enregistrer avant la fermeture du programme&#x202f;?</translation>
     </message>
     <message>
         <source>The page set %1 has unsaved changes. Save them before the program closes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jeu de pages %1 a des modifications non enregistrées. Les enregistrer avant la fermeture du programme&#x202f;?</translation>
     </message>
     <message>
         <source>Set COM: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Port COM&#xa0;: %1</translation>
     </message>
     <message>
         <source>no device</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun appareil</translation>
     </message>
     <message>
         <source>Set page</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la page</translation>
     </message>
     <message>
         <source>No recent files</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier récent</translation>
     </message>
     <message>
         <source>Write %1 into slot %2? The set has %3 there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire %1 dans l&apos;emplacement %2&#x202f;? Le jeu y a %3.</translation>
     </message>
     <message>
         <source>%1 → slot %2 (%3 of %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 → emplacement %2 (%3 sur %4)</translation>
     </message>
     <message>
         <source>New Vyx firmware available!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau micrologiciel Vyx&#x202f;!</translation>
     </message>
     <message>
         <source>Ver.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver.&#xa0;:</translation>
     </message>
     <message>
         <source>About VyxPages</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de VyxPages</translation>
     </message>
     <message>
         <source>Page designer</source>
-        <translation type="unfinished"></translation>
+        <translation>Conception de pages</translation>
     </message>
     <message>
         <source>Page uploader</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi de pages</translation>
     </message>
     <message>
         <source>Cursor position:</source>
-        <translation type="unfinished"></translation>
+        <translation>Curseur&#xa0;:</translation>
     </message>
     <message>
         <source>X:</source>
-        <translation type="unfinished"></translation>
+        <translation>X&#xa0;:</translation>
     </message>
     <message>
         <source>Y:</source>
-        <translation type="unfinished"></translation>
+        <translation>Y&#xa0;:</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>Remove every item and start a new page</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer tous les éléments et commencer une nouvelle page</translation>
     </message>
     <message>
         <source>Open a page file (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier de page (%1)</translation>
     </message>
     <message>
         <source>Save the page as a page file or a bitmap (%1); %2 saves to the page&apos;s own file</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la page en fichier de page ou en bitmap (%1)&#x202f;; %2 enregistre dans le fichier de la page</translation>
     </message>
     <message>
         <source>Drag an instrument or a text from the palette onto the page, or double-click it. Click an item to select it, drag it to move it and set its attributes above. Save the page as a page file to upload it to your Vyx on the &quot;Page uploader&quot; tab, or as a bitmap to share it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faites glisser un instrument ou un texte de la palette sur la page, ou double-cliquez dessus. Cliquez sur un élément pour le sélectionner, faites-le glisser pour le déplacer et réglez ses attributs ci-dessus. Enregistrez la page en fichier de page pour l&apos;envoyer à votre Vyx dans l&apos;onglet «&#xa0;Envoi de pages&#xa0;», ou en bitmap pour la partager.</translation>
     </message>
     <message>
         <source>Field name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ&#xa0;:</translation>
     </message>
     <message>
         <source>Position X</source>
-        <translation type="unfinished"></translation>
+        <translation>Position X</translation>
     </message>
     <message>
         <source>Position Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Position Y</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur</translation>
     </message>
     <message>
         <source>Type a number and press Enter; Escape drops it. Both give the keys back to the page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez un nombre et appuyez sur Entrée&#x202f;; Échap l&apos;abandonne. Les deux rendent les touches à la page.</translation>
     </message>
     <message>
         <source>Left edge of the item in page pixels, from 0 to 240 less its width. The arrow keys move it too (Shift: ten pixels).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Bord gauche de l&apos;élément en pixels de page, de 0 à 240 moins sa largeur. Les flèches le déplacent aussi (Maj&#xa0;: dix pixels).
+</translation>
     </message>
     <message>
         <source>Top edge of the item in page pixels, from 0 to 320 less its height. The arrow keys move it too (Shift: ten pixels).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Bord haut de l&apos;élément en pixels de page, de 0 à 320 moins sa hauteur. Les flèches le déplacent aussi (Maj&#xa0;: dix pixels).
+</translation>
     </message>
     <message>
         <source>Width of the map or the thermal assist in pixels, within its instrument&apos;s limits and the page.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur de la carte ou de l&apos;assistant thermique en pixels, dans les limites de son instrument et de la page.
+</translation>
     </message>
     <message>
         <source>Height of the map or the thermal assist in pixels, within its instrument&apos;s limits and the page.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur de la carte ou de l&apos;assistant thermique en pixels, dans les limites de son instrument et de la page.
+</translation>
     </message>
     <message>
         <source>Reverse color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur inversée</translation>
     </message>
     <message>
         <source>White on black instead of black on white</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanc sur noir au lieu de noir sur blanc</translation>
     </message>
     <message>
         <source>Border</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordure</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune</translation>
     </message>
     <message>
         <source>Squared</source>
-        <translation type="unfinished"></translation>
+        <translation>Carrée</translation>
     </message>
     <message>
         <source>Rounded</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrondie</translation>
     </message>
     <message>
         <source>The frame around a numeric field: none, squared or rounded; without one the page shows a dotted outline that the instrument does not draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Le cadre autour d&apos;un champ numérique&#xa0;: aucun, carré ou arrondi&#x202f;; sans cadre, la page montre un contour pointillé que l&apos;instrument ne dessine pas</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquette</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Gauche</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessus</translation>
     </message>
     <message>
         <source>Where a numeric field shows its caption: nowhere, left or on top</source>
-        <translation type="unfinished"></translation>
+        <translation>Où un champ numérique affiche son étiquette&#xa0;: nulle part, à gauche ou au-dessus</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normale</translation>
     </message>
     <message>
         <source>48 px</source>
-        <translation type="unfinished"></translation>
+        <translation>48 px</translation>
     </message>
     <message>
         <source>72 px</source>
-        <translation type="unfinished"></translation>
+        <translation>72 px</translation>
     </message>
     <message>
         <source>The height of a numeric field&apos;s digits: normal, 48 or 72 pixels, where the instrument offers them</source>
-        <translation type="unfinished"></translation>
+        <translation>La hauteur des chiffres d&apos;un champ numérique&#xa0;: normale, 48 ou 72 pixels, selon ce que propose l&apos;instrument</translation>
     </message>
     <message>
         <source>Set COM</source>
-        <translation type="unfinished"></translation>
+        <translation>Port COM</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer</translation>
     </message>
     <message>
         <source>Choose the port of the instrument: COM1 to COM100, or Autosearch to try them all</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le port de l&apos;instrument&#xa0;: COM1 à COM100, ou Autosearch pour les essayer tous</translation>
     </message>
     <message>
         <source>Choose the page slot to write, 1 to 12</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir l&apos;emplacement de page à écrire, de 1 à 12</translation>
     </message>
     <message>
         <source>Find the instrument and write the page open in the designer into the chosen slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouver l&apos;instrument et écrire la page ouverte en conception dans l&apos;emplacement choisi</translation>
     </message>
     <message>
         <source>Save log</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le journal</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompre</translation>
     </message>
     <message>
         <source>Click here to abort current operation (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez ici pour interrompre l&apos;opération en cours (%1)</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Magnifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Loupe</translation>
     </message>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Pages</translation>
     </message>
     <message>
         <source>Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Éléments</translation>
     </message>
     <message>
         <source>Recent files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers récents</translation>
     </message>
     <message>
         <source>Open a page file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier de page</translation>
     </message>
     <message>
         <source>Save the page to its own file (the first time: as Save)</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la page dans son propre fichier (la première fois&#xa0;: comme «&#xa0;Enregistrer&#xa0;»)</translation>
     </message>
     <message>
         <source>Save the page as a page file or a bitmap, in a new file</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la page en fichier de page ou en bitmap, dans un nouveau fichier</translation>
     </message>
     <message>
         <source>Undo the last edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler la dernière modification</translation>
     </message>
     <message>
         <source>Redo the edit last undone</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir la dernière modification annulée</translation>
     </message>
     <message>
         <source>Copy the selected item, to paste it on this page or another</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier l&apos;élément sélectionné, pour le coller sur cette page ou une autre</translation>
     </message>
     <message>
         <source>Paste the copied item at the place it was copied from</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller l&apos;élément copié à l&apos;endroit d&apos;où il a été copié</translation>
     </message>
     <message>
         <source>Show or hide the magnifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher ou masquer la loupe</translation>
     </message>
     <message>
         <source>Show or hide the Pages window: the page set and what the instrument holds</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher ou masquer la fenêtre Pages&#xa0;: le jeu de pages et le contenu de l&apos;instrument</translation>
     </message>
     <message>
         <source>Show or hide the items window: every item, top first</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher ou masquer la fenêtre des éléments&#xa0;: tous les éléments, le plus haut en premier</translation>
     </message>
     <message>
         <source>Open this help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir cette aide</translation>
     </message>
 </context>
 <context>
     <name>vyx::ToolStrip</name>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 </TS>
