@@ -351,6 +351,13 @@
     </message>
 </context>
 <context>
+    <name>PageItemAccessible</name>
+    <message>
+        <source>X %1, Y %2, width %3, height %4</source>
+        <translation>X %1, Y %2, Breite %3, Höhe %4</translation>
+    </message>
+</context>
+<context>
     <name>PropertyControls</name>
     <message>
         <source>Fixed</source>
@@ -778,6 +785,25 @@
         <source>Magnifier %1</source>
         <translation>Lupe %1</translation>
     </message>
+    <message>
+        <source>Magnified page</source>
+        <translation>Vergrößerte Seite</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Vergrößern</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::PageCanvas</name>
+    <message>
+        <source>Page</source>
+        <translation>Seite</translation>
+    </message>
 </context>
 <context>
     <name>vyx::PageEditor</name>
@@ -972,6 +998,28 @@
         <translation>
             <numerusform>%1 von %n Element ändern</numerusform>
             <numerusform>%1 von %n Elementen ändern</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Bring %1 to front</source>
+        <translation>Ganz nach vorn (%1)</translation>
+    </message>
+    <message>
+        <source>Send %1 to back</source>
+        <translation>Ganz nach hinten (%1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Bring %n items to front</source>
+        <translation>
+            <numerusform>%n Element ganz nach vorn</numerusform>
+            <numerusform>%n Elemente ganz nach vorn</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Send %n items to back</source>
+        <translation>
+            <numerusform>%n Element ganz nach hinten</numerusform>
+            <numerusform>%n Elemente ganz nach hinten</numerusform>
         </translation>
     </message>
 </context>
@@ -1181,6 +1229,21 @@
     <message>
         <source>Status, info and map</source>
         <translation>Status, Info und Karte</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::PaletteSample</name>
+    <message>
+        <source>Free text, size %1, %2</source>
+        <translation>Freier Text, Größe %1, %2</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>grau</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>schwarz</translation>
     </message>
 </context>
 <context>
@@ -1545,6 +1608,14 @@
         <source>None</source>
         <comment>no caption</comment>
         <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Uploader log</source>
+        <translation>Protokoll des Hochladens</translation>
+    </message>
+    <message>
+        <source>Upload progress</source>
+        <translation>Fortschritt des Hochladens</translation>
     </message>
 </context>
 <context>

@@ -265,6 +265,14 @@
         <source>You must select the destination page. Please use set page button to select the destination page ID</source>
         <translation>Vous devez choisir la page de destination. Utilisez le bouton «&#xa0;Choisir la page&#xa0;» pour choisir l&apos;identifiant de la page de destination</translation>
     </message>
+    <message>
+        <source>Connection search: %1</source>
+        <translation>Recherche de connexion&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Writing...</source>
+        <translation>Écriture...</translation>
+    </message>
 </context>
 <context>
     <name>EditCommand</name>
@@ -340,6 +348,13 @@
     <message>
         <source>The page file holds more than %1 free texts; the others were skipped.</source>
         <translation>Le fichier de page contient plus de %1 textes libres&#x202f;; les autres ont été ignorés.</translation>
+    </message>
+</context>
+<context>
+    <name>PageItemAccessible</name>
+    <message>
+        <source>X %1, Y %2, width %3, height %4</source>
+        <translation>X %1, Y %2, largeur %3, hauteur %4</translation>
     </message>
 </context>
 <context>
@@ -770,6 +785,25 @@
         <source>Magnifier %1</source>
         <translation>Loupe %1</translation>
     </message>
+    <message>
+        <source>Magnified page</source>
+        <translation>Page agrandie</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Zoom avant</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::PageCanvas</name>
+    <message>
+        <source>Page</source>
+        <translation>Page</translation>
+    </message>
 </context>
 <context>
     <name>vyx::PageEditor</name>
@@ -964,6 +998,28 @@
         <translation>
             <numerusform>Modifier %1 de %n élément</numerusform>
             <numerusform>Modifier %1 de %n éléments</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Bring %1 to front</source>
+        <translation>Mettre au premier plan %1</translation>
+    </message>
+    <message>
+        <source>Send %1 to back</source>
+        <translation>Mettre en arrière-plan %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Bring %n items to front</source>
+        <translation>
+            <numerusform>Mettre %n élément au premier plan</numerusform>
+            <numerusform>Mettre %n éléments au premier plan</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Send %n items to back</source>
+        <translation>
+            <numerusform>Mettre %n élément en arrière-plan</numerusform>
+            <numerusform>Mettre %n éléments en arrière-plan</numerusform>
         </translation>
     </message>
 </context>
@@ -1176,6 +1232,21 @@
     </message>
 </context>
 <context>
+    <name>vyx::PaletteSample</name>
+    <message>
+        <source>Free text, size %1, %2</source>
+        <translation>Texte libre, taille %1, %2</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>gris</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>noir</translation>
+    </message>
+</context>
+<context>
     <name>vyx::SetDocument</name>
     <message>
         <source>New set</source>
@@ -1385,10 +1456,6 @@
         <translation>Bordure</translation>
     </message>
     <message>
-        <source>None</source>
-        <translation>Aucune</translation>
-    </message>
-    <message>
         <source>Squared</source>
         <translation>Carrée</translation>
     </message>
@@ -1531,6 +1598,24 @@
     <message>
         <source>Open this help</source>
         <translation>Ouvrir cette aide</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>no border</comment>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>no caption</comment>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>Uploader log</source>
+        <translation>Journal d&apos;envoi</translation>
+    </message>
+    <message>
+        <source>Upload progress</source>
+        <translation>Progression de l&apos;envoi</translation>
     </message>
 </context>
 <context>
