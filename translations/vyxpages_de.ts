@@ -64,7 +64,7 @@
     </message>
     <message>
         <source>Graphic altimeter</source>
-        <translation>Grafischer Höhenmesser</translation>
+        <translation>Grafik-Höhenmesser</translation>
     </message>
     <message>
         <source>Altimeter 1</source>
@@ -248,7 +248,7 @@
     </message>
     <message>
         <source>Thermal assist</source>
-        <translation>Thermikassistent</translation>
+        <translation>Thermikhilfe</translation>
     </message>
     <message>
         <source>Map</source>
@@ -1434,13 +1434,13 @@
     <message>
         <source>Width of the map or the thermal assist in pixels, within its instrument&apos;s limits and the page.
 </source>
-        <translation>Breite der Karte oder des Thermikassistenten in Pixeln, innerhalb der Grenzen des Instruments und der Seite.
+        <translation>Breite der Karte oder der Thermikhilfe in Pixeln, innerhalb der Grenzen des Instruments und der Seite.
 </translation>
     </message>
     <message>
         <source>Height of the map or the thermal assist in pixels, within its instrument&apos;s limits and the page.
 </source>
-        <translation>Höhe der Karte oder des Thermikassistenten in Pixeln, innerhalb der Grenzen des Instruments und der Seite.
+        <translation>Höhe der Karte oder der Thermikhilfe in Pixeln, innerhalb der Grenzen des Instruments und der Seite.
 </translation>
     </message>
     <message>

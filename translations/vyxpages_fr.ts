@@ -248,7 +248,7 @@
     </message>
     <message>
         <source>Thermal assist</source>
-        <translation>Assistant thermique</translation>
+        <translation>Aide thermique</translation>
     </message>
     <message>
         <source>Map</source>
@@ -1393,7 +1393,7 @@
     </message>
     <message>
         <source>Drag an instrument or a text from the palette onto the page, or double-click it. Click an item to select it, drag it to move it and set its attributes above. Save the page as a page file to upload it to your Vyx on the &quot;Page uploader&quot; tab, or as a bitmap to share it.</source>
-        <translation>Faites glisser un instrument ou un texte de la palette sur la page, ou double-cliquez dessus. Cliquez sur un élément pour le sélectionner, faites-le glisser pour le déplacer et réglez ses attributs ci-dessus. Enregistrez la page en fichier de page pour l&apos;envoyer à votre Vyx dans l&apos;onglet «&#xa0;Envoi de pages&#xa0;», ou en bitmap pour la partager.</translation>
+        <translation>Glissez un instrument ou un texte de la palette sur la page, ou double-cliquez dessus. Cliquez sur un élément pour le choisir, glissez-le pour le déplacer, réglez ses attributs ci-dessus. Enregistrez la page en fichier pour l&apos;envoyer au Vyx (onglet «&#xa0;Envoi de pages&#xa0;») ou en bitmap pour la partager.</translation>
     </message>
     <message>
         <source>Field name:</source>
@@ -1434,13 +1434,13 @@
     <message>
         <source>Width of the map or the thermal assist in pixels, within its instrument&apos;s limits and the page.
 </source>
-        <translation>Largeur de la carte ou de l&apos;assistant thermique en pixels, dans les limites de son instrument et de la page.
+        <translation>Largeur de la carte ou de l&apos;aide thermique en pixels, dans les limites de son instrument et de la page.
 </translation>
     </message>
     <message>
         <source>Height of the map or the thermal assist in pixels, within its instrument&apos;s limits and the page.
 </source>
-        <translation>Hauteur de la carte ou de l&apos;assistant thermique en pixels, dans les limites de son instrument et de la page.
+        <translation>Hauteur de la carte ou de l&apos;aide thermique en pixels, dans les limites de son instrument et de la page.
 </translation>
     </message>
     <message>
@@ -1489,7 +1489,7 @@
     </message>
     <message>
         <source>Normal</source>
-        <translation>Normale</translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>48 px</source>

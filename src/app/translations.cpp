@@ -2,6 +2,7 @@
 #include "app/translations.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLibraryInfo>
 
 namespace vyx {
@@ -25,6 +26,17 @@ Translations::Translations(const QString& language)
     // without Debian's qt6-translations-l10n they stay English.
     install(QLocale(m_installed.front()->language()), QStringLiteral("qtbase"),
             QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+
+QStringList Translations::offered()
+{
+    QStringList languages;
+    const QString prefix = QStringLiteral("vyxpages_");
+    for (const QString& file :
+         QDir(OwnTranslations)
+             .entryList({prefix + QStringLiteral("*.qm")}, QDir::Files, QDir::Name))
+        languages << file.mid(prefix.size()).chopped(3);
+    return languages;
 }
 
 Translations::~Translations()

@@ -3,6 +3,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 #include <QTranslator>
 #include <memory>
 #include <vector>
@@ -19,6 +20,10 @@ public:
     // "en" for English, or a locale name such as "de".
     explicit Translations(const QString& language);
     ~Translations();
+    // The languages the designer ships a translation for ("de", "fr"),
+    // English aside.
+    static QStringList offered();
+
     Translations(const Translations&) = delete;
     Translations& operator=(const Translations&) = delete;
 

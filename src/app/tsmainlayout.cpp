@@ -324,7 +324,7 @@ void TSMain::buildPropertyPanel()
     rglabel =
         new RadioGroup(tr("Label"), {tr("None", "no caption"), tr("Left"), tr("Top")}, 1, tabpage);
     rglabel->setObjectName(QStringLiteral("rglabel"));
-    rglabel->setGeometry(346, 143, 72, 78);
+    rglabel->setGeometry(346, 143, 82, 78);
     rglabel->setItemIndex(2);
     rglabel->setEnabled(false);
     rglabel->setToolTip(tr("Where a numeric field shows its caption: nowhere, left or on top"));

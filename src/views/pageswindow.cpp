@@ -117,7 +117,7 @@ void SlotTile::setOutcome(SlotOutcome outcome)
 
 void SlotTile::describe()
 {
-    QStringList parts{slotCaption(m_slot)};
+    QStringList parts{slotName(m_slot)};
     if (!m_fileLine.isEmpty())
         parts << m_fileLine;
     if (m_outcome != SlotOutcome::None)

@@ -2,7 +2,8 @@
 // No caption cut short: in the main window at its fixed size, on both tabs
 // with every palette section open, and in the Pages window, each visible
 // label and button is at least as large as its text needs. One row per
-// language the program offers; the program offers English alone so far.
+// language the program offers.
+#include "app/translations.h"
 #include "editor/pageeditor.h"
 #include "views/pageswindow.h"
 #include "views/palette.h"
@@ -77,13 +78,15 @@ private slots:
 void TestTextFits::captionsFit_data()
 {
     QTest::addColumn<QString>("language");
-    QTest::newRow("English") << QStringLiteral("en");
+    QTest::newRow("en") << QStringLiteral("en");
+    for (const QString& language : Translations::offered())
+        QTest::newRow(qPrintable(language)) << language;
 }
 
 void TestTextFits::captionsFit()
 {
     QFETCH(QString, language);
-    QCOMPARE(language, QStringLiteral("en"));
+    const Translations translations(language);
     WindowFixture f;
     QVERIFY(f.start());
     TSMain& main = *f.window;
