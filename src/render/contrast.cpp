@@ -25,8 +25,10 @@ double relativeLuminance(const QColor& colour)
 
 double contrastRatio(const QColor& one, const QColor& other)
 {
-    const auto [darker, lighter] = std::minmax(relativeLuminance(one), relativeLuminance(other));
-    return (lighter + 0.05) / (darker + 0.05);
+    // Values, not std::minmax: its pair would refer to the temporaries.
+    const double a = relativeLuminance(one);
+    const double b = relativeLuminance(other);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
 QColor mixed(const QColor& from, const QColor& to, double amount)

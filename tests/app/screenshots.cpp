@@ -2,11 +2,13 @@
 // Pictures of the designer to look at, not a test: the main window's two
 // tabs, the Pages window and the help window, saved as PNG files at the
 // screen's own scale, in Fusion with the theme VYX_SCREENSHOT_THEME names
-// ("dark", or the style's own light one). For instance, sharp at twice the
-// size:
-//   QT_SCALE_FACTOR=2 VYX_SCREENSHOT_THEME=dark \
+// ("dark", or the style's own light one), in the language
+// VYX_SCREENSHOT_LANGUAGE names ("de", "fr"; the system's when unset). For
+// instance, sharp at twice the size:
+//   QT_SCALE_FACTOR=2 VYX_SCREENSHOT_THEME=dark VYX_SCREENSHOT_LANGUAGE=de \
 //   xvfb-run -a -s "-screen 0 2400x1400x24" vyxscreenshots OUT [PAGE.dat]
 #include "app/helpwindow.h"
+#include "app/translations.h"
 #include "app/tsmain.h"
 #include "app/userdialogs.h"
 #include "darkpalette.h"
@@ -56,6 +58,7 @@ int main(int argc, char** argv)
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     if (qgetenv("VYX_SCREENSHOT_THEME") == "dark")
         QApplication::setPalette(test::darkPalette());
+    const Translations translations(qEnvironmentVariable("VYX_SCREENSHOT_LANGUAGE"));
     const QString folder = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(folder);
 
@@ -66,7 +69,8 @@ int main(int argc, char** argv)
     if (argc > 2)
         main.loadPageFile(QString::fromLocal8Bit(argv[2]));
     for (RollOut* section : main.samplePalette()->sections()) {
-        if (section->caption() != QLatin1String("Variometer"))
+        // The variometers' section, in any language.
+        if (!section->isAncestorOf(main.samplePalette()->sample(QStringLiteral("img23"))))
             continue;
         section->setExpanded(true);
         QTest::qWaitFor([section] { return section->height() == section->expandedHeight(); });
