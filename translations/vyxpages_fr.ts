@@ -1361,11 +1361,11 @@
     </message>
     <message>
         <source>X:</source>
-        <translation>X&#xa0;:</translation>
+        <translation>X:</translation>
     </message>
     <message>
         <source>Y:</source>
-        <translation>Y&#xa0;:</translation>
+        <translation>Y:</translation>
     </message>
     <message>
         <source>Open</source>
