@@ -175,24 +175,6 @@ void Page::ClearPage()
     setModified(false);
 }
 
-void Page::bringToFront(PageItem* item)
-{
-    const auto it = position(item);
-    if (it == m_items.end())
-        return;
-    std::rotate(it, it + 1, m_items.end());
-    emit stackingChanged();
-}
-
-void Page::sendToBack(PageItem* item)
-{
-    const auto it = position(item);
-    if (it == m_items.end())
-        return;
-    std::rotate(m_items.begin(), it, it + 1);
-    emit stackingChanged();
-}
-
 void Page::restack(const std::vector<PageItem*>& order)
 {
     // Items the order leaves out keep their places below it.
@@ -202,9 +184,7 @@ void Page::restack(const std::vector<PageItem*>& order)
             rest.push_back(std::move(item));
     }
     for (PageItem* listed : order) {
-        const auto it = std::find_if(m_items.begin(), m_items.end(),
-                                     [listed](const auto& item) { return item.get() == listed; });
-        if (it != m_items.end())
+        if (const auto it = position(listed); it != m_items.end())
             rest.push_back(std::move(*it));
     }
     m_items = std::move(rest);

@@ -101,8 +101,6 @@ public:
     // Removes every item; no selection, not modified.
     void ClearPage();
 
-    void bringToFront(PageItem* item);
-    void sendToBack(PageItem* item);
     // Puts the listed items in this order, bottom first.
     void restack(const std::vector<PageItem*>& order);
     // Announces that an item's geometry, attributes or picture changed.

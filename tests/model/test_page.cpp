@@ -136,14 +136,17 @@ void TestPage::stackingOrder()
 {
     Page page;
     PageItem* a = addField(page, DIS_VARIO);
-    addField(page, DIS_ALT1);
+    PageItem* b = addField(page, DIS_ALT1);
     PageItem* c = addText(page, "top");
     page.setModified(false);
 
-    page.bringToFront(a);
+    page.restack({b, c, a});
     QCOMPARE(names(page), (QStringList{"VF02", "VT01", "VF01"}));
-    page.sendToBack(c);
+    page.restack({c, b, a});
     QCOMPARE(names(page), (QStringList{"VT01", "VF02", "VF01"}));
+    // Items the order leaves out stay below it.
+    page.restack({c});
+    QCOMPARE(names(page), (QStringList{"VF02", "VF01", "VT01"}));
     QVERIFY(!page.isModified());
 }
 

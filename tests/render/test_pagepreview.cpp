@@ -155,7 +155,7 @@ void TestPagePreview::stackingOrder()
     PageItem* black = addField(page, DIS_ALT1, {7, 4, 1, 1, 2}, {30, 20});
     // (34, 50) is ground in both fields: black in the reversed one, white in the other.
     QCOMPARE(at(composePage(page), 34, 50), Black); // the later one covers
-    page.bringToFront(white);
+    page.restack({black, white});
     const QImage composed = composePage(page);
     QCOMPARE(at(composed, 34, 50), White);
     QVERIFY(holdsCopy(composed, white->picture, white->picture.rect(), {10, 10}));
