@@ -378,6 +378,10 @@
         <source>not a page file</source>
         <translation>keine Seitendatei</translation>
     </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>nicht lesbar</translation>
+    </message>
 </context>
 <context>
     <name>SlotState</name>
@@ -519,6 +523,18 @@
         <source>Unsaved changes</source>
         <translation>Ungespeicherte Änderungen</translation>
     </message>
+    <message>
+        <source>File changed elsewhere</source>
+        <translation>Datei anderswo geändert</translation>
+    </message>
+    <message>
+        <source>Keep my changes</source>
+        <translation>Meine Änderungen behalten</translation>
+    </message>
+    <message>
+        <source>Load the file</source>
+        <translation>Datei laden</translation>
+    </message>
 </context>
 <context>
     <name>VersionCheck</name>
@@ -548,6 +564,17 @@
     <message>
         <source>The user&apos;s guide in the help window is in English.</source>
         <translation>Die Anleitung im Hilfefenster ist auf Englisch.</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::DiskFile</name>
+    <message>
+        <source>%1 was changed by another program, and the changes made here are not saved. Keep the changes made here, or load the file as it is now?</source>
+        <translation>%1 wurde von einem anderen Programm geändert, und die Änderungen hier sind nicht gespeichert. Die Änderungen hier behalten oder die Datei so laden, wie sie jetzt ist?</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened or saved here. Write the version shown here over it?</source>
+        <translation>%1 wurde von einem anderen Programm geändert, seit die Datei hier geöffnet oder gespeichert wurde. Die hier gezeigte Fassung darüber schreiben?</translation>
     </message>
 </context>
 <context>
@@ -1030,10 +1057,6 @@
         <translation>Seitensatz (*.vyxset)</translation>
     </message>
     <message>
-        <source>The page set has unsaved changes. Discard them?</source>
-        <translation>Der Seitensatz hat ungespeicherte Änderungen. Verwerfen?</translation>
-    </message>
-    <message>
         <source>written</source>
         <translation>geschrieben</translation>
     </message>
@@ -1182,6 +1205,22 @@
 </source>
         <translation>im Designer
 </translation>
+    </message>
+    <message>
+        <source>The page set %1 has unsaved changes. Save them first?</source>
+        <translation>Der Seitensatz %1 hat ungespeicherte Änderungen. Zuerst speichern?</translation>
+    </message>
+    <message>
+        <source>Abort the upload (%1)</source>
+        <translation>Hochladen abbrechen (%1)</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>nicht lesbar: %1</translation>
+    </message>
+    <message>
+        <source>page: a page file that can be written. No instrument has been connected on the upload&apos;s port yet, so what this slot of the instrument holds is not known.</source>
+        <translation>Seite: eine Seitendatei, die geschrieben werden kann. Am Anschluss des Hochladens wurde noch kein Instrument verbunden, daher ist nicht bekannt, was dieser Platz des Instruments enthält.</translation>
     </message>
 </context>
 <context>

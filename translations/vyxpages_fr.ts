@@ -378,6 +378,10 @@
         <source>not a page file</source>
         <translation>pas une page Vyx</translation>
     </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>illisible</translation>
+    </message>
 </context>
 <context>
     <name>SlotState</name>
@@ -519,6 +523,18 @@
         <source>Unsaved changes</source>
         <translation>Modifications non enregistrées</translation>
     </message>
+    <message>
+        <source>File changed elsewhere</source>
+        <translation>Fichier modifié ailleurs</translation>
+    </message>
+    <message>
+        <source>Keep my changes</source>
+        <translation>Garder mes modifications</translation>
+    </message>
+    <message>
+        <source>Load the file</source>
+        <translation>Charger le fichier</translation>
+    </message>
 </context>
 <context>
     <name>VersionCheck</name>
@@ -548,6 +564,17 @@
     <message>
         <source>The user&apos;s guide in the help window is in English.</source>
         <translation>Le guide d&apos;utilisation de la fenêtre d&apos;aide est en anglais.</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::DiskFile</name>
+    <message>
+        <source>%1 was changed by another program, and the changes made here are not saved. Keep the changes made here, or load the file as it is now?</source>
+        <translation>%1 a été modifié par un autre programme, et les modifications faites ici ne sont pas enregistrées. Garder les modifications faites ici, ou charger le fichier tel qu&apos;il est maintenant&#x202f;?</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened or saved here. Write the version shown here over it?</source>
+        <translation>%1 a été modifié par un autre programme depuis qu&apos;il a été ouvert ou enregistré ici. Écrire par-dessus la version affichée ici&#x202f;?</translation>
     </message>
 </context>
 <context>
@@ -1030,10 +1057,6 @@
         <translation>Jeu de pages (*.vyxset)</translation>
     </message>
     <message>
-        <source>The page set has unsaved changes. Discard them?</source>
-        <translation>Le jeu de pages a des modifications non enregistrées. Les abandonner&#x202f;?</translation>
-    </message>
-    <message>
         <source>written</source>
         <translation>écrite</translation>
     </message>
@@ -1182,6 +1205,22 @@
 </source>
         <translation>en conception
 </translation>
+    </message>
+    <message>
+        <source>The page set %1 has unsaved changes. Save them first?</source>
+        <translation>Le jeu de pages %1 a des modifications non enregistrées. Les enregistrer d&apos;abord&#x202f;?</translation>
+    </message>
+    <message>
+        <source>Abort the upload (%1)</source>
+        <translation>Interrompre l&apos;envoi (%1)</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>illisible&#x202f;: %1</translation>
+    </message>
+    <message>
+        <source>page: a page file that can be written. No instrument has been connected on the upload&apos;s port yet, so what this slot of the instrument holds is not known.</source>
+        <translation>page&#x202f;: un fichier de page prêt à être écrit. Aucun instrument n&apos;a encore été connecté sur le port de l&apos;envoi, on ne sait donc pas ce que contient cet emplacement de l&apos;instrument.</translation>
     </message>
 </context>
 <context>

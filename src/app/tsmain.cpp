@@ -140,6 +140,8 @@ void TSMain::FormCreate()
     m_set->openLast();
     buildWindow();
     connect(m_document, &Document::changed, this, &TSMain::showDocument);
+    // Opened, or read again after another program changed the file.
+    connect(m_document, &Document::pageReplaced, m_editor, &PageEditor::showSelection);
     // The uploader's picture follows the page while it is shown; queued, so that
     // an item on its way out is gone when it is drawn.
     const Page* page = &m_document->page();
@@ -353,7 +355,6 @@ void TSMain::openWithoutDialog(const QString& path)
 void TSMain::loadPageFile(const QString& path)
 {
     m_document->open(path);
-    m_editor->showSelection();
 }
 
 bool TSMain::pnsaveClick()

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace vyx {
 
@@ -164,6 +165,21 @@ Messages::SaveAnswer BoxMessages::askToSave(const QString& text)
     default:
         return SaveAnswer::Cancel;
     }
+}
+
+Messages::DiskAnswer BoxMessages::askAboutChangedFile(const QString& text)
+{
+    QMessageBox box(QMessageBox::Question,
+                    QCoreApplication::translate("UserDialogs", "File changed elsewhere"), text,
+                    QMessageBox::NoButton, m_parent);
+    QPushButton* keep = box.addButton(QCoreApplication::translate("UserDialogs", "Keep my changes"),
+                                      QMessageBox::RejectRole);
+    QPushButton* load = box.addButton(QCoreApplication::translate("UserDialogs", "Load the file"),
+                                      QMessageBox::AcceptRole);
+    box.setDefaultButton(keep);
+    box.setEscapeButton(keep);
+    box.exec();
+    return box.clickedButton() == load ? DiskAnswer::LoadFile : DiskAnswer::KeepShown;
 }
 
 std::optional<QString> BoxMessages::textInput(const QString& caption, const QString& prompt,

@@ -73,6 +73,7 @@ public:
     std::optional<QString> textInput(const QString& caption, const QString& prompt,
                                      const QString& current) override;
     SaveAnswer askToSave(const QString& text) override;
+    DiskAnswer askAboutChangedFile(const QString& text) override;
 
 private:
     QWidget* m_parent;

@@ -55,7 +55,7 @@ int exportSheet(const QString& setPath, const QString& outPath, const QByteArray
     bool missing = false;
     for (int slot = 0; slot < SET_SLOTS; ++slot) {
         const SlotFile file = readSlotFile(pageSet.pages[slot]);
-        if (file.kind == SlotFile::Kind::Missing || file.kind == SlotFile::Kind::Unreadable) {
+        if (file.kind != SlotFile::Kind::Page && file.kind != SlotFile::Kind::Empty) {
             printError(printableText(slotFileLine(slot, file)));
             missing = true;
         }

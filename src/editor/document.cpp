@@ -38,10 +38,12 @@ QString missingFileText(const QString& path)
 } // namespace
 
 Document::Document(Settings settings, Messages& messages, QObject* parent)
-    : QObject(parent), m_settings(std::move(settings)), m_messages(messages)
+    : QObject(parent), m_settings(std::move(settings)), m_messages(messages),
+      m_disk(MAX_PAGE_FILE_BYTES)
 {
     connect(&m_undoStack, &QUndoStack::indexChanged, this, &Document::historyMoved);
     connect(&m_page, &Page::modifiedChanged, this, &Document::changed);
+    connect(&m_disk, &DiskFile::mayHaveChanged, this, &Document::followDisk);
 }
 
 Document::~Document()
@@ -62,6 +64,8 @@ void Document::historyMoved(int index)
 
 bool Document::differsFromSaved() const
 {
+    if (m_differsFromDisk)
+        return true;
     const int clean = m_undoStack.cleanIndex();
     if (clean < 0)
         return true;
@@ -139,27 +143,75 @@ bool Document::open(const QString& path)
             m_settings.setRecentFiles(recent);
         return false;
     }
+    if (!load(absolute))
+        return false;
+    remember(absolute, true);
+    return true;
+}
+
+bool Document::load(const QString& absolute)
+{
     if (openPageFile(absolute, m_page, m_stream, m_messages).status != LoadStatus::Loaded)
         return false;
     // A fresh history: the page as opened is its clean state.
+    m_differsFromDisk = false;
     m_undoStack.clear();
+    m_disk.setKnown(absolute, m_stream);
     setFileName(absolute);
-    remember(absolute, true);
+    emit pageReplaced();
     return true;
 }
 
 bool Document::saveAs(const QString& path)
 {
     const QString absolute = QFileInfo(path).absoluteFilePath();
+    if (absolute == m_fileName && !m_disk.mayWriteOver(m_messages, displayName()))
+        return false;
     QString error;
     if (!writePageFile(absolute, m_page, m_stream, &error)) {
         m_messages.error(writeFailureText(absolute, error));
         return false;
     }
+    m_disk.setKnown(absolute, m_stream);
+    m_differsFromDisk = false;
     markSaved();
     setFileName(absolute);
     remember(absolute, true);
     return true;
+}
+
+void Document::followDisk()
+{
+    const auto content = [this](const QByteArray& read) {
+        if (!isIntactPageFile(read))
+            return DiskFile::Content::Unusable;
+        QString fault;
+        return streamAsShown(&fault) == read ? DiskFile::Content::AsShown
+                                             : DiskFile::Content::Other;
+    };
+    switch (m_disk.follow(isModified(), content, m_messages, displayName())) {
+    case DiskFile::Step::Same:
+        setDiffersFromDisk(false);
+        break;
+    case DiskFile::Step::TakeAsSaved:
+        m_differsFromDisk = false;
+        markSaved();
+        break;
+    case DiskFile::Step::Load:
+        load(m_fileName);
+        break;
+    case DiskFile::Step::KeepShown:
+        setDiffersFromDisk(true);
+        break;
+    }
+}
+
+void Document::setDiffersFromDisk(bool differs)
+{
+    if (differs == m_differsFromDisk)
+        return;
+    m_differsFromDisk = differs;
+    m_page.setModified(differsFromSaved());
 }
 
 bool Document::save()
@@ -187,6 +239,8 @@ void Document::ClearPage()
 void Document::clear()
 {
     ClearPage();
+    m_differsFromDisk = false;
+    m_disk.setKnown(QString(), QByteArray());
     setFileName(QString());
 }
 

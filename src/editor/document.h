@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "editor/diskfile.h"
 #include "model/page.h"
 #include "shell/settings.h"
 
@@ -27,7 +28,10 @@ QString untitledName();
 // files. The window title, Save, the uploader and the views ask it; none keeps
 // a copy. Every open, save and discard of the page goes through here, so the
 // unsaved-changes question and the messages are the same wherever the user
-// starts them.
+// starts them. It follows its file as the set's document does: changed by
+// another program, the file's page is read again when nothing here is unsaved
+// and asked about otherwise, and the page is modified while the file holds
+// another page than the one shown.
 class Document : public QObject
 {
     Q_OBJECT
@@ -87,8 +91,13 @@ public:
     // and `path` becomes its file. On failure the page stays modified and the
     // message says why.
     bool saveAs(const QString& path);
-    // Writes to the document's own file; false, writing nothing, when it has none.
+    // Writes to the document's own file; false, writing nothing, when it has
+    // none or when another program changed the file and the user does not
+    // agree to write over it.
     bool save();
+    // Compares the page file as it is now with the page: another program's
+    // page is read when nothing here is unsaved, and asked about otherwise.
+    void followDisk();
     // Writes the page's picture as `format` ("BMP", "PNG"); the page file and
     // its saved state are untouched.
     bool savePicture(const QString& path, const char* format);
@@ -101,13 +110,19 @@ public:
 signals:
     // The file name or the saved state changed.
     void changed();
+    // The page was read from a file: opened, or the file's version taken.
+    void pageReplaced();
 
 private:
     void remember(const QString& path, bool recent);
     void setFileName(const QString& path);
     void historyMoved(int index);
-    // Whether a step between the clean index and the current one changes the file.
+    // Whether a step between the clean index and the current one changes the
+    // file, or the file on disk holds another page.
     bool differsFromSaved() const;
+    // Reads the page file into the page: a fresh history, the file as known.
+    bool load(const QString& absolute);
+    void setDiffersFromDisk(bool differs);
 
     Page m_page;
     QByteArray m_stream;
@@ -118,6 +133,9 @@ private:
     QString m_fileName;
     QString m_pageFolder;
     int m_historyIndex = 0;
+    DiskFile m_disk;
+    // The page file on disk is not the page shown, whatever the history says.
+    bool m_differsFromDisk = false;
 };
 
 // The page file a drag from a file manager carries: its first local file, when

@@ -2,6 +2,7 @@
 #include "editor/setdocument.h"
 
 #include "model/messages.h"
+#include "model/savetarget.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -86,9 +87,11 @@ void sortByName(QStringList& paths)
 } // namespace
 
 SetDocument::SetDocument(Settings settings, Messages& messages, QObject* parent)
-    : QObject(parent), m_settings(std::move(settings)), m_messages(messages)
+    : QObject(parent), m_settings(std::move(settings)), m_messages(messages),
+      m_disk(MAX_SET_FILE_BYTES)
 {
     connect(&m_history, &QUndoStack::cleanChanged, this, &SetDocument::changed);
+    connect(&m_disk, &DiskFile::mayHaveChanged, this, &SetDocument::followDisk);
 }
 
 QString SetDocument::displayName() const
@@ -108,33 +111,44 @@ int SetDocument::slotOf(const QString& path) const
     return -1;
 }
 
+bool SetDocument::readSetFile(const QString& path, PageSet& set, QByteArray& bytes,
+                              QString* error) const
+{
+    // The set from the very bytes that are kept, so that the disk is compared
+    // with what was read.
+    if (const std::optional<QByteArray> read = m_disk.read(path)) {
+        bytes = *read;
+        return pageSetFromBytes(bytes, absolute(path), set, error);
+    }
+    // Unreadable: the reader says why in its own words.
+    bytes.clear();
+    return readPageSet(path, set, error);
+}
+
 void SetDocument::openLast()
 {
     PageSet last;
+    QByteArray bytes;
     const QString lastFile = m_settings.pagesSetFile();
-    if (!lastFile.isEmpty() && readPageSet(lastFile, last, nullptr))
-        replaceSet(last, lastFile);
-}
-
-bool SetDocument::mayDiscard(const QString& question) const
-{
-    return !isModified() || m_messages.confirm(question);
+    if (!lastFile.isEmpty() && readSetFile(lastFile, last, bytes, nullptr))
+        replaceSet(last, lastFile, bytes);
 }
 
 void SetDocument::newSet()
 {
-    replaceSet(PageSet(), QString());
+    replaceSet(PageSet(), QString(), QByteArray());
 }
 
 bool SetDocument::open(const QString& path)
 {
     PageSet read;
+    QByteArray bytes;
     QString error;
-    if (!readPageSet(path, read, &error)) {
+    if (!readSetFile(path, read, bytes, &error)) {
         m_messages.error(error);
         return false;
     }
-    replaceSet(read, absolute(path));
+    replaceSet(read, absolute(path), bytes);
     m_settings.setPagesSetFile(m_fileName);
     return true;
 }
@@ -149,11 +163,14 @@ bool SetDocument::saveAs(const QString& path)
     QString target = absolute(path);
     if (QFileInfo(target).suffix().isEmpty())
         target += PageSetExtension;
+    if (target == m_fileName && !m_disk.mayWriteOver(m_messages, displayName()))
+        return false;
     PageSet saved = m_set;
     if (saved.name.isEmpty())
         saved.name = QFileInfo(target).completeBaseName();
+    const QByteArray bytes = pageSetFileBytes(target, saved);
     QString error;
-    if (!writePageSet(target, saved, &error)) {
+    if (!replaceFile(target, bytes, &error)) {
         m_messages.error(writeFailureText(target, error));
         return false;
     }
@@ -162,27 +179,57 @@ bool SetDocument::saveAs(const QString& path)
     const bool renamed = target != m_fileName;
     m_fileName = target;
     m_settings.setPagesSetFile(m_fileName);
+    m_disk.setKnown(m_fileName, bytes);
+    setDiffersFromDisk(false);
     m_history.setClean();
     if (renamed)
         emit changed();
     return true;
 }
 
-void SetDocument::reloadIfUnmodified()
+void SetDocument::followDisk()
 {
-    PageSet read;
-    if (m_fileName.isEmpty() || isModified() || !readPageSet(m_fileName, read, nullptr) ||
-        read == m_set)
-        return;
-    replaceSet(read, m_fileName);
+    PageSet onDisk;
+    QByteArray bytes;
+    const auto content = [&](const QByteArray& read) {
+        bytes = read;
+        if (!pageSetFromBytes(read, m_fileName, onDisk, nullptr))
+            return DiskFile::Content::Unusable;
+        return onDisk == m_set ? DiskFile::Content::AsShown : DiskFile::Content::Other;
+    };
+    switch (m_disk.follow(isModified(), content, m_messages, displayName())) {
+    case DiskFile::Step::Same:
+        setDiffersFromDisk(false);
+        break;
+    case DiskFile::Step::TakeAsSaved:
+        setDiffersFromDisk(false);
+        m_history.setClean();
+        break;
+    case DiskFile::Step::Load:
+        replaceSet(onDisk, m_fileName, bytes);
+        break;
+    case DiskFile::Step::KeepShown:
+        setDiffersFromDisk(true);
+        break;
+    }
 }
 
-void SetDocument::replaceSet(const PageSet& set, const QString& fileName)
+void SetDocument::setDiffersFromDisk(bool differs)
+{
+    const bool wasModified = isModified();
+    m_differsFromDisk = differs;
+    if (isModified() != wasModified)
+        emit changed();
+}
+
+void SetDocument::replaceSet(const PageSet& set, const QString& fileName, const QByteArray& bytes)
 {
     m_history.clear();
     m_fileName = fileName;
     m_set.name = set.name;
     m_set.otherKeys = set.otherKeys;
+    m_disk.setKnown(fileName, bytes);
+    m_differsFromDisk = false;
     setPages(set.pages);
     emit changed();
 }

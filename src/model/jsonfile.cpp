@@ -8,32 +8,45 @@
 
 namespace vyx {
 
+namespace {
+
+std::nullopt_t failWith(QString* fault, const QString& why)
+{
+    if (fault)
+        *fault = why;
+    return std::nullopt;
+}
+
+} // namespace
+
 std::optional<QJsonObject> readJsonObjectFile(const QString& path, const JsonFileKind& kind,
                                               QString* fault)
 {
-    const auto fail = [fault](const QString& why) {
-        if (fault)
-            *fault = why;
-        return std::nullopt;
-    };
     QFile file(path);
     QString openError;
     if (!openRegularFile(file, &openError))
-        return fail(openError + QLatin1Char('.'));
+        return failWith(fault, openError + QLatin1Char('.'));
     if (file.size() > kind.maxBytes)
-        return fail(QStringLiteral("the file is too large to be %1.").arg(kind.name));
+        return failWith(fault, QStringLiteral("the file is too large to be %1.").arg(kind.name));
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return fail(file.errorString());
+        return failWith(fault, file.errorString());
+    return jsonObjectOf(bytes, kind, fault);
+}
 
+std::optional<QJsonObject> jsonObjectOf(const QByteArray& bytes, const JsonFileKind& kind,
+                                        QString* fault)
+{
+    if (bytes.size() > kind.maxBytes)
+        return failWith(fault, QStringLiteral("the file is too large to be %1.").arg(kind.name));
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
     if (parseError.error != QJsonParseError::NoError)
-        return fail(QStringLiteral("not valid JSON at byte %1 (%2).")
-                        .arg(parseError.offset)
-                        .arg(parseError.errorString()));
+        return failWith(fault, QStringLiteral("not valid JSON at byte %1 (%2).")
+                                   .arg(parseError.offset)
+                                   .arg(parseError.errorString()));
     if (!document.isObject())
-        return fail(QStringLiteral("the file holds no JSON object."));
+        return failWith(fault, QStringLiteral("the file holds no JSON object."));
     return document.object();
 }
 

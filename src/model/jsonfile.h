@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
 #include <QJsonObject>
 #include <QString>
 #include <optional>
@@ -22,5 +23,8 @@ struct JsonFileKind
 // (unterminated array)."
 std::optional<QJsonObject> readJsonObjectFile(const QString& path, const JsonFileKind& kind,
                                               QString* fault);
+// The same for bytes already read from such a file.
+std::optional<QJsonObject> jsonObjectOf(const QByteArray& bytes, const JsonFileKind& kind,
+                                        QString* fault);
 
 } // namespace vyx

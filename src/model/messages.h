@@ -21,6 +21,13 @@ public:
         Discard,
         Cancel
     };
+    // What to do when a file was changed by another program while this one
+    // shows it with unsaved changes.
+    enum class DiskAnswer
+    {
+        KeepShown,
+        LoadFile
+    };
 
     virtual ~Messages() = default;
 
@@ -35,6 +42,12 @@ public:
     // Save, Discard and Cancel, Cancel the default. Where nobody can answer,
     // Cancel: nothing is lost.
     virtual SaveAnswer askToSave(const QString& /*text*/) { return SaveAnswer::Cancel; }
+    // "Keep my changes" and "Load the file", keeping the default. Where nobody
+    // can answer, what is shown stays: nothing is lost.
+    virtual DiskAnswer askAboutChangedFile(const QString& /*text*/)
+    {
+        return DiskAnswer::KeepShown;
+    }
 };
 
 // For work whose messages nobody sees: says nothing and declines every question.

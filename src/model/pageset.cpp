@@ -17,8 +17,8 @@ namespace {
 
 const QString NameKey = QStringLiteral("name");
 const QString SlotsKey = QStringLiteral("slots");
-// A set names twelve files; anything near this size is not one.
-constexpr qint64 MaxSetFileBytes = 1024 * 1024;
+// More links in a row than the system follows (Linux: 40) make a loop.
+constexpr int MaxLinkHops = 40;
 
 QString faultText(const QString& path, const QString& fault)
 {
@@ -28,16 +28,16 @@ QString faultText(const QString& path, const QString& fault)
 
 } // namespace
 
-bool readPageSet(const QString& path, PageSet& set, QString* error)
+namespace {
+
+bool pageSetOf(const std::optional<QJsonObject>& object, const QString& fault, const QString& path,
+               PageSet& set, QString* error)
 {
-    const auto fail = [&](const QString& fault) {
+    const auto fail = [&](const QString& why) {
         if (error)
-            *error = faultText(path, fault);
+            *error = faultText(path, why);
         return false;
     };
-    QString fault;
-    const std::optional<QJsonObject> object =
-        readJsonObjectFile(path, {QStringLiteral("a page set"), MaxSetFileBytes}, &fault);
     if (!object)
         return fail(fault);
 
@@ -70,7 +70,43 @@ bool readPageSet(const QString& path, PageSet& set, QString* error)
     return true;
 }
 
-bool writePageSet(const QString& path, const PageSet& set, QString* error)
+const JsonFileKind SetFileKind{QStringLiteral("a page set"), MAX_SET_FILE_BYTES};
+
+// Why a named file could not be read: not there at all, there but not a regular
+// file (a pipe, a folder), or there and unreadable. A loop of symbolic links is
+// no missing file, though nothing can be found at its end.
+SlotFile::Kind readFailure(const QString& path)
+{
+    const QFileInfo file(path);
+    if (file.exists())
+        return file.isFile() ? SlotFile::Kind::Unreadable : SlotFile::Kind::NotAPage;
+    if (!file.isSymLink())
+        return SlotFile::Kind::Missing;
+    // A link whose chain ends nowhere is missing its file; one whose chain
+    // never ends cannot be read.
+    QString target = path;
+    for (int hop = 0; hop < MaxLinkHops && QFileInfo(target).isSymLink(); ++hop)
+        target = QFileInfo(target).symLinkTarget();
+    return QFileInfo(target).isSymLink() ? SlotFile::Kind::Unreadable : SlotFile::Kind::Missing;
+}
+
+} // namespace
+
+bool readPageSet(const QString& path, PageSet& set, QString* error)
+{
+    QString fault;
+    const std::optional<QJsonObject> object = readJsonObjectFile(path, SetFileKind, &fault);
+    return pageSetOf(object, fault, path, set, error);
+}
+
+bool pageSetFromBytes(const QByteArray& bytes, const QString& path, PageSet& set, QString* error)
+{
+    QString fault;
+    const std::optional<QJsonObject> object = jsonObjectOf(bytes, SetFileKind, &fault);
+    return pageSetOf(object, fault, path, set, error);
+}
+
+QByteArray pageSetFileBytes(const QString& path, const PageSet& set)
 {
     const QDir folder = QFileInfo(path).absoluteDir();
     QJsonObject object = set.otherKeys;
@@ -79,7 +115,12 @@ bool writePageSet(const QString& path, const PageSet& set, QString* error)
     for (const QString& page : set.pages)
         entries.append(page.isEmpty() ? QJsonValue() : QJsonValue(folder.relativeFilePath(page)));
     object.insert(SlotsKey, entries);
-    return replaceFile(path, QJsonDocument(object).toJson(QJsonDocument::Indented), error);
+    return QJsonDocument(object).toJson(QJsonDocument::Indented);
+}
+
+bool writePageSet(const QString& path, const PageSet& set, QString* error)
+{
+    return replaceFile(path, pageSetFileBytes(path, set), error);
 }
 
 SlotFile readSlotFile(const QString& path)
@@ -92,7 +133,7 @@ SlotFile readSlotFile(const QString& path)
     // Never a pipe or a device: the reader's thread must not wait for a writer.
     const LoadResult result = readPageFile(path, data, PageSource::RegularFileOnly);
     if (result.status == LoadStatus::ReadError) {
-        slot.kind = QFileInfo::exists(path) ? SlotFile::Kind::Unreadable : SlotFile::Kind::Missing;
+        slot.kind = readFailure(path);
         slot.reason = result.error;
         return slot;
     }
@@ -100,7 +141,7 @@ SlotFile readSlotFile(const QString& path)
     // digest would be written past the slot.
     if (result.status == LoadStatus::Corrupted || data.size() != PAGE_FILE_BYTES ||
         !isIntactPageFile(data)) {
-        slot.kind = SlotFile::Kind::Unreadable;
+        slot.kind = SlotFile::Kind::NotAPage;
         slot.reason = PAGE_FILE_CORRUPTED;
         return slot;
     }
@@ -124,6 +165,8 @@ QString slotFileProblem(SlotFile::Kind kind)
     case SlotFile::Kind::Missing:
         return QStringLiteral(QT_TRANSLATE_NOOP("SlotFile", "missing file"));
     case SlotFile::Kind::Unreadable:
+        return QStringLiteral(QT_TRANSLATE_NOOP("SlotFile", "cannot be read"));
+    case SlotFile::Kind::NotAPage:
         return QStringLiteral(QT_TRANSLATE_NOOP("SlotFile", "not a page file"));
     case SlotFile::Kind::Page:
         break;

@@ -54,9 +54,32 @@ QString setFilter()
     return PagesWindow::tr("Page set (*.vyxset)");
 }
 
-QString setDiscardQuestion()
+QString setSaveQuestion(const QString& name)
 {
-    return PagesWindow::tr("The page set has unsaved changes. Discard them?");
+    return PagesWindow::tr("The page set %1 has unsaved changes. Save them first?").arg(name);
+}
+
+// A name on one line of a tile: control characters (a line break in a file
+// name) as the symbols that stand for them.
+QString oneLine(const QString& text)
+{
+    constexpr char16_t ControlPictures = 0x2400; // U+2400 stands for NUL, U+240A for LF
+    constexpr char16_t SymbolForDelete = 0x2421;
+    constexpr char16_t SymbolForNewline = 0x2424;
+    QString shown;
+    shown.reserve(text.size());
+    for (const QChar c : text) {
+        if (c.unicode() < 0x20)
+            shown += QChar(char16_t(ControlPictures + c.unicode()));
+        else if (c.unicode() == 0x7f)
+            shown += QChar(SymbolForDelete);
+        else if (c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
+                 c == QChar::ParagraphSeparator)
+            shown += QChar(SymbolForNewline);
+        else
+            shown += c;
+    }
+    return shown;
 }
 
 QString outcomeText(SlotOutcome outcome)
@@ -99,11 +122,14 @@ QSize SlotTile::sizeHint() const
 }
 
 void SlotTile::setContent(const QImage& halfPicture, const QString& fileLine,
-                          const QString& stateLine)
+                          const QString& stateLine, const QString& stateHint)
 {
     m_picture = halfPicture;
     m_fileLine = fileLine;
     m_stateLine = stateLine;
+    setToolTip(stateHint.isEmpty() ? slotName(m_slot)
+                                   : slotName(m_slot) + QLatin1Char('\n') + stateHint);
+    setAccessibleDescription(stateHint);
     describe();
     update();
 }
@@ -422,10 +448,8 @@ PagesWindow::PagesWindow(SetDocument& set, Document& document, UploadJob& job, M
             qOverload<>(&QTimer::start));
     connect(&m_watcher, &QFileSystemWatcher::directoryChanged, &m_diskChanged,
             qOverload<>(&QTimer::start));
-    connect(&m_diskChanged, &QTimer::timeout, this, [this] {
-        m_set.reloadIfUnmodified();
-        refresh();
-    });
+    // The set file itself is followed by the set's document.
+    connect(&m_diskChanged, &QTimer::timeout, this, &PagesWindow::refresh);
     m_status->hide();
     showTarget();
     refresh();
@@ -465,6 +489,10 @@ void PagesWindow::buildButtons(QHBoxLayout* bar)
                              [this] { upload(UploadChoice::Changed); });
     m_abort =
         button(PagesWindow::tr("Abort"), QStringLiteral("abortUpload"), [] { UploadJob::abort(); });
+    // Shown only while this window's upload runs, so Escape reaches it then alone.
+    m_abort->setShortcut(Qt::Key_Escape);
+    m_abort->setToolTip(PagesWindow::tr("Abort the upload (%1)")
+                            .arg(QKeySequence(Qt::Key_Escape).toString(QKeySequence::NativeText)));
     m_abort->hide();
     bar->addWidget(m_uploadAll);
     bar->addWidget(m_uploadChanged);
@@ -523,8 +551,10 @@ void PagesWindow::changeEvent(QEvent* event)
 {
     // Back to the window: whatever changed meanwhile shows, even where the
     // file system sends no notice (a network folder).
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        m_set.lookAtDisk();
         refresh();
+    }
     QWidget::changeEvent(event);
 }
 
@@ -551,7 +581,18 @@ void PagesWindow::dropEvent(QDropEvent* event)
 
 bool PagesWindow::maySetGo()
 {
-    return m_set.mayDiscard(setDiscardQuestion());
+    if (!isSetModified())
+        return true;
+    switch (m_messages.askToSave(setSaveQuestion(m_set.displayName()))) {
+    case Messages::SaveAnswer::Save:
+        // A save that fails or is cancelled keeps the set.
+        return saveSet();
+    case Messages::SaveAnswer::Discard:
+        return true;
+    case Messages::SaveAnswer::Cancel:
+        break;
+    }
+    return false;
 }
 
 bool PagesWindow::newSet()
@@ -640,7 +681,9 @@ void PagesWindow::showSlotInFileManager(int slot)
 
 std::optional<SetUpload> PagesWindow::planUpload()
 {
-    // The tiles show what goes, as it is on disk now.
+    // The tiles show what goes, as it is on disk now; the set too, or the
+    // question about it comes first.
+    m_set.followDisk();
     refresh();
     bool cancelled = false;
     const PageStandIn asShown = [&](int slot, const QString& path) -> std::optional<QByteArray> {
@@ -684,7 +727,11 @@ void PagesWindow::upload(UploadChoice choice)
     for (SlotTile* tile : m_tiles)
         tile->setOutcome(SlotOutcome::None);
     m_progress = {};
-    m_uploading = m_job.startPages(plan->pages, choice, plan->emptySlots);
+    // Set before the start: the job says it runs from inside startPages, and
+    // the Abort button and the progress line show only for this window's upload.
+    m_uploading = true;
+    if (!m_job.startPages(plan->pages, choice, plan->emptySlots))
+        m_uploading = false;
 }
 
 void PagesWindow::setUploadEnabled(bool enabled)
@@ -705,7 +752,7 @@ void PagesWindow::pageStarted(const PageUpload& page, int ordinal, int count)
 {
     if (m_uploading)
         m_status->setText(PagesWindow::tr("Writing %1 into slot %2 (%3 of %4)")
-                              .arg(page.source)
+                              .arg(oneLine(page.source))
                               .arg(page.slot + 1)
                               .arg(ordinal)
                               .arg(count));
@@ -825,32 +872,39 @@ void PagesWindow::watchFiles()
 
 void PagesWindow::showTitle()
 {
-    setWindowTitle(tr("Pages: %1").arg(m_set.displayName()) + QStringLiteral("[*]"));
+    setWindowTitle(tr("Pages: %1").arg(oneLine(m_set.displayName())) + QStringLiteral("[*]"));
     setWindowModified(m_set.isModified());
 }
 
 void PagesWindow::showTile(int slot)
 {
     const SlotPage& page = m_pages[slot];
-    QString fileLine = page.path.isEmpty() ? QString() : QFileInfo(page.path).fileName();
+    QString fileLine = page.path.isEmpty() ? QString() : oneLine(QFileInfo(page.path).fileName());
     QString stateLine;
+    QString stateHint;
     if (page.kind != SlotPage::Kind::Page) {
         // English in the model, for the log and the command line; translated here.
         stateLine =
             QCoreApplication::translate("SlotFile", qUtf8Printable(slotFileProblem(page.kind)));
+        // Why, in the system's words: a loop of links, no permission.
+        if (page.kind == SlotPage::Kind::Unreadable) {
+            stateHint = PagesWindow::tr("cannot be read: %1").arg(page.reason);
+            stateLine += QLatin1Char('\n') + page.reason;
+        }
+    } else if (m_record.serial.isEmpty()) {
+        stateLine = PagesWindow::tr("page");
+        stateHint = PagesWindow::tr("page: a page file that can be written. No instrument has "
+                                    "been connected on the upload's port yet, so what this slot "
+                                    "of the instrument holds is not known.");
     } else {
         // The instrument's state compares the page file as it is on disk.
-        stateLine =
-            m_record.serial.isEmpty()
-                ? PagesWindow::tr("page")
-                : QCoreApplication::translate(
-                      "SlotState",
-                      qUtf8Printable(slotStateText(slotState(m_record, slot, page.stream))));
-        if (m_document.fileName() == page.path) {
-            if (m_document.isModified())
-                fileLine += QLatin1Char('*');
-            stateLine = PagesWindow::tr("in the designer\n") + stateLine;
-        }
+        stateLine = QCoreApplication::translate(
+            "SlotState", qUtf8Printable(slotStateText(slotState(m_record, slot, page.stream))));
+    }
+    if (page.kind == SlotPage::Kind::Page && m_document.fileName() == page.path) {
+        if (m_document.isModified())
+            fileLine += QLatin1Char('*');
+        stateLine = PagesWindow::tr("in the designer\n") + stateLine;
     }
     if (!m_progress[slot].isEmpty())
         stateLine = m_progress[slot];
@@ -858,7 +912,7 @@ void PagesWindow::showTile(int slot)
                             ? QImage()
                             : page.picture.scaled(PictureWidth, PictureHeight,
                                                   Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    m_tiles[slot]->setContent(half, fileLine, stateLine);
+    m_tiles[slot]->setContent(half, fileLine, stateLine, stateHint);
 }
 
 } // namespace vyx

@@ -54,8 +54,10 @@ public:
     QString fileLine() const { return m_fileLine; }
     QString stateLine() const { return m_stateLine; }
     // `stateLine` may hold two lines: whether the page is open in the designer,
-    // then the slot's state.
-    void setContent(const QImage& halfPicture, const QString& fileLine, const QString& stateLine);
+    // then the slot's state, or the state and why. `stateHint` explains the
+    // state in its tool tip.
+    void setContent(const QImage& halfPicture, const QString& fileLine, const QString& stateLine,
+                    const QString& stateHint);
     // The last upload's outcome, in words over the picture: "written in part".
     void setOutcome(SlotOutcome outcome);
     SlotOutcome outcome() const { return m_outcome; }
@@ -141,7 +143,8 @@ public:
     bool openSet(const QString& path);
     bool saveSet();
     bool saveSetAs(const QString& path);
-    // True when the set may be replaced: saved, or the user says Yes.
+    // True when the set may be replaced: it is saved, or the user says Save
+    // (and it is saved) or Discard.
     bool maySetGo();
 
     void setSlotFile(int slot, const QString& path);

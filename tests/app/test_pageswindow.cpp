@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
@@ -114,6 +115,9 @@ bool uploadAndWait(WindowFixture& f, const QString& button)
 
 } // namespace
 
+Q_DECLARE_METATYPE(vyx::Messages::DiskAnswer)
+Q_DECLARE_METATYPE(vyx::Messages::SaveAnswer)
+
 class TestPagesWindow : public QObject
 {
     Q_OBJECT
@@ -137,6 +141,14 @@ private slots:
     void failedUploadEndsWithABox();
     void uploadSendsWhatIsOnDisk();
     void closingAsksOnceForPageAndSet();
+    void setUploadAbortsInTheWindow_data();
+    void setUploadAbortsInTheWindow();
+    void setFileChangedUnderUnsavedSwap_data();
+    void setFileChangedUnderUnsavedSwap();
+    void replacingTheSetOffersToSave_data();
+    void replacingTheSetOffersToSave();
+    void tilesNameWhatTheyShow_data();
+    void tilesNameWhatTheyShow();
 };
 
 void TestPagesWindow::tilesShowTheSlots_data()
@@ -235,10 +247,10 @@ void TestPagesWindow::setFileKeepsItsOwnState()
 
     // A new set asks first when the set has unsaved changes.
     pages->setSlotFile(2, f.home.path() + QStringLiteral("/map.dat"));
-    f.messages.confirmAnswers = {false};
+    f.messages.saveAnswers = {Messages::SaveAnswer::Cancel};
     QVERIFY(!pages->newSet());
     QCOMPARE(pages->pageSet().pages[2], f.home.path() + QStringLiteral("/map.dat"));
-    f.messages.confirmAnswers = {true};
+    f.messages.saveAnswers = {Messages::SaveAnswer::Discard};
     QVERIFY(pages->newSet());
     QCOMPARE(pages->pageSet(), PageSet());
 
@@ -662,6 +674,236 @@ void TestPagesWindow::closingAsksOnceForPageAndSet()
     QString error;
     QVERIFY(readPageSet(file, saved, &error));
     QVERIFY(saved.pages[0].isEmpty());
+}
+
+void TestPagesWindow::setUploadAbortsInTheWindow_data()
+{
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("Abort clicked") << false;
+    QTest::newRow("Escape") << true;
+}
+
+void TestPagesWindow::setUploadAbortsInTheWindow()
+{
+    QFETCH(bool, byKey);
+    WindowFixture f;
+    // Slow answers: three pages take seconds, and the test reaches Abort as
+    // soon as the first page's line shows.
+    Simulator device({QStringLiteral("--delay"), QStringLiteral("100")});
+    writePortMapping({{4, device.devicePath()}});
+    QVERIFY(f.start());
+    PagesWindow* pages = f.window->pagesWindow();
+    for (int slot = 0; slot < 3; ++slot)
+        pages->setSlotFile(slot,
+                           writePage(f.home.path(), QStringLiteral("p%1.dat").arg(slot + 1), "P"));
+    pages->toggle(f.window.get());
+    QVERIFY(QTest::qWaitForWindowExposed(pages));
+    pages->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(pages));
+    auto* abort = pages->findChild<QPushButton*>(QStringLiteral("abortUpload"));
+    auto* status = pages->findChild<QLabel*>(QStringLiteral("uploadStatus"));
+    QVERIFY(abort && status);
+    QVERIFY(!abort->isVisible());
+
+    QSignalSpy ended(&f.window->uploadJob(), &UploadJob::finished);
+    QTest::mouseClick(pages->findChild<QPushButton*>(QStringLiteral("uploadAll")), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(status->isVisible() && !status->text().isEmpty(), 30000);
+    QCOMPARE(status->text(), QStringLiteral("Writing p1.dat into slot 1 (1 of 3)"));
+    QVERIFY(abort->isVisible());
+    if (byKey)
+        QTest::keyClick(pages, Qt::Key_Escape);
+    else
+        QTest::mouseClick(abort, Qt::LeftButton);
+    QVERIFY(ended.wait(60000));
+
+    const QStringList errors = f.messages.texts(test::RecordingMessages::Error);
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors[0].startsWith(QStringLiteral("Operation aborted...")), qPrintable(errors[0]));
+    QCOMPARE(pages->tile(2)->outcome(), SlotOutcome::NotTouched);
+    QVERIFY(!device.savedBlocks().contains(QStringLiteral("bank1-block%1.bin").arg(PAGES[2].ADDR)));
+    QVERIFY(!abort->isVisible());
+    QVERIFY(!status->isVisible());
+}
+
+void TestPagesWindow::setFileChangedUnderUnsavedSwap_data()
+{
+    QTest::addColumn<Messages::DiskAnswer>("answer");
+    QTest::newRow("keep the swap") << Messages::DiskAnswer::KeepShown;
+    QTest::newRow("load the file") << Messages::DiskAnswer::LoadFile;
+}
+
+void TestPagesWindow::setFileChangedUnderUnsavedSwap()
+{
+    QFETCH(Messages::DiskAnswer, answer);
+    WindowFixture f;
+    QVERIFY(f.start());
+    PagesWindow* pages = f.window->pagesWindow();
+    const QString folder = f.home.path();
+    PageSet set;
+    set.pages[0] = writePage(folder, QStringLiteral("a.dat"), "A");
+    set.pages[1] = writePage(folder, QStringLiteral("b.dat"), "B");
+    const QString file = folder + QStringLiteral("/s.vyxset");
+    QString error;
+    QVERIFY(writePageSet(file, set, &error));
+    QVERIFY(pages->openSet(file));
+    pages->toggle(f.window.get());
+    QVERIFY(QTest::qWaitForWindowExposed(pages));
+    pages->swapSlots(0, 1);
+    QVERIFY(pages->isWindowModified());
+
+    // Another program puts a third page into slot 3.
+    PageSet theirs = set;
+    theirs.pages[2] = writePage(folder, QStringLiteral("c.dat"), "C");
+    f.messages.diskAnswers = {answer};
+    QVERIFY(writePageSet(file, theirs, &error));
+    QTRY_COMPARE(f.messages.texts(test::RecordingMessages::ChangedFileQuestion).size(), 1);
+    QVERIFY(f.messages.texts().first().startsWith(QStringLiteral("s.vyxset was changed by "
+                                                                 "another program")));
+    if (answer == Messages::DiskAnswer::LoadFile) {
+        QCOMPARE(pages->pageSet(), theirs);
+        QCOMPARE(tileText(pages, 2), QStringLiteral("c.dat|page"));
+        QVERIFY(!pages->isWindowModified());
+        return;
+    }
+    QCOMPARE(tileText(pages, 0), QStringLiteral("b.dat|page"));
+    QVERIFY(pages->isWindowModified());
+
+    // Undone back to the set as it was opened: still not the file's set.
+    pages->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(pages));
+    QTest::keyClick(pages, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(pages->pageSet(), set);
+    QVERIFY(pages->isSetModified());
+    QVERIFY(pages->isWindowModified());
+    // Ctrl+S asks before it writes over the other program's set; No keeps it.
+    f.messages.confirmAnswers = {false};
+    QTest::keyClick(pages, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(f.messages.texts(test::RecordingMessages::Confirmation).size(), 1);
+    PageSet onDisk;
+    QVERIFY(readPageSet(file, onDisk, &error));
+    QCOMPARE(onDisk, theirs);
+    QVERIFY(pages->isWindowModified());
+    f.messages.confirmAnswers = {true};
+    QTest::keyClick(pages, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(readPageSet(file, onDisk, &error));
+    QCOMPARE(onDisk.pages, set.pages);
+    QVERIFY(!pages->isWindowModified());
+}
+
+void TestPagesWindow::replacingTheSetOffersToSave_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<Messages::SaveAnswer>("answer");
+    QTest::addColumn<bool>("named"); // the set has a file of its own
+    QTest::addColumn<bool>("replaced");
+    QTest::addColumn<bool>("saved");
+    using A = Messages::SaveAnswer;
+    for (const QString button : {QStringLiteral("newSet"), QStringLiteral("openSet")}) {
+        const auto row = [&](const char* name) {
+            return &QTest::addRow("%s: %s", qPrintable(button), name) << button;
+        };
+        *row("save") << A::Save << true << true << true;
+        *row("save, name dialog cancelled") << A::Save << false << false << false;
+        *row("discard") << A::Discard << true << true << false;
+        *row("cancel") << A::Cancel << true << false << false;
+    }
+}
+
+void TestPagesWindow::replacingTheSetOffersToSave()
+{
+    QFETCH(QString, button);
+    QFETCH(Messages::SaveAnswer, answer);
+    QFETCH(bool, named);
+    QFETCH(bool, replaced);
+    QFETCH(bool, saved);
+    WindowFixture f;
+    QVERIFY(f.start());
+    PagesWindow* pages = f.window->pagesWindow();
+    const QString folder = f.home.path();
+    const QString file = folder + QStringLiteral("/mine.vyxset");
+    const QString other = folder + QStringLiteral("/other.vyxset");
+    QString error;
+    QVERIFY(writePageSet(file, PageSet(), &error));
+    PageSet otherSet;
+    otherSet.pages[4] = writePage(folder, QStringLiteral("other.dat"), "O");
+    QVERIFY(writePageSet(other, otherSet, &error));
+    if (named)
+        QVERIFY(pages->openSet(file));
+    const QString page = writePage(folder, QStringLiteral("a.dat"), "A");
+    pages->setSlotFile(0, page);
+    QStringList dialogs;
+    pages->dialogs().saveSet = [&](const QString&, const QString&) {
+        dialogs << QStringLiteral("save");
+        return QString();
+    };
+    pages->dialogs().openSet = [&](const QString&) {
+        dialogs << QStringLiteral("open");
+        return other;
+    };
+    f.messages.saveAnswers = {answer};
+
+    QTest::mouseClick(pages->findChild<QPushButton*>(button), Qt::LeftButton);
+    QCOMPARE(
+        f.messages.texts(test::RecordingMessages::SaveQuestion),
+        QStringList{QStringLiteral("The page set %1 has unsaved changes. Save them first?")
+                        .arg(named ? QStringLiteral("mine.vyxset") : QStringLiteral("New set"))});
+    PageSet onDisk;
+    QVERIFY(readPageSet(file, onDisk, &error));
+    QCOMPARE(onDisk.pages[0] == page, saved);
+    if (!replaced) {
+        QCOMPARE(pages->pageSet().pages[0], page);
+        QVERIFY(pages->isSetModified());
+        QVERIFY(!dialogs.contains(QStringLiteral("open")));
+        return;
+    }
+    QCOMPARE(pages->pageSet(), button == QLatin1String("newSet") ? PageSet() : otherSet);
+    QVERIFY(!pages->isSetModified());
+}
+
+void TestPagesWindow::tilesNameWhatTheyShow_data()
+{
+    QTest::addColumn<QString>("name"); // the file the set names for slot 1
+    QTest::addColumn<QString>("shownName");
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QString>("hint"); // in the tile's tool tip
+    QTest::newRow("loop of links") << "loop.dat"
+                                   << "loop.dat"
+                                   << "cannot be read\nToo many levels of symbolic links"
+                                   << "cannot be read: Too many levels of symbolic links";
+    QTest::newRow("line break in the name")
+        << "two\nlines.dat"
+        << "two\u240alines.dat"
+        << "page"
+        << "no instrument has been connected on the upload's port yet, so what this slot of "
+           "the instrument holds is not known.";
+    QTest::newRow("a link to nowhere") << "dangling.dat"
+                                       << "dangling.dat"
+                                       << "missing file"
+                                       << "";
+}
+
+void TestPagesWindow::tilesNameWhatTheyShow()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, shownName);
+    QFETCH(QString, state);
+    QFETCH(QString, hint);
+    WindowFixture f;
+    QVERIFY(f.start());
+    const QString folder = f.home.path();
+    QVERIFY(
+        QFile::link(folder + QStringLiteral("/loop.dat"), folder + QStringLiteral("/loop.dat")));
+    QVERIFY(QFile::link(folder + QStringLiteral("/nowhere.dat"),
+                        folder + QStringLiteral("/dangling.dat")));
+    writePage(folder, QStringLiteral("two\nlines.dat"), "TWO");
+    PagesWindow* pages = f.window->pagesWindow();
+    pages->setSlotFile(0, folder + QLatin1Char('/') + name);
+    SlotTile* tile = pages->tile(0);
+    QCOMPARE(tileText(pages, 0), shownName + QLatin1Char('|') + state);
+    QVERIFY2(tile->toolTip().contains(hint, Qt::CaseInsensitive), qPrintable(tile->toolTip()));
+    QVERIFY(tile->toolTip().startsWith(QStringLiteral("Page 1 ")));
+    // Read out as shown: one line for the name.
+    QVERIFY(tile->accessibleName().contains(shownName));
 }
 
 QTEST_MAIN(TestPagesWindow)

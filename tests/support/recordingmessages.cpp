@@ -58,4 +58,10 @@ Messages::SaveAnswer RecordingMessages::askToSave(const QString& text)
     return saveAnswers.isEmpty() ? SaveAnswer::Cancel : saveAnswers.takeFirst();
 }
 
+Messages::DiskAnswer RecordingMessages::askAboutChangedFile(const QString& text)
+{
+    entries.append({ChangedFileQuestion, text});
+    return diskAnswers.isEmpty() ? DiskAnswer::KeepShown : diskAnswers.takeFirst();
+}
+
 } // namespace vyx::test

@@ -20,7 +20,8 @@ public:
         Warning,
         Confirmation,
         TextInput,
-        SaveQuestion
+        SaveQuestion,
+        ChangedFileQuestion
     };
     struct Entry
     {
@@ -36,9 +37,11 @@ public:
     std::optional<QString> textInput(const QString& caption, const QString& prompt,
                                      const QString& current) override;
     SaveAnswer askToSave(const QString& text) override;
+    DiskAnswer askAboutChangedFile(const QString& text) override;
 
     QList<bool> confirmAnswers;
     QList<SaveAnswer> saveAnswers; // Cancel once they run out
+    QList<DiskAnswer> diskAnswers; // KeepShown once they run out
     QList<std::optional<QString>> inputAnswers;
     QList<Entry> entries;
 
