@@ -6,6 +6,8 @@
 #include "editor/document.h"
 #include "editor/pageeditor.h"
 #include "model/pagefile.h"
+#include "model/savetarget.h"
+#include "render/itemfactory.h"
 #include "views/palette.h"
 #include "windowfixture.h"
 
@@ -119,6 +121,7 @@ private slots:
     void droppedFileOpensLikeOpen();
     void badFileKeepsThePage_data();
     void badFileKeepsThePage();
+    void pageFollowsItsFile();
 };
 
 void TestDocument::titleFollowsEditsSavesAndOpens()
@@ -409,6 +412,54 @@ void TestDocument::badFileKeepsThePage()
     QVERIFY(f.window->isWindowModified());
     QCOMPARE(f.window->windowTitle(), title("Untitled"));
     QCOMPARE(recentEntries(*f.window), QStringList{QStringLiteral("No recent files")});
+}
+
+void TestDocument::pageFollowsItsFile()
+{
+    WindowFixture f;
+    QVERIFY(f.start());
+    TSMain& w = *f.window;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("thermal.dat"));
+    // Through a rename, as a safe writer does: the page with one free text.
+    const auto otherProgramWrites = [&](const char* text) {
+        Page page;
+        page.addItem(makeTextItem(1, 3, text, {5, 7}));
+        QString error;
+        return replaceFile(path, EncodePageFile(page), &error) ? EncodePageFile(page)
+                                                               : QByteArray();
+    };
+    QVERIFY(!otherProgramWrites("FIRST").isEmpty());
+    w.loadPageFile(path);
+    QCOMPARE(w.document()->fileName(), path);
+
+    // Nothing unsaved: the other program's page shows, unmodified.
+    const QByteArray second = otherProgramWrites("SECOND");
+    QVERIFY(!second.isEmpty());
+    QTRY_COMPARE(EncodePageFile(w.page()), second);
+    QVERIFY(!w.isWindowModified());
+    QCOMPARE(f.messages.entries.size(), 0);
+
+    // Unsaved changes: asked; kept, they stay marked, undone or not.
+    QVERIFY(placeVariometer(f));
+    const QByteArray third = otherProgramWrites("THIRD");
+    QTRY_COMPARE(f.messages.texts(RecordingMessages::ChangedFileQuestion),
+                 QStringList{"thermal.dat was changed by another program, and the changes made "
+                             "here are not saved. Keep the changes made here, or load the file "
+                             "as it is now?"});
+    w.editor()->undo();
+    QCOMPARE(EncodePageFile(w.page()), second);
+    QVERIFY(w.isWindowModified());
+    QVERIFY(w.windowTitle().startsWith(QStringLiteral("thermal.dat")));
+
+    // Ctrl+S asks before it writes over the other program's page.
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    f.messages.confirmAnswers = {false};
+    keys(f, Qt::ControlModifier);
+    QCOMPARE(f.messages.texts(RecordingMessages::Confirmation).size(), 1);
+    QCOMPARE(contentOf(path), third);
+    QVERIFY(w.isWindowModified());
 }
 
 QTEST_MAIN(TestDocument)

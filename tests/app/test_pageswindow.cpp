@@ -798,14 +798,14 @@ void TestPagesWindow::replacingTheSetOffersToSave_data()
     QTest::addColumn<bool>("replaced");
     QTest::addColumn<bool>("saved");
     using A = Messages::SaveAnswer;
-    for (const QString button : {QStringLiteral("newSet"), QStringLiteral("openSet")}) {
-        const auto row = [&](const char* name) {
-            return &QTest::addRow("%s: %s", qPrintable(button), name) << button;
+    for (const QString& button : {QStringLiteral("newSet"), QStringLiteral("openSet")}) {
+        const auto row = [&](const char* name) -> QTestData& {
+            return QTest::addRow("%s: %s", qPrintable(button), name) << button;
         };
-        *row("save") << A::Save << true << true << true;
-        *row("save, name dialog cancelled") << A::Save << false << false << false;
-        *row("discard") << A::Discard << true << true << false;
-        *row("cancel") << A::Cancel << true << false << false;
+        row("save") << A::Save << true << true << true;
+        row("save, name dialog cancelled") << A::Save << false << false << false;
+        row("discard") << A::Discard << true << true << false;
+        row("cancel") << A::Cancel << true << false << false;
     }
 }
 

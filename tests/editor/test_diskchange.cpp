@@ -161,20 +161,20 @@ void TestDiskChange::followsTheFile_data()
     QTest::addColumn<bool>("modified");
     using A = Messages::DiskAnswer;
     for (const QString& kind : Kinds) {
-        const auto row = [&](const char* name) {
-            return &QTest::addRow("%s: %s", qPrintable(kind), name) << kind;
+        const auto row = [&](const char* name) -> QTestData& {
+            return QTest::addRow("%s: %s", qPrintable(kind), name) << kind;
         };
-        *row("nothing unsaved, rewritten: read again")
+        row("nothing unsaved, rewritten: read again")
             << false << Change::Rewrite << A::KeepShown << false << true << false;
-        *row("nothing unsaved, deleted: kept, and it differs")
+        row("nothing unsaved, deleted: kept, and it differs")
             << false << Change::Delete << A::KeepShown << false << false << true;
-        *row("unsaved, rewritten, kept")
+        row("unsaved, rewritten, kept")
             << true << Change::Rewrite << A::KeepShown << true << false << true;
-        *row("unsaved, rewritten, loaded")
+        row("unsaved, rewritten, loaded")
             << true << Change::Rewrite << A::LoadFile << true << true << false;
-        *row("unsaved, rewritten as shown: saved")
+        row("unsaved, rewritten as shown: saved")
             << true << Change::RewriteAsShown << A::LoadFile << false << false << false;
-        *row("unsaved, deleted: kept")
+        row("unsaved, deleted: kept")
             << true << Change::Delete << A::LoadFile << false << false << true;
     }
 }
