@@ -127,8 +127,11 @@ void SlotTile::setContent(const QImage& halfPicture, const QString& fileLine,
     m_picture = halfPicture;
     m_fileLine = fileLine;
     m_stateLine = stateLine;
-    setToolTip(stateHint.isEmpty() ? slotName(m_slot)
-                                   : slotName(m_slot) + QLatin1Char('\n') + stateHint);
+    // As rich text, so that a long explanation wraps instead of running off the screen.
+    setToolTip(stateHint.isEmpty()
+                   ? slotName(m_slot)
+                   : QStringLiteral("<p>%1<br>%2</p>")
+                         .arg(slotName(m_slot).toHtmlEscaped(), stateHint.toHtmlEscaped()));
     setAccessibleDescription(stateHint);
     describe();
     update();

@@ -901,7 +901,7 @@ void TestPagesWindow::tilesNameWhatTheyShow()
     SlotTile* tile = pages->tile(0);
     QCOMPARE(tileText(pages, 0), shownName + QLatin1Char('|') + state);
     QVERIFY2(tile->toolTip().contains(hint, Qt::CaseInsensitive), qPrintable(tile->toolTip()));
-    QVERIFY(tile->toolTip().startsWith(QStringLiteral("Page 1 ")));
+    QVERIFY(tile->toolTip().contains(QStringLiteral("Page 1 Ravolux flight thermal")));
     // Read out as shown: one line for the name.
     QVERIFY(tile->accessibleName().contains(shownName));
 }
