@@ -8,6 +8,7 @@
 #include "model/definitions.h"
 #include "model/messages.h"
 #include "render/layoutchecks.h"
+#include "shell/argumentnames.h"
 #include "views/toolwindow.h"
 
 #include <QAction>
@@ -57,29 +58,6 @@ QString setFilter()
 QString setSaveQuestion(const QString& name)
 {
     return PagesWindow::tr("The page set %1 has unsaved changes. Save them first?").arg(name);
-}
-
-// A name on one line of a tile: control characters (a line break in a file
-// name) as the symbols that stand for them.
-QString oneLine(const QString& text)
-{
-    constexpr char16_t ControlPictures = 0x2400; // U+2400 stands for NUL, U+240A for LF
-    constexpr char16_t SymbolForDelete = 0x2421;
-    constexpr char16_t SymbolForNewline = 0x2424;
-    QString shown;
-    shown.reserve(text.size());
-    for (const QChar c : text) {
-        if (c.unicode() < 0x20)
-            shown += QChar(char16_t(ControlPictures + c.unicode()));
-        else if (c.unicode() == 0x7f)
-            shown += QChar(SymbolForDelete);
-        else if (c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
-                 c == QChar::ParagraphSeparator)
-            shown += QChar(SymbolForNewline);
-        else
-            shown += c;
-    }
-    return shown;
 }
 
 QString outcomeText(SlotOutcome outcome)
@@ -755,7 +733,7 @@ void PagesWindow::pageStarted(const PageUpload& page, int ordinal, int count)
 {
     if (m_uploading)
         m_status->setText(PagesWindow::tr("Writing %1 into slot %2 (%3 of %4)")
-                              .arg(oneLine(page.source))
+                              .arg(printableText(page.source))
                               .arg(page.slot + 1)
                               .arg(ordinal)
                               .arg(count));
@@ -875,14 +853,17 @@ void PagesWindow::watchFiles()
 
 void PagesWindow::showTitle()
 {
-    setWindowTitle(tr("Pages: %1").arg(oneLine(m_set.displayName())) + QStringLiteral("[*]"));
+    setWindowTitle(tr("Pages: %1").arg(printableText(m_set.displayName())) + QStringLiteral("[*]"));
     setWindowModified(m_set.isModified());
 }
 
 void PagesWindow::showTile(int slot)
 {
     const SlotPage& page = m_pages[slot];
-    QString fileLine = page.path.isEmpty() ? QString() : oneLine(QFileInfo(page.path).fileName());
+    // On one line: control characters (a line break in a file name) as escapes,
+    // \x0a, as the command line shows them; any font draws those.
+    QString fileLine =
+        page.path.isEmpty() ? QString() : printableText(QFileInfo(page.path).fileName());
     QString stateLine;
     QString stateHint;
     if (page.kind != SlotPage::Kind::Page) {

@@ -872,7 +872,7 @@ void TestPagesWindow::tilesNameWhatTheyShow_data()
                                    << "cannot be read: Too many levels of symbolic links";
     QTest::newRow("line break in the name")
         << "two\nlines.dat"
-        << "two\u240alines.dat"
+        << "two\\x0alines.dat"
         << "page"
         << "no instrument has been connected on the upload's port yet, so what this slot of "
            "the instrument holds is not known.";
