@@ -54,6 +54,8 @@ private slots:
     void slotsWithoutARecord();
     void exportSheet();
     void checkAndSlotsOfASet();
+    void checkOfASetNeverWaits_data();
+    void checkOfASetNeverWaits();
 
 private:
     // Writes page n (a free text "PAGE n", or `text`) and returns its path.
@@ -495,6 +497,40 @@ void TestSetCli::checkAndSlotsOfASet()
                                       "instrument"));
     QVERIFY(lines[2].endsWith(QStringLiteral(": page2.dat: differs")));
     QVERIFY(lines[3].endsWith(QStringLiteral(": page3.dat: missing file")));
+}
+
+void TestSetCli::checkOfASetNeverWaits_data()
+{
+    QTest::addColumn<QString>("slot3"); // what stands in for slot 3's page file
+    QTest::newRow("named pipe") << "pipe";
+    QTest::newRow("terminal") << "terminal";
+    QTest::newRow("device") << "/dev/zero";
+}
+
+// The rule of every set command: a slot that is no regular file is refused at
+// once and named, and the other pages are still checked.
+void TestSetCli::checkOfASetNeverWaits()
+{
+    QFETCH(QString, slot3);
+    const QString set = writeFullSet();
+    const QString third = pagePath(3);
+    QVERIFY(QFile::remove(third));
+    // Its pseudo-terminal: a read waits for what nobody types.
+    Simulator instrument({"--silent"});
+    if (slot3 == QLatin1String("pipe"))
+        QCOMPARE(::mkfifo(QFile::encodeName(third).constData(), 0600), 0);
+    else if (slot3 == QLatin1String("terminal"))
+        QVERIFY(QFile::link(instrument.devicePath(), third));
+    else
+        QVERIFY(QFile::link(slot3, third));
+
+    const CliRun run = runCli({"check", "--set", set});
+    QCOMPARE(run.status, 2);
+    QCOMPARE(run.out, QByteArray());
+    QCOMPARE(run.errLines().size(), 1);
+    QVERIFY2(run.errLines().first().startsWith("vyxpages-cli check: Slot 3: not a page file (" +
+                                               third + ": "),
+             qPrintable(run.err));
 }
 
 QTEST_MAIN(TestSetCli)
