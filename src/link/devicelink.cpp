@@ -185,9 +185,11 @@ int DeviceLink::SearchDevice()
     const ComNames names = ComNames::fromSettings(m_settings);
     QStringList refused; // devices this user may not open
     QString firstRefusal;
+    bool cancelled = false;
     for (int n = 1; n <= COM_NAME_COUNT; ++n) {
         if (Abort) {
             log(QStringLiteral("Device discovery cancelled."));
+            cancelled = true;
             break;
         }
         const QString port = comName(n);
@@ -242,7 +244,12 @@ int DeviceLink::SearchDevice()
         const QString notFound =
             QStringLiteral("Device not found. Please verify the connection cable.");
         log(notFound);
-        if (m_failure.isEmpty())
+        // The verdict is the operator's abort, not a cable to check.
+        if (cancelled)
+            m_failure = QStringLiteral("%1 during the search for the instrument; nothing was "
+                                       "written.")
+                            .arg(STATUS_ABORT);
+        else if (m_failure.isEmpty())
             m_failure = notFound;
     }
     m_observer.statusChanged(QString());
