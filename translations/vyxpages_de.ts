@@ -1656,6 +1656,10 @@
         <source>Upload progress</source>
         <translation>Fortschritt des Hochladens</translation>
     </message>
+    <message>
+        <source>The settings file %1 cannot be read: %2. The default settings are used until it can be.</source>
+        <translation>Die Einstellungsdatei %1 kann nicht gelesen werden: %2. Bis sie lesbar ist, gelten die Standardeinstellungen.</translation>
+    </message>
 </context>
 <context>
     <name>vyx::ToolStrip</name>

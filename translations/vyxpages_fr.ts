@@ -1656,6 +1656,10 @@
         <source>Upload progress</source>
         <translation>Progression de l&apos;envoi</translation>
     </message>
+    <message>
+        <source>The settings file %1 cannot be read: %2. The default settings are used until it can be.</source>
+        <translation>Le fichier de réglages %1 ne peut pas être lu&#xa0;: %2. Les réglages par défaut s&apos;appliquent tant qu&apos;il ne peut pas l&apos;être.</translation>
+    </message>
 </context>
 <context>
     <name>vyx::ToolStrip</name>

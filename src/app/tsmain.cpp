@@ -197,6 +197,12 @@ void TSMain::FormShow()
     page().setModified(false);
     StClose = true;
 
+    // Once: every setting then has its default, and none is saved over the file.
+    if (const QString problem = Ini.readProblem(); !problem.isEmpty())
+        m_messages.warning(tr("The settings file %1 cannot be read: %2. The default settings are "
+                              "used until it can be.")
+                               .arg(QDir::toNativeSeparators(Ini.path()), problem));
+
     const std::optional<QString> documents = m_documents();
     if (!documents) {
         m_messages.error(

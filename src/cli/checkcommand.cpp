@@ -22,6 +22,39 @@ std::vector<LayoutFinding> findingsOf(QByteArrayView stream)
     return checkPageStream(stream, messages);
 }
 
+struct CheckedPage
+{
+    QString path;
+    QByteArray stream;
+};
+
+// The pages a set names, read by the rule of every set command: regular files
+// only, never waited for. A slot whose file cannot be read is told and sets
+// `unreadable`; false when the set itself cannot be read or names no page.
+bool readSetPages(const QString& setPath, QList<CheckedPage>& pages, bool& unreadable)
+{
+    PageSet pageSet;
+    QString error;
+    if (!readPageSet(setPath, pageSet, &error)) {
+        printError(printableText(error));
+        return false;
+    }
+    bool named = false;
+    for (int slot = 0; slot < SET_SLOTS; ++slot) {
+        const SlotFile file = readSlotFile(pageSet.pages[slot]);
+        named = named || file.kind != SlotFile::Kind::Empty;
+        if (file.kind == SlotFile::Kind::Page) {
+            pages.append({file.path, file.stream});
+        } else if (file.kind != SlotFile::Kind::Empty) {
+            printError(printableText(slotFileLine(slot, file)));
+            unreadable = true;
+        }
+    }
+    if (!named)
+        printError(QStringLiteral("%1: the set names no page file").arg(shownName(setPath)));
+    return named;
+}
+
 } // namespace
 
 void warnAboutLayout(const QString& path, QByteArrayView stream)
@@ -53,29 +86,12 @@ int runCheck(const QStringList& arguments)
     parser.addOptions({json, set});
     if (!parseCommand(parser, arguments, -1))
         return parser.isSet(QStringLiteral("help")) ? Success : BadUsage;
-    QStringList files = parser.positionalArguments();
-    if (parser.isSet(set)) {
-        if (!files.isEmpty()) {
-            printError(QStringLiteral("--set takes no FILE.dat: the set names the pages"));
-            return BadUsage;
-        }
-        PageSet pageSet;
-        QString error;
-        if (!readPageSet(parser.value(set), pageSet, &error)) {
-            printError(printableText(error));
-            return BadUsage;
-        }
-        for (const QString& page : pageSet.pages) {
-            if (!page.isEmpty())
-                files << page;
-        }
-        if (files.isEmpty()) {
-            printError(
-                QStringLiteral("%1: the set names no page file").arg(shownName(parser.value(set))));
-            return BadUsage;
-        }
+    const QStringList files = parser.positionalArguments();
+    if (parser.isSet(set) && !files.isEmpty()) {
+        printError(QStringLiteral("--set takes no FILE.dat: the set names the pages"));
+        return BadUsage;
     }
-    if (files.isEmpty()) {
+    if (!parser.isSet(set) && files.isEmpty()) {
         printError(QStringLiteral("check needs one FILE.dat or more. See \"vyxpages-cli check "
                                   "--help\"."));
         return BadUsage;
@@ -83,26 +99,35 @@ int runCheck(const QStringList& arguments)
     if (!standardInputOnce(files))
         return BadUsage;
 
+    QList<CheckedPage> pages;
     bool unreadable = false;
+    if (parser.isSet(set)) {
+        if (!readSetPages(parser.value(set), pages, unreadable))
+            return BadUsage;
+    } else {
+        for (const QString& path : files) {
+            QByteArray data;
+            if (loadIntact(path, data))
+                pages.append({path, data});
+            else
+                unreadable = true;
+        }
+    }
+
     bool found = false;
     QJsonArray report;
-    for (const QString& path : files) {
-        QByteArray data;
-        if (!loadIntact(path, data)) {
-            unreadable = true;
-            continue;
-        }
-        const std::vector<LayoutFinding> findings = findingsOf(data);
+    for (const CheckedPage& page : std::as_const(pages)) {
+        const std::vector<LayoutFinding> findings = findingsOf(page.stream);
         found = found || !findings.empty();
         if (parser.isSet(json)) {
             report.append(
-                QJsonObject{{QStringLiteral("file"), inputName(path)},
+                QJsonObject{{QStringLiteral("file"), inputName(page.path)},
                             {QStringLiteral("findings"), layoutFindingsToJson(findings)}});
             continue;
         }
         for (const LayoutFinding& finding : findings) {
-            if (!printLine(
-                    QStringLiteral("%1: %2").arg(inputName(path), printableText(finding.text))))
+            if (!printLine(QStringLiteral("%1: %2").arg(inputName(page.path),
+                                                        printableText(finding.text))))
                 return Failed;
         }
     }

@@ -3,6 +3,7 @@
 
 #include "model/pagefile.h"
 #include "shell/argumentnames.h"
+#include "shell/settings.h"
 
 #include <QCoreApplication>
 #include <cerrno>
@@ -83,6 +84,15 @@ void guardStandardStreams()
             }
         }
     }
+}
+
+Settings readSettings()
+{
+    const Settings settings;
+    const QString unreadable = settings.unreadableMessage();
+    if (!unreadable.isEmpty())
+        printError(QStringLiteral("warning: ") + printableText(unreadable));
+    return settings;
 }
 
 QString shownName(const QString& argument)

@@ -8,6 +8,10 @@
 #include <QStringList>
 #include <atomic>
 
+namespace vyx {
+class Settings;
+}
+
 namespace vyx::cli {
 
 // Exit statuses of every command: Failed when an input cannot be read or used,
@@ -59,6 +63,10 @@ int finishOutput(int status);
 // when the program started are taken by /dev/null opened for reading, so that
 // no file the program opens lands on them and a write fails as it should.
 void guardStandardStreams();
+
+// The settings file of a command that reads it; one that is there but cannot
+// be read is told on standard error as a warning, and its defaults are used.
+Settings readSettings();
 
 // A file name from the command line as shown in a message.
 QString shownName(const QString& argument);

@@ -350,10 +350,11 @@ int runUpload(const QStringList& arguments)
         documents ? readVersionsFile(foldersUnder(*documents).versionsFile).VyxFirmware : QString();
 
     // The link's blocking port work runs on a thread of its own, as in the designer.
+    const Settings settings = readSettings();
     PrintingObserver observer(isatty(STDERR_FILENO) == 1);
     DeviceLink::UploadReport report;
     std::unique_ptr<QThread> worker(QThread::create([&] {
-        DeviceLink link(Settings(), observer);
+        DeviceLink link(settings, observer);
         const InstrumentRecords records;
         link.setRecords(&records);
         link.setFirmware(firmware);
@@ -528,7 +529,7 @@ int runPorts(const QStringList& arguments)
         "devices present, USB devices first."));
     if (!parseCommand(parser, arguments, 0))
         return parser.isSet(QStringLiteral("help")) ? Success : BadUsage;
-    const ComNames names = ComNames::fromSettings(Settings());
+    const ComNames names = ComNames::fromSettings(readSettings());
     if (names.mapping().isEmpty())
         printLine(QStringLiteral("No COM name maps to a device."));
     const QList<SerialDevice> devices = describeDevices(names.mapping().values());

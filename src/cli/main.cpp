@@ -133,9 +133,10 @@ int runCommandLine(const QStringList& given)
 int main(int argc, char* argv[])
 {
     vyx::cli::guardStandardStreams();
-    // Headless: drawing pages needs a GUI application but no display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Headless: drawing pages needs a GUI application but never a display. A
+    // platform chosen for the desktop (QT_QPA_PLATFORM=wayland in a profile)
+    // would abort the program where there is none, over ssh or from cron.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     vyx::ensurePrivateRuntimeDir();
     qInstallMessageHandler(quietToolkit);
     // The command goes on: a port choice that is not saved is worth a line, not a failure.

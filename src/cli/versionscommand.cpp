@@ -32,7 +32,7 @@ int runVersions(const QStringList& arguments)
     for (const QString& failure : createFolders(folders))
         printError(failure);
 
-    VersionCheck check(Settings().versionsHost(), folders.versionsFile);
+    VersionCheck check(readSettings().versionsHost(), folders.versionsFile);
     bool downloaded = false;
     bool known = true;
     QEventLoop loop;

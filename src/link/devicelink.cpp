@@ -7,9 +7,9 @@
 #include "model/definitions.h"
 #include "model/pagefile.h"
 #include "shell/instrumentrecords.h"
+#include "shell/lockfile.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QLockFile>
 #include <QThread>
@@ -68,7 +68,6 @@ constexpr unsigned long SEARCH_PAUSE_MS = 250;
 // Another upload that is just ending gives its instrument's record up within
 // this time; one that is still writing is named instead of waited for.
 constexpr int RECORD_LOCK_WAIT_MS = 2000;
-constexpr int RECORD_LOCK_SLICE_MS = 50;
 
 QString text(const QByteArray& deviceText)
 {
@@ -186,9 +185,11 @@ int DeviceLink::SearchDevice()
     const ComNames names = ComNames::fromSettings(m_settings);
     QStringList refused; // devices this user may not open
     QString firstRefusal;
+    bool cancelled = false;
     for (int n = 1; n <= COM_NAME_COUNT; ++n) {
         if (Abort) {
             log(QStringLiteral("Device discovery cancelled."));
+            cancelled = true;
             break;
         }
         const QString port = comName(n);
@@ -243,7 +244,12 @@ int DeviceLink::SearchDevice()
         const QString notFound =
             QStringLiteral("Device not found. Please verify the connection cable.");
         log(notFound);
-        if (m_failure.isEmpty())
+        // The verdict is the operator's abort, not a cable to check.
+        if (cancelled)
+            m_failure = QStringLiteral("%1 during the search for the instrument; nothing was "
+                                       "written.")
+                            .arg(STATUS_ABORT);
+        else if (m_failure.isEmpty())
             m_failure = notFound;
     }
     m_observer.statusChanged(QString());
@@ -407,30 +413,27 @@ DeviceLink::UploadResult DeviceLink::beginRecord()
 DeviceLink::UploadResult DeviceLink::lockRecord(const QByteArray& serial)
 {
     m_recordLock = m_records->lockFor(serial);
-    const QDeadlineTimer deadline(RECORD_LOCK_WAIT_MS);
-    while (!m_recordLock->tryLock(RECORD_LOCK_SLICE_MS)) {
-        if (m_recordLock->error() != QLockFile::LockFailedError) {
-            m_failure =
-                recordFailureLine(QStringLiteral("%1: its lock cannot be made")
-                                      .arg(QDir::toNativeSeparators(m_recordLock->fileName())));
-            return UploadResult::RecordFailed;
-        }
-        if (Abort) {
-            m_failure = QStringLiteral("%1 while waiting for the record of what the instrument "
-                                       "holds.")
-                            .arg(STATUS_ABORT);
-            return UploadResult::Aborted;
-        }
-        if (deadline.hasExpired()) {
-            m_failure =
-                QStringLiteral("Another upload (%1) is writing to the instrument with "
-                               "serial number %2; nothing was written. Start again when "
-                               "it has ended.")
-                    .arg(InstrumentRecords::lockHolder(*m_recordLock), QString::fromUtf8(serial));
-            return UploadResult::RecordFailed;
-        }
+    const LockAttempt attempt =
+        takeLockFile(*m_recordLock, RECORD_LOCK_WAIT_MS, [] { return bool(Abort); });
+    switch (attempt.outcome) {
+    case LockAttempt::Outcome::Taken:
+        return UploadResult::Finished;
+    case LockAttempt::Outcome::Refused:
+        m_failure = recordFailureLine(attempt.problem);
+        return UploadResult::RecordFailed;
+    case LockAttempt::Outcome::Stopped:
+        m_failure = QStringLiteral("%1 while waiting for the record of what the instrument holds.")
+                        .arg(STATUS_ABORT);
+        return UploadResult::Aborted;
+    case LockAttempt::Outcome::Held:
+        break;
     }
-    return UploadResult::Finished;
+    m_failure = QStringLiteral("Another upload (%1) is writing to the instrument with serial "
+                               "number %2; nothing was written. Start again when it has ended "
+                               "(its lock file is %3).")
+                    .arg(lockHolder(*m_recordLock), QString::fromUtf8(serial),
+                         QDir::toNativeSeparators(m_recordLock->fileName()));
+    return UploadResult::RecordFailed;
 }
 
 void DeviceLink::endRecord()

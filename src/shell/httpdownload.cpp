@@ -57,6 +57,7 @@ void HttpDownload::DownloadHTTP(const QUrl& address, const QString& target)
     m_target = target;
     m_writeError.clear();
     m_notUnderstood.clear();
+    m_bodyRefused = false;
     m_captionShown = false;
     HttpTotalBytes = 0;
     HttpCurrentBytes = 0;
@@ -140,13 +141,20 @@ void HttpDownload::answerEnded()
         DownloadOnStatus(SocketEvent::Connect, 0);
         return;
     }
-    finish(complete && m_response.succeeded() && !m_response.body().isEmpty() && saveBody());
+    finish(complete && m_response.succeeded() && !m_response.body().isEmpty() && bodyTaken() &&
+           saveBody());
 }
 
 void HttpDownload::giveUp()
 {
     if (isRunning())
         finish(false);
+}
+
+bool HttpDownload::bodyTaken()
+{
+    m_bodyRefused = m_bodyCheck && !m_bodyCheck(m_response.body());
+    return !m_bodyRefused;
 }
 
 bool HttpDownload::saveBody()

@@ -11,6 +11,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <QUrl>
+#include <functional>
 
 namespace vyx {
 
@@ -48,7 +49,8 @@ public:
 
     // Starts downloading `address` into `target`; finished(true) once the file
     // was written. A final status outside 200 … 299, a transport error, an
-    // empty body, a body over HttpResponse::MAX_BODY, an answer framed against
+    // empty body, a body the body check refuses, a body over
+    // HttpResponse::MAX_BODY, an answer framed against
     // HTTP/1.1, the time-out or a failed write leave the file as it was.
     // Interim answers (1xx) are skipped. Ignored while a download runs.
     void DownloadHTTP(const QUrl& address, const QString& target);
@@ -59,6 +61,12 @@ public:
     // What was wrong with the last download's answer when it broke HTTP/1.1's
     // framing ("conflicting Content-Length headers"); empty otherwise.
     QString notUnderstood() const { return m_notUnderstood; }
+    // Whether a body may replace the target; without a check any may. A body
+    // it refuses leaves the file as it was.
+    using BodyCheck = std::function<bool(const QByteArray& body)>;
+    void setBodyCheck(BodyCheck check) { m_bodyCheck = std::move(check); }
+    // Whether the last download's answer was good but its body refused by the check.
+    bool bodyRefused() const { return m_bodyRefused; }
     // TIMEOUT_MS unless a test needs its time-out sooner.
     void setTimeLimit(int ms) { m_timeLimitMs = ms; }
 
@@ -85,6 +93,7 @@ private:
     void answerEnded();
     void DownloadOnStatus(SocketEvent reason, qint64 value);
     void giveUp();
+    bool bodyTaken();
     bool saveBody();
     void finish(bool written);
     void dropSocket();
@@ -98,6 +107,8 @@ private:
     qint64 m_received = 0; // bytes of this answer so far
     QString m_writeError;
     QString m_notUnderstood;
+    BodyCheck m_bodyCheck;
+    bool m_bodyRefused = false;
     int m_timeLimitMs = TIMEOUT_MS;
     bool m_captionShown = false;
     qint32 HttpTotalBytes = 0;

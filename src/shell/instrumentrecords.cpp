@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/instrumentrecords.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
@@ -14,6 +15,11 @@ namespace {
 // A lock is given up only by its process; one whose process has died is taken
 // over at once, however young it is.
 constexpr int NeverStale = 0;
+
+// A file name holds at most 255 bytes on the usual file systems; the longest
+// one made from a record's name is the guard QLockFile takes to remove a stale
+// lock beside it.
+constexpr int LongestName = 255 - int(sizeof(".json.lock.rmlock") - 1);
 
 } // namespace
 
@@ -33,6 +39,11 @@ QString InstrumentRecords::pathOf(const QByteArray& serial) const
                            (c >= 'a' && c <= 'z') || c == '-' || c == '_';
         name += plain ? QString(QLatin1Char(c))
                       : QStringLiteral("%%1").arg(quint8(c), 2, 16, QLatin1Char('0'));
+    }
+    if (name.size() > LongestName) {
+        const QString digest = QString::fromLatin1(
+            QCryptographicHash::hash(serial, QCryptographicHash::Sha256).toHex());
+        name = name.left(LongestName - 1 - digest.size()) + QLatin1Char('~') + digest;
     }
     return m_folder + QLatin1Char('/') + name + QStringLiteral(".json");
 }
@@ -108,19 +119,6 @@ std::unique_ptr<QLockFile> InstrumentRecords::lockFor(const QByteArray& serial) 
     auto lock = std::make_unique<QLockFile>(pathOf(serial) + QStringLiteral(".lock"));
     lock->setStaleLockTime(NeverStale);
     return lock;
-}
-
-QString InstrumentRecords::lockHolder(const QLockFile& lock)
-{
-    qint64 pid = 0;
-    QString host;
-    QString program;
-    if (!lock.getLockInfo(&pid, &host, &program))
-        return QStringLiteral("another process");
-    return QStringLiteral("%1, process %2 on %3")
-        .arg(program.isEmpty() ? QStringLiteral("a program") : program)
-        .arg(pid)
-        .arg(host.isEmpty() ? QStringLiteral("this computer") : host);
 }
 
 } // namespace vyx

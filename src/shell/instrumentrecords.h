@@ -25,7 +25,10 @@ public:
     QString folder() const { return m_folder; }
     // The file of one serial number. Every byte but letters, digits, "-" and
     // "_" is escaped, so no serial number can point outside the folder and two
-    // serial numbers never share a file.
+    // serial numbers never share a file. A name too long for the file system
+    // (with the suffixes of the lock beside it) keeps its start and ends in
+    // "~" and the SHA-256 digest of the serial number, which no escaped name
+    // holds.
     QString pathOf(const QByteArray& serial) const;
 
     // The record of `serial`; an empty record for that serial number when there
@@ -40,11 +43,9 @@ public:
     // The instrument last connected on `port` (a COM name or a device path).
     std::optional<InstrumentRecord> lastConnectedOn(const QString& port) const;
 
-    // The lock that one upload at a time holds on a record, not yet taken. The
-    // records folder is made for it.
+    // The lock that one upload at a time holds on a record, not yet taken (see
+    // takeLockFile). The records folder is made for it.
     std::unique_ptr<QLockFile> lockFor(const QByteArray& serial) const;
-    // "vyxpages-cli, process 4711 on glider" for a lock another process holds.
-    static QString lockHolder(const QLockFile& lock);
 
 private:
     bool makeFolder(QString* error) const;

@@ -3,6 +3,7 @@
 
 #include "model/savetarget.h"
 #include "shell/inilines.h"
+#include "shell/lockfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,7 +14,8 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
-#ifdef Q_OS_LINUX
+#ifdef Q_OS_UNIX
+#include <cerrno>
 #include <sys/stat.h>
 #endif
 
@@ -66,14 +68,40 @@ QString windowSection(SavedWindow window)
 // (which takes the same name), so that two writers never lose each other's key.
 constexpr int LockWaitMs = 5000;
 
-// The file as it is on disk: none, or not a regular file, reads as empty.
-IniLines readIniFile(const QString& path)
+// Whether a read could have found something at `path`: no file there, or a
+// link to none, is the usual first start and worth no word; nor is a folder
+// on the way that cannot be entered, since nothing tells whether a file lies
+// behind it.
+bool somethingAt(const QString& path)
 {
+#ifdef Q_OS_UNIX
+    struct stat status = {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ||
+           (errno != ENOENT && errno != ENOTDIR && errno != EACCES);
+#else
+    return QFileInfo::exists(path);
+#endif
+}
+
+// The file as it is on disk. None reads as empty; so does one that cannot be
+// read (not a regular file, no permission), with the reason in `problem`.
+IniLines readIniFile(const QString& path, QString* problem)
+{
+    problem->clear();
     QFile file(path);
+    QString reason;
     // Never a pipe: the program would wait at start for a writer.
-    if (!openRegularFile(file, nullptr))
+    if (!openRegularFile(file, &reason)) {
+        if (somethingAt(path))
+            *problem = reason;
         return IniLines();
-    return IniLines(file.readAll());
+    }
+    const QByteArray text = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        *problem = file.errorString();
+        return IniLines();
+    }
+    return IniLines(text);
 }
 
 // What tells that the file has changed since it was read: another file in its
@@ -120,19 +148,11 @@ FileStamp stampOf(const QString& path)
 #endif
 }
 
-QString lockFailure(const QLockFile& lock, const QString& lockPath)
+QString lockHeldFailure(const QString& lockPath)
 {
-    const QString name = QDir::toNativeSeparators(lockPath);
-    switch (lock.error()) {
-    case QLockFile::LockFailedError:
-        return QStringLiteral("another program has held its lock file %1 for %2 seconds")
-            .arg(name)
-            .arg(LockWaitMs / 1000);
-    case QLockFile::PermissionError:
-        return QStringLiteral("no permission to make its lock file %1").arg(name);
-    default:
-        return QStringLiteral("its lock file %1 cannot be made").arg(name);
-    }
+    return QStringLiteral("another program has held its lock file %1 for %2 seconds")
+        .arg(QDir::toNativeSeparators(lockPath))
+        .arg(LockWaitMs / 1000);
 }
 
 struct FailureHandler
@@ -181,6 +201,13 @@ public:
         return m_lines;
     }
 
+    QString readProblem()
+    {
+        const QMutexLocker locker(&m_mutex);
+        refresh();
+        return m_readProblem;
+    }
+
     // Writes the file once when `change` changes a value, never when it does not.
     void update(const Change& change)
     {
@@ -207,7 +234,7 @@ private:
         const FileStamp stamp = stampOf(m_path);
         if (m_read && stamp == m_stamp)
             return;
-        m_lines = readIniFile(m_path);
+        m_lines = readIniFile(m_path, &m_readProblem);
         m_stamp = stamp;
         m_read = true;
     }
@@ -222,13 +249,21 @@ private:
         }
         const QString lockPath = m_path + QStringLiteral(".lock");
         QLockFile lock(lockPath);
-        if (!lock.tryLock(LockWaitMs)) {
-            *reason = lockFailure(lock, lockPath);
+        const LockAttempt attempt = takeLockFile(lock, LockWaitMs);
+        if (attempt.outcome != LockAttempt::Outcome::Taken) {
+            *reason = attempt.outcome == LockAttempt::Outcome::Held ? lockHeldFailure(lockPath)
+                                                                    : attempt.problem;
             return false;
         }
         const QMutexLocker locker(&m_mutex);
         // Read again under the lock: another program may have written since.
         refresh();
+        // Replaced, a file that could not be read would lose every line it holds.
+        if (!m_readProblem.isEmpty() && QFileInfo(m_path).isFile()) {
+            *reason =
+                QStringLiteral("it cannot be read (%1); it was not replaced").arg(m_readProblem);
+            return false;
+        }
         IniLines lines = m_lines;
         if (!change(lines))
             return true;
@@ -244,6 +279,7 @@ private:
     QMutex m_mutex;
     const QString m_path;
     IniLines m_lines;
+    QString m_readProblem;
     FileStamp m_stamp;
     bool m_read = false;
     bool m_failing = false;
@@ -280,6 +316,21 @@ void Settings::setWriteFailureHandler(WriteFailureHandler handler)
     FailureHandler& current = failureHandler();
     const QMutexLocker locker(&current.mutex);
     current.show = std::move(handler);
+}
+
+QString Settings::readProblem() const
+{
+    return m_store->readProblem();
+}
+
+QString Settings::unreadableMessage() const
+{
+    const QString problem = readProblem();
+    if (problem.isEmpty())
+        return {};
+    return QStringLiteral("The settings file %1 cannot be read: %2. The default settings are "
+                          "used until it can be.")
+        .arg(QDir::toNativeSeparators(m_path), problem);
 }
 
 QString Settings::value(const QString& section, const QString& key) const

@@ -61,6 +61,14 @@ public:
     using WriteFailureHandler = std::function<void(const QString& message)>;
     static void setWriteFailureHandler(WriteFailureHandler handler);
 
+    // Why the file cannot be read when something is there (no permission, a
+    // folder, a named pipe); empty when it was read or there is none. Every
+    // value then reads as its default, and no write replaces the file.
+    QString readProblem() const;
+    // "The settings file … cannot be read: …", for the command line's warning;
+    // empty when it can be.
+    QString unreadableMessage() const;
+
     // [Application] ComPort as stored: "Autosearch" when missing or empty.
     QString comPort() const;
     void setComPort(const QString& port);

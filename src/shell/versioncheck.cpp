@@ -21,6 +21,9 @@ const QString NEW_VERSION_AVAILABLE =
 const QString VERSION_IS_CURRENT = QStringLiteral("VyxPages is updated.");
 const QString VERSIONS_NOT_KNOWN =
     QStringLiteral("The versions file could not be read; the newest version is not known.");
+const QString VERSIONS_ANSWER_REFUSED =
+    QStringLiteral("The versions file's answer is not a versions file (no [Velmora] section "
+                   "with VyxPages or VyxFirmware); it was not kept.");
 
 namespace {
 
@@ -51,27 +54,21 @@ int compareNumbers(QStringView a, QStringView b)
     return a.compare(b);
 }
 
-} // namespace
-
 // A few lines of INI from the network: read by hand rather than through
 // QSettings, which would turn commas into lists, unquote values and cache the
 // file by its time stamp. Section and key names match in any letter case; the
 // first value of a key counts.
-VersionsFile readVersionsFile(const QString& path)
+struct VersionsText
 {
-    QFile file(path);
-    if (!openRegularFile(file, nullptr))
-        return {};
-    // The download never writes more: a larger file is not a copy of ours,
-    // and reading it whole would cost as much as it is large.
-    QByteArray text = file.read(HttpResponse::MAX_BODY + 1);
-    if (file.error() != QFileDevice::NoError || text.size() > HttpResponse::MAX_BODY)
-        return {};
-    if (text.startsWith("\xEF\xBB\xBF"))
-        text.remove(0, 3);
-
     std::optional<QByteArray> pages;
     std::optional<QByteArray> firmware;
+};
+
+VersionsText parseVersionsText(QByteArray text)
+{
+    if (text.startsWith("\xEF\xBB\xBF"))
+        text.remove(0, 3);
+    VersionsText versions;
     bool inSection = false;
     for (const QByteArray& rawLine : text.split('\n')) {
         const QByteArray line = rawLine.trimmed();
@@ -84,13 +81,35 @@ VersionsFile readVersionsFile(const QString& path)
             continue;
         const QByteArray key = line.left(equals).trimmed().toLower();
         const QByteArray value = line.mid(equals + 1).trimmed();
-        if (key == PagesKey && !pages)
-            pages = value;
-        else if (key == FirmwareKey && !firmware)
-            firmware = value;
+        if (key == PagesKey && !versions.pages)
+            versions.pages = value;
+        else if (key == FirmwareKey && !versions.firmware)
+            versions.firmware = value;
     }
-    return {QString::fromUtf8(pages.value_or(QByteArray())),
-            QString::fromUtf8(firmware.value_or(QByteArray())), true};
+    return versions;
+}
+
+} // namespace
+
+VersionsFile readVersionsFile(const QString& path)
+{
+    QFile file(path);
+    if (!openRegularFile(file, nullptr))
+        return {};
+    // The download never writes more: a larger file is not a copy of ours,
+    // and reading it whole would cost as much as it is large.
+    const QByteArray text = file.read(HttpResponse::MAX_BODY + 1);
+    if (file.error() != QFileDevice::NoError || text.size() > HttpResponse::MAX_BODY)
+        return {};
+    const VersionsText versions = parseVersionsText(text);
+    return {QString::fromUtf8(versions.pages.value_or(QByteArray())),
+            QString::fromUtf8(versions.firmware.value_or(QByteArray())), true};
+}
+
+bool isVersionsFile(const QByteArray& text)
+{
+    const VersionsText versions = parseVersionsText(text);
+    return versions.pages || versions.firmware;
 }
 
 QUrl VERSIONINFOURL(const QString& host)
@@ -155,6 +174,9 @@ VersionCheck::VersionCheck(const QString& host, const QString& copyPath, QObject
 {
     connect(&m_download, &HttpDownload::progressChanged, this, &VersionCheck::progressChanged);
     connect(&m_download, &HttpDownload::finished, this, &VersionCheck::downloadFinished);
+    // A captive portal's page or a cut answer would take the place of a good
+    // copy, and with it the firmware notice.
+    m_download.setBodyCheck([](const QByteArray& body) { return isVersionsFile(body); });
 }
 
 void VersionCheck::start()
@@ -172,6 +194,8 @@ void VersionCheck::start()
 void VersionCheck::downloadFinished(bool downloaded)
 {
     m_lines << (downloaded ? VERSIONS_UPDATED : VERSIONS_NOT_UPDATED);
+    if (m_download.bodyRefused())
+        m_lines << VERSIONS_ANSWER_REFUSED;
     if (!m_download.notUnderstood().isEmpty()) {
         m_lines << QStringLiteral("The versions file's answer was not understood: %1.")
                        .arg(m_download.notUnderstood());

@@ -18,6 +18,8 @@ extern const QString VERSIONS_NOT_UPDATED;  // it did not
 extern const QString NEW_VERSION_AVAILABLE; // the file names a newer program
 extern const QString VERSION_IS_CURRENT;    // it does not
 extern const QString VERSIONS_NOT_KNOWN;    // there is no copy to read
+// The download's answer was not a versions file, and the copy stays as it was.
+extern const QString VERSIONS_ANSWER_REFUSED;
 
 // The two values of the versions file, empty when the file or the key is missing.
 struct VersionsFile
@@ -30,6 +32,9 @@ struct VersionsFile
 // Reads section "Velmora" of the versions file copy. A copy larger than any
 // download writes (HttpResponse::MAX_BODY) is not read.
 VersionsFile readVersionsFile(const QString& path);
+// Whether `text` reads as a versions file: section "Velmora" holding
+// "VyxPages" or "VyxFirmware". Only such a download replaces the copy.
+bool isVersionsFile(const QByteArray& text);
 
 // VERSIONINFOURL: "http://" + host + "/velmora.inf"; invalid when `host` is
 // not a plain host name or address with an optional port.

@@ -46,6 +46,7 @@ private slots:
     void toolWindowMadeWhenFirstOpened_data();
     void toolWindowMadeWhenFirstOpened();
     void openAndSaveShortcutsOnDesignerTabOnly();
+    void unreadableSettingsFileIsToldAtStart();
 };
 
 namespace {
@@ -418,6 +419,24 @@ void TestMainWindow::openAndSaveShortcutsOnDesignerTabOnly()
     f.control<QTabWidget>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
     QTest::keyClick(f.window.get(), Qt::Key_O, Qt::ControlModifier);
     QCOMPARE(f.dialogs.calls.size(), 2);
+}
+
+// The defaults stand in for the settings, and the user hears why, once.
+void TestMainWindow::unreadableSettingsFileIsToldAtStart()
+{
+    WindowFixture f;
+    // Without the file's VersionsHost the check would leave the loopback.
+    f.setQuietStart(QString(), "1");
+    const QString path = Settings::defaultPath();
+    QVERIFY(QDir().mkpath(path));
+
+    QVERIFY(f.start());
+
+    QCOMPARE(f.messages.texts(), QStringList{"The settings file " + path +
+                                             " cannot be read: it is not a regular file. The "
+                                             "default settings are used until it can be."});
+    QCOMPARE(f.messages.entries.first().kind, RecordingMessages::Warning);
+    QCOMPARE(f.window->comPort(), AUTOSEARCH);
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -169,6 +169,8 @@ private slots:
     void errorPrefixAndStatus();
     void helpAll_data();
     void helpAll();
+    void noDisplayWhateverThePlatform_data();
+    void noDisplayWhateverThePlatform();
 
 private:
     std::optional<vyx::test::TestHome> m_home;
@@ -690,6 +692,38 @@ void TestCliHabits::helpAll()
         QCOMPARE(run.out, QByteArray());
     else
         QVERIFY2(run.out.contains(outHolds.toUtf8()), run.out.constData());
+}
+
+void TestCliHabits::noDisplayWhateverThePlatform_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QByteArray>("platform"); // QT_QPA_PLATFORM, as a desktop profile sets it
+    QTest::addColumn<QStringList>("arguments");
+    const QString cli = QStringLiteral("src/cli/vyxpages-cli");
+    const QString thermal = QStringLiteral(VYX_EXAMPLES_BUILT "/thermal.dat");
+    QTest::newRow("info, Wayland") << cli << QByteArray("wayland") << QStringList{"info", thermal};
+    QTest::newRow("info, X11") << cli << QByteArray("xcb") << QStringList{"info", thermal};
+    QTest::newRow("export, Wayland or X11")
+        << cli << QByteArray("wayland;xcb") << QStringList{"export", thermal, "-o", "page.png"};
+    QTest::newRow("ports, Wayland") << cli << QByteArray("wayland") << QStringList{"ports"};
+    QTest::newRow("vyxsim, Wayland")
+        << "tools/vyxsim/vyxsim" << QByteArray("wayland") << QStringList{"--version"};
+}
+
+// Over ssh or from cron a desktop's platform has no display: a command that
+// only reads and writes files runs all the same.
+void TestCliHabits::noDisplayWhateverThePlatform()
+{
+    QFETCH(QString, program);
+    QFETCH(QByteArray, platform);
+    QFETCH(QStringList, arguments);
+    qunsetenv("DISPLAY");
+    qunsetenv("WAYLAND_DISPLAY");
+    qputenv("QT_QPA_PLATFORM", platform);
+    const CliRun run = runProgram(builtProgram(program), arguments, m_home->path());
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.status, 0);
 }
 
 QTEST_MAIN(TestCliHabits)

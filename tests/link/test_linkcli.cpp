@@ -55,6 +55,9 @@ private slots:
     void uploadSendsOnlyAPageStream_data();
     void uploadSendsOnlyAPageStream();
     void portsPrintsTheMapping();
+    void portsTellsOfAnUnreadableSettingsFile_data();
+    void portsTellsOfAnUnreadableSettingsFile();
+    void interruptDuringThePortSearch();
     void severalPagesInOneConnection();
     void twelvePagesStopAtTheSeventh();
     void badMultiPageUploadOpensNoPort_data();
@@ -389,6 +392,77 @@ void TestLinkCli::portsPrintsTheMapping()
     QCOMPARE(run.err, QString());
     // Listing opens nothing.
     QCOMPARE(instrument.reports(), QStringList());
+}
+
+void TestLinkCli::portsTellsOfAnUnreadableSettingsFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("a folder") << "folder"
+                              << "it is not a regular file";
+    QTest::newRow("a named pipe") << "pipe"
+                                  << "it is not a regular file";
+    QTest::newRow("a link to itself") << "link loop"
+                                      << "Too many levels of symbolic links";
+    QTest::newRow("no permission") << "no permission"
+                                   << "Permission denied";
+}
+
+// Its [Ports] section may be what the user expects to see: the defaults are
+// not passed off as the mapping without a word.
+void TestLinkCli::portsTellsOfAnUnreadableSettingsFile()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, problem);
+    const QString path = Settings::defaultPath();
+    const QByteArray name = QFile::encodeName(path);
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    if (kind == QLatin1String("folder"))
+        QVERIFY(QDir().mkdir(path));
+    if (kind == QLatin1String("pipe"))
+        QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+    if (kind == QLatin1String("link loop"))
+        QCOMPARE(::symlink(name.constData(), name.constData()), 0);
+    if (kind == QLatin1String("no permission")) {
+        if (::geteuid() == 0)
+            QSKIP("root reads a file without read permission");
+        writePortMapping({{5, QStringLiteral("/dev/ttyUSB0")}});
+        QVERIFY(QFile::setPermissions(path, QFile::WriteOwner));
+    }
+
+    const CliRun run = runCli({"ports"});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.errLines(), QStringList{"vyxpages-cli ports: warning: The settings file " + path +
+                                         " cannot be read: " + problem +
+                                         ". The default settings are used until it can be."});
+}
+
+// Ctrl+C while the ports are searched is the user's abort, not a missing cable.
+void TestLinkCli::interruptDuringThePortSearch()
+{
+    // Every name leads to an instrument that never answers, so the search
+    // lasts long past the interrupt.
+    Simulator silent({"--silent"});
+    QMap<int, QString> mapping;
+    for (int n = 1; n <= 100; ++n)
+        mapping.insert(n, silent.devicePath());
+    writePortMapping(mapping);
+    QProcess cli;
+    cli.start(test::builtProgram(QStringLiteral("src/cli/vyxpages-cli")),
+              {"upload", m_pageFile, "--slot", "1", "--port", "Autosearch"});
+    QVERIFY(cli.waitForStarted());
+    // The search waits for COM1's answer.
+    QVERIFY(silent.waitForReports(QStringLiteral("VID"), 1));
+    QCOMPARE(::kill(pid_t(cli.processId()), SIGINT), 0);
+    QVERIFY(cli.waitForFinished(15000));
+    QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(cli.exitCode(), 130);
+    const QStringList err =
+        QString::fromLocal8Bit(cli.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(err.last(), QStringLiteral("vyxpages-cli upload: Operation aborted... during the "
+                                        "search for the instrument; nothing was written."));
+    QVERIFY(!err.join('\n').contains(QStringLiteral("Device not found")));
+    QVERIFY(silent.reports().filter(QStringLiteral("WMM")).isEmpty());
 }
 
 void TestLinkCli::severalPagesInOneConnection()

@@ -15,6 +15,8 @@
 #include "support/smalldisk.h"
 #include "support/testenv.h"
 
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QFile>
 #include <QImage>
 #include <QJsonDocument>
@@ -49,11 +51,17 @@ private slots:
     void recordNeverClaimsMoreThanTheInstrumentHolds();
     void recordOnAFullDisk();
     void oneUploadAtATimePerInstrument();
+    void recordLockThatIsNoLock_data();
+    void recordLockThatIsNoLock();
+    void longSerialNumbers_data();
+    void longSerialNumbers();
     void badSetOpensNoPort_data();
     void badSetOpensNoPort();
     void slotsWithoutARecord();
     void exportSheet();
     void checkAndSlotsOfASet();
+    void checkOfASetNeverWaits_data();
+    void checkOfASetNeverWaits();
 
 private:
     // Writes page n (a free text "PAGE n", or `text`) and returns its path.
@@ -371,9 +379,118 @@ void TestSetCli::oneUploadAtATimePerInstrument()
                                   .arg(QCoreApplication::applicationName())
                                   .arg(QCoreApplication::applicationPid())),
              qPrintable(run.err));
+    QVERIFY2(run.err.contains(QStringLiteral("(its lock file is %1).").arg(held->fileName())),
+             qPrintable(run.err));
     QCOMPARE(writesInto(instrument, 1), 0);
     held->unlock();
     QCOMPARE(runCli({"upload", "--set", set, "--port", instrument.devicePath()}).status, 0);
+}
+
+void TestSetCli::recordLockThatIsNoLock_data()
+{
+    QTest::addColumn<QString>("obstacle");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message"); // on standard error; <lock>: the lock file
+    const QString notRegular = QStringLiteral(
+        "vyxpages-cli upload: The record of what the instrument holds cannot be written: its "
+        "lock file <lock> is %1, not a regular file; remove it and try again; nothing more was "
+        "written.");
+    // Refused at once, naming the file, never waited on.
+    QTest::newRow("named pipe") << "pipe" << 1 << notRegular.arg("a named pipe");
+    QTest::newRow("folder") << "folder" << 1 << notRegular.arg("a folder");
+    // What a crash between making the lock and writing its holder leaves, or
+    // what no lock of ours holds: taken over once it is old enough.
+    QTest::newRow("empty, just made") << "empty" << 0 << "";
+    QTest::newRow("empty, an hour old") << "empty old" << 0 << "";
+    QTest::newRow("garbage, an hour old") << "garbage old" << 0 << "";
+    // A holder that can be read, elsewhere: named with the file.
+    QTest::newRow("held on another computer")
+        << "elsewhere" << 1
+        << "vyxpages-cli upload: Another upload (vyxpages-cli, process 4711 on glider) is "
+           "writing to the instrument with serial number LOCKED; nothing was written. Start "
+           "again when it has ended (its lock file is <lock>).";
+}
+
+void TestSetCli::recordLockThatIsNoLock()
+{
+    QFETCH(QString, obstacle);
+    QFETCH(int, status);
+    QFETCH(QString, message);
+    const QString set = writeFullSet();
+    Simulator instrument({"--serial", "LOCKED"});
+    const QString lock = InstrumentRecords().pathOf("LOCKED") + QStringLiteral(".lock");
+    QVERIFY(QDir().mkpath(InstrumentRecords::defaultFolder()));
+    if (obstacle == QLatin1String("pipe"))
+        QCOMPARE(::mkfifo(QFile::encodeName(lock).constData(), 0600), 0);
+    if (obstacle == QLatin1String("folder"))
+        QVERIFY(QDir().mkdir(lock));
+    if (obstacle.startsWith(QLatin1String("empty")))
+        test::writeFileBytes(lock, QByteArray());
+    if (obstacle.startsWith(QLatin1String("garbage")))
+        test::writeFileBytes(lock, "\x7f\x45\x4c\x46 not a holder\n");
+    if (obstacle == QLatin1String("elsewhere"))
+        test::writeFileBytes(lock, "4711\nvyxpages-cli\nglider\n");
+    if (obstacle.endsWith(QLatin1String(" old"))) {
+        QFile file(lock);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                 QFileDevice::FileModificationTime));
+    }
+
+    const CliRun run = runCli({"upload", "--set", set, "--port", instrument.devicePath()});
+    QCOMPARE(run.status, status);
+    if (status == 0) {
+        QCOMPARE(run.err, QString());
+        QVERIFY(!QFile::exists(lock));
+        return;
+    }
+    // Followed by the summary of the slots, none of them touched.
+    QCOMPARE(run.errLines().size(), 1);
+    QVERIFY2(run.errLines().first().startsWith(QString(message).replace("<lock>", lock) + ' '),
+             qPrintable(run.err));
+    QCOMPARE(writesInto(instrument, 1), 0);
+}
+
+void TestSetCli::longSerialNumbers_data()
+{
+    QTest::addColumn<QByteArray>("serial");
+    QTest::addColumn<QString>("fileName"); // of the record; empty: a start and a digest
+    QTest::newRow("six digits") << QByteArray("100042") << "100042.json";
+    QTest::newRow("escaped bytes") << QByteArray("SN 7.1") << "SN%207%2e1.json";
+    QTest::newRow("238 characters, the longest name kept")
+        << QByteArray(238, 'A') << QString(238, 'A') + ".json";
+    QTest::newRow("239 characters") << QByteArray(239, 'A') << "";
+    QTest::newRow("300 characters") << QByteArray(300, 'B') << "";
+    QTest::newRow("100 bytes, each escaped") << QByteArray(100, '.') << "";
+}
+
+// No serial number is too long to keep a record of: a long one's file keeps
+// its start and ends in the digest of the whole.
+void TestSetCli::longSerialNumbers()
+{
+    QFETCH(QByteArray, serial);
+    QFETCH(QString, fileName);
+    const QString page = writePage(1);
+    Simulator instrument({"--serial", QString::fromLatin1(serial)});
+    const CliRun run = runCli({"upload", page, "--slot", "1", "--port", instrument.devicePath()});
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.status, 0);
+
+    const QString record = InstrumentRecords().pathOf(serial);
+    QVERIFY2(QFile::exists(record), qPrintable(record));
+    const QString name = QFileInfo(record).fileName();
+    if (!fileName.isEmpty()) {
+        QCOMPARE(name, fileName);
+    } else {
+        const QByteArray digest = QCryptographicHash::hash(serial, QCryptographicHash::Sha256);
+        QVERIFY2(name.endsWith("~" + digest.toHex() + ".json"), qPrintable(name));
+        QCOMPARE(name.size(), 238 + 5);
+        // Another serial number with the same start has a file of its own.
+        QVERIFY(InstrumentRecords().pathOf(serial + "X") != record);
+    }
+    const CliRun listed = runCli({"slots", "--serial", QString::fromLatin1(serial)});
+    QCOMPARE(listed.status, 0);
+    QVERIFY2(listed.out.contains("page1.dat"), listed.out.constData());
 }
 
 void TestSetCli::badSetOpensNoPort_data()
@@ -495,6 +612,40 @@ void TestSetCli::checkAndSlotsOfASet()
                                       "instrument"));
     QVERIFY(lines[2].endsWith(QStringLiteral(": page2.dat: differs")));
     QVERIFY(lines[3].endsWith(QStringLiteral(": page3.dat: missing file")));
+}
+
+void TestSetCli::checkOfASetNeverWaits_data()
+{
+    QTest::addColumn<QString>("slot3"); // what stands in for slot 3's page file
+    QTest::newRow("named pipe") << "pipe";
+    QTest::newRow("terminal") << "terminal";
+    QTest::newRow("device") << "/dev/zero";
+}
+
+// The rule of every set command: a slot that is no regular file is refused at
+// once and named, and the other pages are still checked.
+void TestSetCli::checkOfASetNeverWaits()
+{
+    QFETCH(QString, slot3);
+    const QString set = writeFullSet();
+    const QString third = pagePath(3);
+    QVERIFY(QFile::remove(third));
+    // Its pseudo-terminal: a read waits for what nobody types.
+    Simulator instrument({"--silent"});
+    if (slot3 == QLatin1String("pipe"))
+        QCOMPARE(::mkfifo(QFile::encodeName(third).constData(), 0600), 0);
+    else if (slot3 == QLatin1String("terminal"))
+        QVERIFY(QFile::link(instrument.devicePath(), third));
+    else
+        QVERIFY(QFile::link(slot3, third));
+
+    const CliRun run = runCli({"check", "--set", set});
+    QCOMPARE(run.status, 2);
+    QCOMPARE(run.out, QByteArray());
+    QCOMPARE(run.errLines().size(), 1);
+    QVERIFY2(run.errLines().first().startsWith("vyxpages-cli check: Slot 3: not a page file (" +
+                                               third + ": "),
+             qPrintable(run.err));
 }
 
 QTEST_MAIN(TestSetCli)

@@ -48,6 +48,9 @@ private slots:
     void failedWriteIsReported_data();
     void failedWriteIsReported();
     void failureReportedOnceUntilAWriteSucceeds();
+    void unreadableFileIsTold_data();
+    void unreadableFileIsTold();
+    void lockWithoutAHolderIsTakenOver();
 };
 
 namespace {
@@ -412,6 +415,17 @@ void TestSettings::failedWriteIsReported_data()
     QTest::newRow("the lock held by another program")
         << "lock held"
         << "another program has held its lock file FILE.lock for 5 seconds";
+    // Neither is waited for: reading a pipe's holder would hang the program.
+    QTest::newRow("a named pipe at the lock")
+        << "pipe at the lock"
+        << "its lock file FILE.lock is a named pipe, not a regular file; remove it and try again";
+    QTest::newRow("a folder at the lock")
+        << "folder at the lock"
+        << "its lock file FILE.lock is a folder, not a regular file; remove it and try again";
+    // Replaced, it would lose every line it holds.
+    QTest::newRow("a file that cannot be read")
+        << "unreadable file"
+        << "it cannot be read (Permission denied); it was not replaced";
 }
 
 // The write is not done blind: the handler hears why, and the old value stays.
@@ -431,6 +445,16 @@ void TestSettings::failedWriteIsReported()
         QVERIFY(QDir().mkdir(path));
     if (obstacle == QLatin1String("lock held"))
         QVERIFY(lock.tryLock(0));
+    if (obstacle == QLatin1String("pipe at the lock"))
+        QCOMPARE(::mkfifo(QFile::encodeName(path + ".lock").constData(), 0600), 0);
+    if (obstacle == QLatin1String("folder at the lock"))
+        QVERIFY(QDir().mkdir(path + ".lock"));
+    if (obstacle == QLatin1String("unreadable file")) {
+        if (::geteuid() == 0)
+            QSKIP("root reads a file without read permission");
+        writeFileBytes(path, "[Ports]\nCOM1=/dev/ttyUSB0\n");
+        QVERIFY(QFile::setPermissions(path, QFile::WriteOwner));
+    }
     if (obstacle == QLatin1String("read-only folder")) {
         if (::geteuid() == 0)
             QSKIP("root writes into a read-only folder");
@@ -469,6 +493,71 @@ void TestSettings::failureReportedOnceUntilAWriteSucceeds()
     QVERIFY(QDir().mkdir(path));
     settings.setComPort(QStringLiteral("COM4"));
     QCOMPARE(failures.messages, QStringList(2, failureMessage(path, reason)));
+}
+
+void TestSettings::unreadableFileIsTold_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("problem"); // empty: nothing to tell
+    QTest::newRow("none") << "none"
+                          << "";
+    QTest::newRow("a link to none") << "dangling link"
+                                    << "";
+    QTest::newRow("a folder") << "folder"
+                              << "it is not a regular file";
+    QTest::newRow("a named pipe") << "pipe"
+                                  << "it is not a regular file";
+    QTest::newRow("a link to itself") << "link loop"
+                                      << "Too many levels of symbolic links";
+    QTest::newRow("no permission") << "no permission"
+                                   << "Permission denied";
+}
+
+// Defaults stand in for what cannot be read, and the program can say so.
+void TestSettings::unreadableFileIsTold()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, problem);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("VyxPages.cfg"));
+    const QByteArray name = QFile::encodeName(path);
+    if (kind == QLatin1String("dangling link"))
+        QVERIFY(QFile::link(dir.filePath("gone.cfg"), path));
+    if (kind == QLatin1String("folder"))
+        QVERIFY(QDir().mkdir(path));
+    if (kind == QLatin1String("pipe"))
+        QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+    if (kind == QLatin1String("link loop"))
+        QCOMPARE(::symlink(name.constData(), name.constData()), 0);
+    if (kind == QLatin1String("no permission")) {
+        if (::geteuid() == 0)
+            QSKIP("root reads a file without read permission");
+        writeFileBytes(path, "[Application]\nComPort=COM3\n");
+        QVERIFY(QFile::setPermissions(path, QFile::WriteOwner));
+    }
+
+    const Settings settings(path);
+    QCOMPARE(settings.comPort(), AUTOSEARCH);
+    QCOMPARE(settings.readProblem(), problem);
+    QCOMPARE(settings.unreadableMessage(),
+             problem.isEmpty() ? QString()
+                               : "The settings file " + path + " cannot be read: " + problem +
+                                     ". The default settings are used until it can be.");
+}
+
+// A lock file left empty by a crash is taken over within the wait, not
+// reported as held by another program.
+void TestSettings::lockWithoutAHolderIsTakenOver()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("VyxPages.cfg"));
+    writeFileBytes(path + ".lock", QByteArray());
+    ReportedFailures failures;
+
+    Settings(path).setComPort(QStringLiteral("COM3"));
+    QCOMPARE(failures.messages, QStringList());
+    QCOMPARE(readFileBytes(path), QByteArray("[Application]\nComPort=COM3\n"));
+    QVERIFY(!QFile::exists(path + ".lock"));
 }
 
 QTEST_GUILESS_MAIN(TestSettings)

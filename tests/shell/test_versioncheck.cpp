@@ -86,6 +86,8 @@ private slots:
     void malformedAnswerKeepsTheCopy();
     void copyThatIsNoRegularFileIsKept_data();
     void copyThatIsNoRegularFileIsKept();
+    void answerThatIsNoVersionsFileIsNotKept_data();
+    void answerThatIsNoVersionsFileIsNotKept();
 
 private:
     bool check(const QString& host, CheckResult& result, int timeLimitMs);
@@ -677,6 +679,57 @@ void TestVersionCheck::copyThatIsNoRegularFileIsKept()
     QCOMPARE(copy.isSymLink(), kind == QLatin1String("link"));
     QCOMPARE(copy.isDir(), kind == QLatin1String("folder"));
     QCOMPARE(readFileBytes(other), QByteArray("someone else's file\n"));
+}
+
+void TestVersionCheck::answerThatIsNoVersionsFileIsNotKept_data()
+{
+    QTest::addColumn<Answer>("answer");
+    QTest::addColumn<QByteArray>("oldCopy"); // empty: none
+    const QByteArray ok = "HTTP/1.1 200 OK";
+    const QByteArray portal =
+        "<!DOCTYPE html>\n<html><head><title>Sign in to the hotel network</title></head>\n"
+        "<body><form action=\"/login\">Room number: <input name=\"room\"></form></body></html>\n";
+    QByteArray random(200, 0);
+    for (int i = 0; i < random.size(); ++i)
+        random[i] = char((i * 151 + 7) % 256);
+
+    QTest::newRow("a captive portal's page")
+        << answerWith(ok, portal, {"Content-Type: text/html"}) << OldCopy;
+    QTest::newRow("a captive portal's page, no copy yet") << answerWith(ok, portal) << QByteArray();
+    QTest::newRow("200 random bytes") << answerWith(ok, random) << OldCopy;
+    QTest::newRow("206 with 5 bytes")
+        << answerWith("HTTP/1.1 206 Partial Content", "[Velm", {"Content-Range: bytes 0-4/40"})
+        << OldCopy;
+    QTest::newRow("the section without its keys")
+        << answerWith(ok, "[Velmora]\nVyxTools=2.0\n") << OldCopy;
+    QTest::newRow("the keys without the section")
+        << answerWith(ok, "VyxPages=9.9.9\nVyxFirmware=9.9\n") << OldCopy;
+    QTest::newRow("the keys in another section")
+        << answerWith(ok, "[Other]\nVyxPages=9.9.9\nVyxFirmware=9.9\n") << OldCopy;
+}
+
+// A good answer that is no versions file is no update: the copy stays, with
+// the firmware it names, and the log says why.
+void TestVersionCheck::answerThatIsNoVersionsFileIsNotKept()
+{
+    QFETCH(Answer, answer);
+    QFETCH(QByteArray, oldCopy);
+    if (!oldCopy.isEmpty())
+        writeFileBytes(m_copy, oldCopy);
+    TestHttpServer server;
+    server.setAnswer(answer);
+
+    CheckResult result;
+    QVERIFY(check(server.host(), result));
+    QVERIFY(!result.downloaded);
+    QCOMPARE(result.lines,
+             (QStringList{VERSIONS_NOT_UPDATED, VERSIONS_ANSWER_REFUSED,
+                          oldCopy.isEmpty() ? VERSIONS_NOT_KNOWN : NEW_VERSION_AVAILABLE}));
+    QCOMPARE(result.firmware, oldCopy.isEmpty() ? QString() : QStringLiteral("1.3"));
+    if (oldCopy.isEmpty())
+        QVERIFY(!QFile::exists(m_copy));
+    else
+        QCOMPARE(readFileBytes(m_copy), oldCopy);
 }
 
 QTEST_MAIN(TestVersionCheck)
