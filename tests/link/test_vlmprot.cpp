@@ -271,7 +271,7 @@ void TestVlmProt::noAnswerSoonerThanItsSentence_data()
         row("sentence 1 lost, the answer to sentence 0 again as sentence 1 begins")
             << QStringList{"--double-ack", "0", "--second-ack-after", "1", "--drop-write", "1"}
             << PROT_SURPLUS_ANSWER << 110;
-        row("sentence 2 lost, the answer to sentence 1 again a quarter into it")
+        row("sentence 2 lost, the answer to sentence 1 again 60 characters into it")
             << QStringList{"--double-ack", "1", "--second-ack-after", "60", "--drop-write", "2"}
             << PROT_SURPLUS_ANSWER << 220;
         row("the shorter last sentence lost, the answer to the one before it again")

@@ -27,7 +27,7 @@ struct Behaviour
     bool repeatAcks = false;       // acknowledge every memory write twice
     int doubleAckWrite = -1;       // acknowledge this memory write (from 0) twice
     int dropWrite = -1;            // neither keep nor acknowledge this memory write (from 0)
-    // Characters of the next sentence that arrive before the second
+    // Characters of the next sentence that come in before the second
     // acknowledgement of doubleAckWrite goes out; 0: right behind the first.
     int secondAckAfter = 0;
     // Faults of the answers themselves; they hit every answer, or with

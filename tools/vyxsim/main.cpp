@@ -93,9 +93,9 @@ bool parseOptions(const QStringList& arguments, Options& options)
         QStringLiteral("Acknowledge memory write N (counting from 0) twice."), QStringLiteral("N"));
     const QCommandLineOption secondAckAfter(
         QStringLiteral("second-ack-after"),
-        QStringLiteral("Send the second acknowledgement of --double-ack only once N characters of "
-                       "the next sentence have arrived, as the answer to that sentence would "
-                       "seem to come (0: right behind the first)."),
+        QStringLiteral("Hold the second acknowledgement of --double-ack back until N characters of "
+                       "the next sentence have come in, then send it at once, long before that "
+                       "sentence could have arrived (0: right behind the first)."),
         QStringLiteral("N"));
     const QCommandLineOption dropWrite(
         QStringLiteral("drop-write"),
@@ -276,22 +276,18 @@ int serve(int master, Instrument& instrument, const Options& options)
         }
         // What was read takes its time on the wire. A sentence is taken in and
         // kept meanwhile; its answer waits for the wire.
-        qsizetype before = 0;
-        if (!later.isEmpty()) {
-            before = qMin<qsizetype>(n, laterAfter);
-            laterAfter -= before;
-            pacer.carry(before);
-            if (laterAfter == 0) {
-                pacer.carry(later.size());
-                pacer.waitForWire();
-                if (!writeAll(master, later)) {
-                    std::perror("vyxsim: write");
-                    return 1;
-                }
-                later.clear();
+        pacer.carry(n);
+        // The held answer goes out at once, while the sentence that brought
+        // it out is still on its way.
+        laterAfter -= qMin<qsizetype>(n, laterAfter);
+        if (!later.isEmpty() && laterAfter == 0) {
+            pacer.carry(later.size());
+            if (!writeAll(master, later)) {
+                std::perror("vyxsim: write");
+                return 1;
             }
+            later.clear();
         }
-        pacer.carry(n - before);
         reader.append(QByteArrayView(buffer, n));
         QByteArray line;
         for (auto state = reader.take(line); state != LineReader::State::Incomplete;
