@@ -543,6 +543,11 @@ void DeviceLink::uploadSlot(const PageUpload& page, bool announce, UploadReport&
     bool surplus = false;
     const UploadResult result = writePage(page, announce, acknowledged, surplus);
     const bool sent = TotalByteWritten > 0;
+    // A surplus answer found before this slot's first acknowledgement, waiting
+    // before its first sentence or heard within that sentence's wire time, may
+    // belong to the slot written before.
+    if (surplus && acknowledged == 0)
+        doubtSlot(m_lastWhole, report);
     if (result == UploadResult::Finished) {
         report.written << slot;
         m_lastWhole = slot;
@@ -561,10 +566,7 @@ void DeviceLink::uploadSlot(const PageUpload& page, bool announce, UploadReport&
                          .arg(PAGES[slot].ID)
                          .arg(caption(slot));
     if (!sent) {
-        // Nothing went out: the slot holds what it held. An answer that was
-        // waiting before the first sentence belongs to the slot before.
-        if (surplus)
-            doubtSlot(m_lastWhole, report);
+        // Nothing went out: the slot holds what it held.
         if (m_records) {
             m_record.held[slot] = before;
             saveRecord(); // failing, the record says "in part": more doubt, never less

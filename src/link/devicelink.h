@@ -179,7 +179,8 @@ private:
     // One slot: written ahead in the record, written, and recorded as it ended.
     void uploadSlot(const PageUpload& page, bool announce, UploadReport& report);
     UploadResult writePage(const PageUpload& page, bool announce, int& acknowledged, bool& surplus);
-    // The slot written just before may have caused an answer found waiting.
+    // The slot written just before may have caused a surplus answer found
+    // before the next slot's first acknowledgement.
     void doubtSlot(int slot, UploadReport& report);
     void SerOnStatus(HookSerialReason Reason, qint64 Value);
 

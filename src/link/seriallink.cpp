@@ -29,6 +29,12 @@ int sliceOf(const QDeadlineTimer& deadline)
     return int(qBound(qint64(0), deadline.remainingTime(), qint64(WaitSliceMs)));
 }
 
+// Whole milliseconds, rounded up, that cover `time`: a wait is never cut short.
+int millisecondsCovering(std::chrono::nanoseconds time)
+{
+    return int(std::chrono::ceil<std::chrono::milliseconds>(time).count());
+}
+
 } // namespace
 
 SerialLink::SerialLink() = default;
@@ -66,15 +72,19 @@ bool SerialLink::Connect(const QString& devicePath)
         m_port.reset();
         return false;
     }
+    m_baud = m_port->baudRate();
+    m_outputGone = {};
+    m_arrival.reset();
     report(HookSerialReason::HR_Connect, 0);
     return true;
 }
 
-void SerialLink::Config()
+void SerialLink::Config(qint32 baud)
 {
     if (!InstanceActive())
         return;
-    m_port->setBaudRate(115200);
+    m_port->setBaudRate(baud);
+    m_baud = baud;
     m_port->setDataBits(QSerialPort::Data8);
     m_port->setParity(QSerialPort::NoParity);
     m_port->setStopBits(QSerialPort::OneStop);
@@ -91,6 +101,7 @@ void SerialLink::Purge()
     if (InstanceActive())
         m_port->clear(QSerialPort::Input);
     m_reader.clear();
+    m_arrival.reset();
 }
 
 void SerialLink::Flush()
@@ -103,9 +114,16 @@ void SerialLink::Flush()
             failWith(QSerialPort::TimeoutError);
             return;
         }
-        if (!m_port->waitForBytesWritten(sliceOf(deadline)) && !quietSlice())
+        const bool wrote = m_port->waitForBytesWritten(sliceOf(deadline));
+        // The port reads what arrives while it writes.
+        stampArrival();
+        if (!wrote && !quietSlice())
             return;
     }
+    // Handed to the driver is not gone: neither it nor an adapter behind it can
+    // send faster than the line. Past this moment whatever arrives may be an
+    // answer, and the drain below may block unwatched.
+    watchInputUntil(m_outputGone, deadline);
 #ifdef Q_OS_UNIX
     // What the port driver still holds has to leave the wire as well.
     tcdrain(int(m_port->handle()));
@@ -114,11 +132,14 @@ void SerialLink::Flush()
 
 void SerialLink::SendString(QByteArrayView text)
 {
+    // Taken before the handing: the characters cannot leave sooner.
+    m_sendStart = qMax(Clock::now(), m_outputGone);
     const qint64 written = InstanceActive() ? m_port->write(text.data(), text.size()) : -1;
     if (written < 0) {
         failWith(InstanceActive() ? m_port->error() : QSerialPort::NotOpenError);
         return;
     }
+    m_outputGone = m_sendStart + WireTime(written, m_baud);
     report(HookSerialReason::HR_WriteCount, written);
 }
 
@@ -130,6 +151,11 @@ QByteArray SerialLink::RecvString(int timeoutMs)
     for (;;) {
         switch (m_reader.take(line)) {
         case LineReader::State::Line:
+            m_lineArrival = m_arrival.value_or(Clock::now());
+            // Anything left keeps the stamp: more than one line in answer to
+            // a sentence is a surplus answer however it is timed.
+            if (m_reader.isEmpty() && (!InstanceActive() || m_port->bytesAvailable() == 0))
+                m_arrival.reset();
             return line;
         case LineReader::State::Overflow:
             return {};
@@ -152,10 +178,13 @@ QByteArray SerialLink::RecvString(int timeoutMs)
                 return {};
             }
             const int slice = qMin(sliceOf(silence), sliceOf(abortGrace));
-            if (!m_port->waitForReadyRead(slice) && !quietSlice())
+            const bool came = m_port->waitForReadyRead(slice);
+            stampArrival();
+            if (!came && !quietSlice())
                 return {};
             continue;
         }
+        stampArrival();
         const QByteArray bytes = m_port->read(m_reader.room());
         if (!bytes.isEmpty()) {
             m_reader.append(bytes);
@@ -174,8 +203,10 @@ bool SerialLink::InputWaiting(int waitMs)
     const QDeadlineTimer deadline(waitMs);
     for (;;) {
         // Bytes still in the driver reach the port's buffer only when it reads.
-        if (m_port->bytesAvailable() > 0 || m_port->waitForReadyRead(sliceOf(deadline)))
+        if (m_port->bytesAvailable() > 0 || m_port->waitForReadyRead(sliceOf(deadline))) {
+            stampArrival();
             return true;
+        }
         if (!quietSlice() || deadline.hasExpired() || Abort)
             return false;
     }
@@ -190,6 +221,30 @@ bool SerialLink::quietSlice()
     }
     failWith(error);
     return false;
+}
+
+void SerialLink::stampArrival()
+{
+    if (!m_arrival && (!m_reader.isEmpty() || (InstanceActive() && m_port->bytesAvailable() > 0)))
+        m_arrival = Clock::now();
+}
+
+void SerialLink::watchInputUntil(Clock::time_point moment, const QDeadlineTimer& deadline)
+{
+    for (;;) {
+        const Clock::duration left = moment - Clock::now();
+        if (left <= Clock::duration::zero() || Abort || deadline.hasExpired())
+            return;
+        // Returns as soon as anything arrives, to be stamped; what is in the
+        // port's buffer already does not wake it again.
+        const int slice = qMin(millisecondsCovering(left), sliceOf(deadline));
+        const bool came = m_port->waitForReadyRead(slice);
+        stampArrival();
+        const QSerialPort::SerialPortError error = m_port->error();
+        if (!came && error != QSerialPort::NoError && error != QSerialPort::TimeoutError)
+            return;
+        m_port->clearError();
+    }
 }
 
 void SerialLink::CloseSocket()

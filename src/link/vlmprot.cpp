@@ -10,6 +10,16 @@ std::atomic<bool> Abort{false};
 
 namespace {
 
+// The shortest sentence that carries a whole chunk: bank, block and offset of
+// one digit each. Every slot's first sentence carries a whole chunk.
+constexpr qsizetype ShortestWholeChunkSentence = qsizetype(sizeof("$PVLMWMM,0,0,0,110,") - 1) +
+                                                 2 * WRITE_CHUNK_BYTES +
+                                                 qsizetype(sizeof("*00\r\n") - 1);
+// Inside a slot's first sentence the wire-time rule alone catches every second
+// answer that the settle after the slot before it catches, so that settle can go.
+static_assert(SoonestAcknowledgement(ShortestWholeChunkSentence, SerialLink::InstrumentBaud) >=
+              std::chrono::milliseconds(SURPLUS_SETTLE_MS));
+
 QByteArray memoryWriteBody(quint8 Bank, quint8 Block, qint32 Addr, QByteArrayView data)
 {
     QByteArray body("PVLMWMM,");
@@ -98,7 +108,8 @@ int WriteMem(SerialLink& Ser, quint8 Bank, quint8 Block, qint32 Addr, QByteArray
         if (Ser.InputWaiting())
             return PROT_SURPLUS_ANSWER;
         // Send errors are not looked at: the acknowledgement judges the sentence.
-        Ser.SendString(BuildSentence(memoryWriteBody(Bank, Block, offset, chunk)));
+        const QByteArray sentence = BuildSentence(memoryWriteBody(Bank, Block, offset, chunk));
+        Ser.SendString(sentence);
         Ser.Flush();
         const QByteArray line = Ser.RecvString(REPLY_TIMEOUT_MS);
         Ser.Flush();
@@ -109,6 +120,13 @@ int WriteMem(SerialLink& Ser, quint8 Bank, quint8 Block, qint32 Addr, QByteArray
         }
         if (!ChkValidNMEA(line)) {
             result = PROT_NO_ANSWER;
+            break;
+        }
+        // Heard before this sentence could have reached the instrument: the
+        // answer to an earlier one, and this one perhaps lost.
+        if (Ser.LineArrival() - Ser.SendStart() <
+            SoonestAcknowledgement(sentence.size(), Ser.BaudRate())) {
+            result = PROT_SURPLUS_ANSWER;
             break;
         }
         result = 0;

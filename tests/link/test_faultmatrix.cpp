@@ -235,6 +235,16 @@ void TestFaultMatrix::addFaults()
     QTest::newRow("repeated acknowledgement")
         << QStringList{"--repeat-acks", "--stop-after", "37"} << false << QString() << QString()
         << STATUS_WRITE_FAILURE << -1;
+    // Answers carry no number: a second answer to sentence k that comes while
+    // sentence k + 1, which the instrument loses, is still arriving would pass
+    // for its acknowledgement, but it comes sooner than that sentence can.
+    QTest::newRow("sentence 1 lost, the answer to sentence 0 again as it arrives")
+        << QStringList{"--double-ack", "0", "--second-ack-after", "1", "--drop-write", "1"} << false
+        << QString() << QString() << STATUS_WRITE_FAILURE << -1;
+    // Its answers come later than the port's wire time, and none is doubted.
+    QTest::newRow("an instrument at 19200 baud")
+        << QStringList{"--baud", "19200"} << false << QString() << QString() << STATUS_PAGE_FINISHED
+        << 0;
     QTest::newRow("garbage before every answer")
         << QStringList{"--noise", "300"} << false << QString() << QString() << STATUS_PAGE_FINISHED
         << 0;

@@ -49,6 +49,8 @@ private slots:
     void partialWriteIsRecordedAndResent();
     void recordSurvivesAKillBetweenSlots();
     void recordNeverClaimsMoreThanTheInstrumentHolds();
+    void earlySecondAnswerLeavesSlotsInPart_data();
+    void earlySecondAnswerLeavesSlotsInPart();
     void recordOnAFullDisk();
     void oneUploadAtATimePerInstrument();
     void recordLockThatIsNoLock_data();
@@ -66,13 +68,13 @@ private slots:
 private:
     // Writes page n (a free text "PAGE n", or `text`) and returns its path.
     QString writePage(int n, const QString& text = {});
-    // A set of pages 1 … 12 in slots 1 … 12.
-    QString writeFullSet();
+    // A set of pages 1 … `count` in slots 1 … `count`, the rest empty.
+    QString writeSet(int count = SET_SLOTS);
     QString pagePath(int n) const;
     // Memory-write sentences the simulator received for a slot's block.
     static int writesInto(Simulator& instrument, int slot);
-    // "upload --set --changed": when it exits 0, every slot must hold the set's
-    // page whole, or the record claimed more than the instrument holds.
+    // "upload --set --changed": when it exits 0, every slot of the set must hold
+    // its page whole, or the record claimed more than the instrument holds.
     CliRun uploadChanged(const QString& set, Simulator& instrument);
     // Writes `page` into `slot` and kills the command once `sentences` of it
     // have reached the instrument.
@@ -112,11 +114,11 @@ QString TestSetCli::writePage(int n, const QString& text)
     return path;
 }
 
-QString TestSetCli::writeFullSet()
+QString TestSetCli::writeSet(int count)
 {
     PageSet set;
     set.name = QStringLiteral("Comp");
-    for (int slot = 0; slot < SET_SLOTS; ++slot)
+    for (int slot = 0; slot < count; ++slot)
         set.pages[slot] = writePage(slot + 1);
     const QString path = m_home->path() + QStringLiteral("/set/comp.vyxset");
     QString error;
@@ -136,7 +138,8 @@ CliRun TestSetCli::uploadChanged(const QString& set, Simulator& instrument)
     const CliRun run =
         runCli({"upload", "--set", set, "--changed", "--port", instrument.devicePath()});
     for (int slot = 1; run.status == 0 && slot <= SET_SLOTS; ++slot) {
-        if (instrument.block(1, PAGES[slot - 1].ADDR) != readFileBytes(pagePath(slot)))
+        if (QFile::exists(pagePath(slot)) &&
+            instrument.block(1, PAGES[slot - 1].ADDR) != readFileBytes(pagePath(slot)))
             QTest::qFail(qPrintable(QStringLiteral("\"upload --set --changed\" exited 0, but slot "
                                                    "%1 does not hold the set's page whole")
                                         .arg(slot)),
@@ -163,7 +166,7 @@ void TestSetCli::killMidSlot(Simulator& instrument, const QString& page, int slo
 
 void TestSetCli::twelvePagesByteIdentical()
 {
-    const QString set = writeFullSet();
+    const QString set = writeSet();
     Simulator instrument({"--serial", "5001"});
     const CliRun run = runCli({"upload", "--set", set, "--port", instrument.devicePath()});
     QCOMPARE(run.err, QString());
@@ -188,7 +191,7 @@ void TestSetCli::twelvePagesByteIdentical()
 
 void TestSetCli::changedWritesOnlyTheEditedSlot()
 {
-    const QString set = writeFullSet();
+    const QString set = writeSet();
     Simulator instrument;
     QCOMPARE(runCli({"upload", "--set", set, "--port", instrument.devicePath()}).status, 0);
     const int before = writesInto(instrument, 5);
@@ -208,7 +211,7 @@ void TestSetCli::changedWritesOnlyTheEditedSlot()
 
 void TestSetCli::instrumentsKeepSeparateRecords()
 {
-    const QString set = writeFullSet();
+    const QString set = writeSet();
     {
         Simulator first({"--serial", "A-1"});
         QCOMPARE(runCli({"upload", "--set", set, "--port", first.devicePath()}).status, 0);
@@ -242,7 +245,7 @@ void TestSetCli::instrumentsKeepSeparateRecords()
 
 void TestSetCli::partialWriteIsRecordedAndResent()
 {
-    const QString set = writeFullSet();
+    const QString set = writeSet();
     {
         // Slot 1 whole (38 sentences), then slot 2 stops after 20.
         Simulator stopping({"--serial", "77", "--stop-after", "58"});
@@ -272,7 +275,7 @@ void TestSetCli::partialWriteIsRecordedAndResent()
 
 void TestSetCli::recordSurvivesAKillBetweenSlots()
 {
-    const QString set = writeFullSet();
+    const QString set = writeSet();
     Simulator instrument({"--serial", "KILL"});
     QProcess cli;
     cli.start(test::builtProgram(QStringLiteral("src/cli/vyxpages-cli")),
@@ -298,7 +301,7 @@ void TestSetCli::recordSurvivesAKillBetweenSlots()
 
 void TestSetCli::recordNeverClaimsMoreThanTheInstrumentHolds()
 {
-    const QString set = writeFullSet();
+    const QString set = writeSet();
     const QString other = writePage(99, QStringLiteral("OTHER"));
     Simulator instrument({"--serial", "STORY"});
     const QString port = instrument.devicePath();
@@ -340,6 +343,57 @@ void TestSetCli::recordNeverClaimsMoreThanTheInstrumentHolds()
     QCOMPARE(uploadChanged(set, twice).status, 0);
 }
 
+void TestSetCli::earlySecondAnswerLeavesSlotsInPart_data()
+{
+    QTest::addColumn<QStringList>("instrument"); // vyxsim's misbehaviour
+    QTest::addColumn<QString>("summary");
+    QTest::addColumn<QList<int>>("whole"); // slot numbers recorded whole
+    QTest::addColumn<QList<int>>("inPart");
+
+    // The instrument answers one sentence twice, the second time as the next
+    // sentence begins to reach it, and loses that next sentence. Taken for its
+    // acknowledgement, the second answer would leave 110 old bytes in a slot
+    // recorded whole, and the upload would succeed.
+    QTest::newRow("inside slot 1")
+        << QStringList{"--double-ack", "0", "--second-ack-after", "1", "--drop-write", "1"}
+        << "Written: none. Written in part: slot 1 (0 of 4112 bytes). Not touched: slot 2."
+        << QList<int>{} << QList<int>{1};
+    QTest::newRow("inside slot 2")
+        << QStringList{"--double-ack", "50", "--second-ack-after", "1", "--drop-write", "51"}
+        << "Written: slot 1. Written in part: slot 2 (0 of 4112 bytes)." << QList<int>{1}
+        << QList<int>{2};
+    // Slot 2's first sentence is lost: the second answer to slot 1's last may
+    // as well be one that slot 1 was owed, so neither slot can be trusted.
+    QTest::newRow("at the end of slot 1")
+        << QStringList{"--double-ack", "37", "--second-ack-after", "1", "--drop-write", "38"}
+        << "Written: none. Written in part: slots 1 (0 of 4112 bytes), 2 (0 of 4112 bytes)."
+        << QList<int>{} << QList<int>{1, 2};
+}
+
+void TestSetCli::earlySecondAnswerLeavesSlotsInPart()
+{
+    QFETCH(QStringList, instrument);
+    QFETCH(QString, summary);
+    QFETCH(QList<int>, whole);
+    QFETCH(QList<int>, inPart);
+    const QString set = writeSet(2);
+    Simulator twice(QStringList{"--serial", "EARLY"} + instrument);
+    const CliRun run = runCli({"upload", "--set", set, "--port", twice.devicePath()});
+    QCOMPARE(run.status, 1);
+    QCOMPARE(run.outLines().last(), summary);
+    const InstrumentRecord record = InstrumentRecords().load("EARLY");
+    for (const int slot : whole)
+        QCOMPARE(slotState(record, slot - 1, readFileBytes(pagePath(slot))),
+                 SlotState::OnInstrument);
+    for (const int slot : inPart) {
+        QCOMPARE(slotState(record, slot - 1, readFileBytes(pagePath(slot))),
+                 SlotState::WrittenInPart);
+        QVERIFY(run.outLines().contains(surplusLine(slot)));
+    }
+    // The instrument now answers as it should: what the record doubts is written again.
+    QCOMPARE(uploadChanged(set, twice).status, 0);
+}
+
 void TestSetCli::recordOnAFullDisk()
 {
     const SmallDisk disk;
@@ -349,7 +403,7 @@ void TestSetCli::recordOnAFullDisk()
     const QString folder = InstrumentRecords::defaultFolder();
     QVERIFY(QDir().mkpath(QFileInfo(folder).absolutePath()));
     QVERIFY(QFile::link(disk.path(), folder));
-    const QString set = writeFullSet();
+    const QString set = writeSet();
     const QString other = writePage(99, QStringLiteral("OTHER"));
     Simulator instrument({"--serial", "FULL"});
     const QString port = instrument.devicePath();
@@ -368,7 +422,7 @@ void TestSetCli::recordOnAFullDisk()
 
 void TestSetCli::oneUploadAtATimePerInstrument()
 {
-    const QString set = writeFullSet();
+    const QString set = writeSet();
     Simulator instrument({"--serial", "BUSY"});
     // This process plays another upload that holds the instrument's record.
     const std::unique_ptr<QLockFile> held = InstrumentRecords().lockFor("BUSY");
@@ -527,7 +581,7 @@ void TestSetCli::badSetOpensNoPort()
     QFETCH(QStringList, extra);
     QFETCH(int, status);
     QFETCH(QString, message);
-    QString set = writeFullSet();
+    QString set = writeSet();
     const QString third = pagePath(3);
     if (content.startsWith("slot 3 "))
         QVERIFY(QFile::remove(third));
@@ -555,7 +609,7 @@ void TestSetCli::slotsWithoutARecord()
 
 void TestSetCli::exportSheet()
 {
-    const QString set = writeFullSet();
+    const QString set = writeSet();
     const QString sheet = m_home->path() + QStringLiteral("/sheet.png");
     const CliRun run = runCli({"export", "--set", set, "-o", sheet});
     QCOMPARE(run.err, QString());
@@ -583,7 +637,7 @@ void TestSetCli::exportSheet()
 
 void TestSetCli::checkAndSlotsOfASet()
 {
-    const QString set = writeFullSet();
+    const QString set = writeSet();
     // Two texts on one spot: page 4 overlaps.
     Page overlapping;
     QString error;

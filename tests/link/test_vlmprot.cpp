@@ -35,11 +35,11 @@ QString pilotWithLetterChecksum()
     return {};
 }
 
-bool openOn(SerialLink& link, const Simulator& simulator)
+bool openOn(SerialLink& link, const Simulator& simulator, qint32 baud = SerialLink::InstrumentBaud)
 {
     if (!simulator.isRunning() || !link.Connect(simulator.devicePath()))
         return false;
-    link.Config();
+    link.Config(baud);
     link.Purge();
     link.SetSynaError(0);
     return true;
@@ -69,6 +69,8 @@ private slots:
     void writeRefusesTextThatIsNotHex();
     void writeStopsAtTheFirstFailure_data();
     void writeStopsAtTheFirstFailure();
+    void noAnswerSoonerThanItsSentence_data();
+    void noAnswerSoonerThanItsSentence();
     void purgeKeepsWhatWasSent();
     void abortBeforeTheFirstChunk();
     void abortDuringAChunkStopsBeforeTheNext();
@@ -247,6 +249,64 @@ void TestVlmProt::writeStopsAtTheFirstFailure()
     QCOMPARE(link.LastError(), 0);
     QCOMPARE(simulator.reports(), sentences);
     QCOMPARE(simulator.block(1, 7).toHex().toUpper(), hex.left(2 * keptBytes));
+}
+
+void TestVlmProt::noAnswerSoonerThanItsSentence_data()
+{
+    QTest::addColumn<int>("portBaud");
+    QTest::addColumn<int>("instrumentBaud");       // vyxsim's pace
+    QTest::addColumn<QStringList>("misbehaviour"); // vyxsim's other options
+    QTest::addColumn<int>("result");
+    QTest::addColumn<int>("trusted"); // bytes acknowledged when the write ended
+
+    // 400 bytes: three sentences of 110 bytes and a shorter last one of 70. The
+    // instrument answers sentence k a second time once a few characters of
+    // sentence k + 1 have reached it, long before all of them can, and loses
+    // sentence k + 1: that second answer must not pass for its acknowledgement.
+    for (const int baud : {19200, 115200}) {
+        const auto row = [baud](const char* name) -> QTestData& {
+            return QTest::newRow(qPrintable(QStringLiteral("%1 baud: %2").arg(baud).arg(name)))
+                   << baud << baud;
+        };
+        row("sentence 1 lost, the answer to sentence 0 again as sentence 1 begins")
+            << QStringList{"--double-ack", "0", "--second-ack-after", "1", "--drop-write", "1"}
+            << PROT_SURPLUS_ANSWER << 110;
+        row("sentence 2 lost, the answer to sentence 1 again 60 characters into it")
+            << QStringList{"--double-ack", "1", "--second-ack-after", "60", "--drop-write", "2"}
+            << PROT_SURPLUS_ANSWER << 220;
+        row("the shorter last sentence lost, the answer to the one before it again")
+            << QStringList{"--double-ack", "2", "--second-ack-after", "1", "--drop-write", "3"}
+            << PROT_SURPLUS_ANSWER << 330;
+        // Its own answer would come too, later: the early one is still one too many.
+        row("sentence 1 kept, the answer to sentence 0 again as sentence 1 begins")
+            << QStringList{"--double-ack", "0", "--second-ack-after", "1"} << PROT_SURPLUS_ANSWER
+            << 110;
+        // Every answer comes as soon as the wire allows, and none is doubted.
+        row("an instrument that answers as soon as it can") << QStringList() << 0 << 400;
+    }
+    QTest::newRow("a slower instrument, at 19200 baud behind a 115200-baud port")
+        << 115200 << 19200 << QStringList() << 0 << 400;
+    QTest::newRow("an instrument that thinks 30 ms before each answer")
+        << 115200 << 115200 << QStringList{"--delay", "30"} << 0 << 400;
+}
+
+void TestVlmProt::noAnswerSoonerThanItsSentence()
+{
+    QFETCH(int, portBaud);
+    QFETCH(int, instrumentBaud);
+    QFETCH(QStringList, misbehaviour);
+    QFETCH(int, result);
+    QFETCH(int, trusted);
+    Simulator simulator(QStringList{"--baud", QString::number(instrumentBaud)} + misbehaviour);
+    SerialLink link;
+    QVERIFY(openOn(link, simulator, portBaud));
+
+    int acknowledged = 0;
+    QCOMPARE(WriteMem(link, 1, 7, 0, hexOf(400).toLatin1(),
+                      [&acknowledged](int bytes) { acknowledged = bytes; }),
+             result);
+    QCOMPARE(acknowledged, trusted);
+    QCOMPARE(link.LastError(), 0);
 }
 
 void TestVlmProt::purgeKeepsWhatWasSent()

@@ -117,8 +117,14 @@ Instrument::Outcome Instrument::memoryWrite(const QByteArray& line)
     ++m_writes;
 
     Outcome outcome = answer("PVLMWMM", report, faulty);
-    if (m_behaviour.repeatAcks || received == m_behaviour.doubleAckWrite)
+    if (m_behaviour.repeatAcks) {
         outcome.answer += outcome.answer;
+    } else if (received == m_behaviour.doubleAckWrite && m_behaviour.secondAckAfter > 0) {
+        outcome.later = outcome.answer;
+        outcome.laterAfter = m_behaviour.secondAckAfter;
+    } else if (received == m_behaviour.doubleAckWrite) {
+        outcome.answer += outcome.answer;
+    }
     outcome.bank = int(bank);
     outcome.block = int(block);
     return outcome;

@@ -27,6 +27,9 @@ struct Behaviour
     bool repeatAcks = false;       // acknowledge every memory write twice
     int doubleAckWrite = -1;       // acknowledge this memory write (from 0) twice
     int dropWrite = -1;            // neither keep nor acknowledge this memory write (from 0)
+    // Characters of the next sentence that come in before the second
+    // acknowledgement of doubleAckWrite goes out; 0: right behind the first.
+    int secondAckAfter = 0;
     // Faults of the answers themselves; they hit every answer, or with
     // faultsFromWrite >= 0 only the acknowledgements from that memory write on.
     int trickleMs = 0;    // send an answer one byte at a time, this far apart
@@ -53,6 +56,10 @@ public:
         int trickleMs = 0;   // pause after each byte of the answer
         int bank = -1;       // the block a memory write changed, -1 for none
         int block = -1;
+        // An answer held back until `laterAfter` characters of the next
+        // sentence have arrived; empty for none.
+        QByteArray later;
+        int laterAfter = 0;
     };
     Outcome receive(const QByteArray& line);
 

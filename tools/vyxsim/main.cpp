@@ -4,6 +4,8 @@
 #include "instrument.h"
 
 #include "link/linereader.h"
+#include "link/seriallink.h"
+#include "link/vlmprot.h"
 #include "model/savetarget.h"
 #include "shell/appinfo.h"
 
@@ -89,6 +91,12 @@ bool parseOptions(const QStringList& arguments, Options& options)
     const QCommandLineOption doubleAck(
         QStringLiteral("double-ack"),
         QStringLiteral("Acknowledge memory write N (counting from 0) twice."), QStringLiteral("N"));
+    const QCommandLineOption secondAckAfter(
+        QStringLiteral("second-ack-after"),
+        QStringLiteral("Hold the second acknowledgement of --double-ack back until N characters of "
+                       "the next sentence have come in, then send it at once, long before that "
+                       "sentence could have arrived (0: right behind the first)."),
+        QStringLiteral("N"));
     const QCommandLineOption dropWrite(
         QStringLiteral("drop-write"),
         QStringLiteral("Neither keep nor acknowledge memory write N (counting from 0)."),
@@ -113,19 +121,20 @@ bool parseOptions(const QStringList& arguments, Options& options)
     const QCommandLineOption delay(QStringLiteral("delay"),
                                    QStringLiteral("Wait MS milliseconds before every answer."),
                                    QStringLiteral("MS"));
-    const QCommandLineOption baud(QStringLiteral("baud"),
-                                  QStringLiteral("Read and answer no faster than this line speed "
-                                                 "(10 bits per character)."),
-                                  QStringLiteral("RATE"));
+    const QCommandLineOption baud(
+        QStringLiteral("baud"),
+        QStringLiteral("Read and answer no faster than this line speed (10 bits per character): "
+                       "no answer comes before its sentence could have arrived. Default 115200, "
+                       "the instrument's; 0 answers at once, sooner than any instrument could."),
+        QStringLiteral("RATE"));
     const QCommandLineOption saveDir(QStringLiteral("save-dir"),
                                      QStringLiteral("After every memory write, save the changed "
                                                     "block as DIR/bank<B>-block<N>.bin."),
                                      QStringLiteral("DIR"));
-    parser.addOptions({model,     firmware,    serial,           pilot,      silent,
-                       wrong,     lower,       lfOnly,           bang,       noise,
-                       stopAfter, vanishAfter, vanishOnIdentity, repeatAcks, doubleAck,
-                       dropWrite, trickle,     garbage,          flood,      faultsFrom,
-                       delay,     baud,        saveDir});
+    parser.addOptions({model, firmware, serial, pilot, silent, wrong, lower, lfOnly, bang, noise,
+                       stopAfter, vanishAfter, vanishOnIdentity, repeatAcks, doubleAck});
+    parser.addOptions(
+        {secondAckAfter, dropWrite, trickle, garbage, flood, faultsFrom, delay, baud, saveDir});
     parser.process(arguments);
 
     const auto number = [&parser](const QCommandLineOption& option, int fallback, int& value) {
@@ -157,26 +166,32 @@ bool parseOptions(const QStringList& arguments, Options& options)
     options.saveDir = parser.value(saveDir);
     return number(noise, 0, b.noiseBytes) && number(stopAfter, -1, b.stopAfterWrites) &&
            number(vanishAfter, -1, b.vanishAfterWrites) &&
-           number(doubleAck, -1, b.doubleAckWrite) && number(dropWrite, -1, b.dropWrite) &&
-           number(trickle, 0, b.trickleMs) && number(garbage, 0, b.garbageBytes) &&
-           number(flood, 0, b.floodBytes) && number(faultsFrom, -1, b.faultsFromWrite) &&
-           number(delay, 0, options.delayMs) && number(baud, 0, options.baud);
+           number(doubleAck, -1, b.doubleAckWrite) && number(secondAckAfter, 0, b.secondAckAfter) &&
+           number(dropWrite, -1, b.dropWrite) && number(trickle, 0, b.trickleMs) &&
+           number(garbage, 0, b.garbageBytes) && number(flood, 0, b.floodBytes) &&
+           number(faultsFrom, -1, b.faultsFromWrite) && number(delay, 0, options.delayMs) &&
+           number(baud, vyx::SerialLink::InstrumentBaud, options.baud);
 }
 
 // Holds bytes back so they pass no faster than the line speed would carry them.
+// Every time is rounded up: an answer must never come sooner than it could.
 class Pacer
 {
 public:
     explicit Pacer(int baud) : m_baud(baud) { m_clock.start(); }
+    // The characters take the wire after what it carries already.
     void carry(qsizetype characters)
     {
-        if (m_baud <= 0)
-            return;
-        m_wireFreeNs =
-            qMax(m_wireFreeNs, m_clock.nsecsElapsed()) + characters * 10 * 1'000'000'000LL / m_baud;
+        if (m_baud > 0)
+            m_wireFreeNs = qMax(m_wireFreeNs, m_clock.nsecsElapsed()) +
+                           vyx::WireTime(characters, m_baud).count();
+    }
+    // Waits until everything carried has passed.
+    void waitForWire()
+    {
         const qint64 wait = m_wireFreeNs - m_clock.nsecsElapsed();
         if (wait > 0)
-            QThread::usleep(quint64(wait / 1000));
+            QThread::usleep(quint64((wait + 999) / 1000));
     }
 
 private:
@@ -241,6 +256,9 @@ int serve(int master, Instrument& instrument, const Options& options)
 {
     LineReader reader;
     Pacer pacer(options.baud);
+    // An answer held back until enough of the next sentence has come in.
+    QByteArray later;
+    qsizetype laterAfter = 0;
     char buffer[4096];
     for (;;) {
         pollfd pfd{master, POLLIN, 0};
@@ -256,7 +274,20 @@ int serve(int master, Instrument& instrument, const Options& options)
             std::perror("vyxsim: read");
             return 1;
         }
+        // What was read takes its time on the wire. A sentence is taken in and
+        // kept meanwhile; its answer waits for the wire.
         pacer.carry(n);
+        // The held answer goes out at once, while the sentence that brought
+        // it out is still on its way.
+        laterAfter -= qMin<qsizetype>(n, laterAfter);
+        if (!later.isEmpty() && laterAfter == 0) {
+            pacer.carry(later.size());
+            if (!writeAll(master, later)) {
+                std::perror("vyxsim: write");
+                return 1;
+            }
+            later.clear();
+        }
         reader.append(QByteArrayView(buffer, n));
         QByteArray line;
         for (auto state = reader.take(line); state != LineReader::State::Incomplete;
@@ -272,11 +303,16 @@ int serve(int master, Instrument& instrument, const Options& options)
             if (outcome.block >= 0 && !options.saveDir.isEmpty())
                 saveBlock(options.saveDir, outcome.bank, outcome.block,
                           instrument.block(outcome.bank, outcome.block));
+            if (!outcome.later.isEmpty()) {
+                later = outcome.later;
+                laterAfter = outcome.laterAfter;
+            }
             if (outcome.answer.isEmpty())
                 continue;
             if (options.delayMs > 0)
                 QThread::msleep(ulong(options.delayMs));
             pacer.carry(outcome.answer.size());
+            pacer.waitForWire();
             if (!send(master, outcome.answer, outcome.trickleMs)) {
                 std::perror("vyxsim: write");
                 return 1;
