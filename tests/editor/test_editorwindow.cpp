@@ -400,6 +400,12 @@ void TestEditorWindow::panelWithSeveralItems()
                                                              QSize(84, 84), QPoint(0, 200)))},
                       map);
     QCOMPARE(f.spin("SEwdt")->text().trimmed(), QString());
+    // Fields take no size: no number shown, where a 0 would read as theirs.
+    f.editor().select({plain, reversed}, plain);
+    for (const char* name : {"SEwdt", "SEhgt"}) {
+        QVERIFY(!f.spin(name)->isEnabled());
+        QCOMPARE(f.spin(name)->text().trimmed(), QString());
+    }
 }
 
 void TestEditorWindow::openAndClearStartAFreshHistory_data()
