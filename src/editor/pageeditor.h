@@ -221,6 +221,8 @@ private:
                                    const QString& current);
     // The one-per-instrument refusal, showing which item has the instrument.
     void refuseSecond(int instrumentId);
+    // The field of that instrument on the page; nullptr when there is none.
+    PageItem* fieldOf(int instrumentId) const;
     std::optional<TControlDragObject> sourceOf(const QMimeData* data) const;
     bool takesDrop(const TControlDragObject& source, QPoint at);
 
