@@ -119,6 +119,12 @@ QString Document::dialogFolder() const
     return !last.isEmpty() && QFileInfo(last).isDir() ? last : m_pageFolder;
 }
 
+QString Document::saveDialogFolder() const
+{
+    const QString folder = dialogFolder();
+    return QFileInfo(folder).isWritable() ? folder : m_pageFolder;
+}
+
 QStringList Document::recentFiles() const
 {
     return m_settings.recentFiles();

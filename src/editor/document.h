@@ -72,6 +72,9 @@ public:
 
     // The folder the open and save dialogs start in.
     QString dialogFolder() const;
+    // The folder the save dialogs start in: the same, unless the user may not
+    // write there (the installed examples): then the page folder.
+    QString saveDialogFolder() const;
     // Most recent first; entries whose file is gone stay until they are chosen.
     QStringList recentFiles() const;
 
