@@ -533,7 +533,9 @@ void TSMain::pnupdateClick()
                                         PAGES[std::size_t(m_job->link().pageChecked())].ID))) ||
          !mayWriteOverTheSet()))
         return;
-    m_job->startPage(stream);
+    // The instrument's record names the page's file only when the file holds
+    // what goes out.
+    m_job->startPage(stream, m_document->fileName(), !m_document->fileHolds(stream));
 }
 
 bool TSMain::mayWriteOverTheSet()

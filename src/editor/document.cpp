@@ -105,6 +105,15 @@ QByteArray Document::streamAsShown(QString* fault) const
     return fault->isEmpty() ? EncodePageFile(m_page) : QByteArray();
 }
 
+bool Document::fileHolds(const QByteArray& stream) const
+{
+    QByteArray held;
+    return !m_fileName.isEmpty() &&
+           readPageFile(m_fileName, held, PageSource::RegularFileOnly).status ==
+               LoadStatus::Loaded &&
+           held == stream;
+}
+
 QByteArray Document::streamToSend(QString* fault)
 {
     QByteArray stream = streamAsShown(fault);
