@@ -1049,6 +1049,10 @@
             <numerusform>%n Elemente ganz nach hinten</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Not pasted, already on the page: %1.</source>
+        <translation>Nicht eingefügt, da schon auf der Seite: %1.</translation>
+    </message>
 </context>
 <context>
     <name>vyx::PagesWindow</name>

@@ -1049,6 +1049,10 @@
             <numerusform>Mettre %n éléments en arrière-plan</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Not pasted, already on the page: %1.</source>
+        <translation>Non collé, déjà sur la page&#xa0;: %1.</translation>
+    </message>
 </context>
 <context>
     <name>vyx::PagesWindow</name>

@@ -365,31 +365,36 @@ void TSMain::loadPageFile(const QString& path)
 
 bool TSMain::pnsaveClick()
 {
-    QString folder = m_document->dialogFolder();
+    QString folder = m_document->saveDialogFolder();
     QString proposal = QStringLiteral("PG-") +
                        QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmm"));
     for (;;) {
         const std::optional<SaveChoice> choice = m_dialogs.savePage(folder, proposal);
         if (!choice)
             return false;
+        // A name refused or a write that failed, said in its message: the
+        // dialog comes back with the choice, to change it.
+        folder = QFileInfo(choice->path).absolutePath();
+        proposal = QFileInfo(choice->path).fileName();
         // A page is never written under a picture's name, nor a picture under a page's.
         if (const QString problem = saveNameProblem(*choice); !problem.isEmpty()) {
             m_messages.error(problem);
-            folder = QFileInfo(choice->path).absolutePath();
-            proposal = QFileInfo(choice->path).fileName();
             continue;
         }
         switch (choice->type) {
         case SaveType::PageBitmap:
-            m_document->savePicture(choice->path, "BMP");
-            return false;
+            if (m_document->savePicture(choice->path, "BMP"))
+                return false;
+            continue;
         case SaveType::PagePng:
-            m_document->savePicture(choice->path, "PNG");
-            return false;
+            if (m_document->savePicture(choice->path, "PNG"))
+                return false;
+            continue;
         case SaveType::PageFile:
             break;
         }
-        return m_document->saveAs(choice->path);
+        if (m_document->saveAs(choice->path))
+            return true;
     }
 }
 
@@ -535,7 +540,9 @@ void TSMain::pnupdateClick()
                                         PAGES[std::size_t(m_job->link().pageChecked())].ID))) ||
          !mayWriteOverTheSet()))
         return;
-    m_job->startPage(stream);
+    // The instrument's record names the page's file only when the file holds
+    // what goes out.
+    m_job->startPage(stream, m_document->fileName(), !m_document->fileHolds(stream));
 }
 
 bool TSMain::mayWriteOverTheSet()

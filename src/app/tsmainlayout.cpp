@@ -521,11 +521,15 @@ void TSMain::onDesignerTab(const std::function<void()>& command)
 void TSMain::buildShortcuts()
 {
     // The help lists each key with its What's This text.
-    const auto shortcut = [this](const QKeySequence& keys, const QString& what,
-                                 std::function<void()> command) {
+    const auto anyTab = [this](const QKeySequence& keys, const QString& what,
+                               std::function<void()> command) {
         auto* key = new QShortcut(keys, this);
         key->setWhatsThis(what);
-        connect(key, &QShortcut::activated, this, [this, command] { onDesignerTab(command); });
+        connect(key, &QShortcut::activated, this, command);
+    };
+    const auto shortcut = [this, anyTab](const QKeySequence& keys, const QString& what,
+                                         std::function<void()> command) {
+        anyTab(keys, what, [this, command] { onDesignerTab(command); });
     };
     shortcut(QKeySequence::Open, tr("Open a page file"), [this] { pnopenClick(); });
     // Saving changes nothing the uploader sends: it works on either tab.
@@ -543,14 +547,15 @@ void TSMain::buildShortcuts()
              [this] { m_editor->copySelected(); });
     shortcut(QKeySequence::Paste, tr("Paste the copied item at the place it was copied from"),
              [this] { m_editor->paste(); });
-    shortcut(MAGNIFIER_KEYS, tr("Show or hide the magnifier"),
-             [this] { magnifier()->toggle(this); });
-    shortcut(PAGES_KEYS,
-             tr("Show or hide the Pages window: the page set and what the "
-                "instrument holds"),
-             [this] { pagesWindow()->toggle(this); });
-    shortcut(ITEMS_KEYS, tr("Show or hide the items window: every item, top first"),
-             [this] { itemsWindow()->toggle(this); });
+    // The tool windows are windows of their own, on either tab as from the
+    // tool strip; the two that edit the page lock while a connection runs.
+    anyTab(MAGNIFIER_KEYS, tr("Show or hide the magnifier"), [this] { magnifier()->toggle(this); });
+    anyTab(PAGES_KEYS,
+           tr("Show or hide the Pages window: the page set and what the "
+              "instrument holds"),
+           [this] { pagesWindow()->toggle(this); });
+    anyTab(ITEMS_KEYS, tr("Show or hide the items window: every item, top first"),
+           [this] { itemsWindow()->toggle(this); });
     // Help works on either tab.
     auto* help = new QShortcut(QKeySequence::HelpContents, this);
     help->setWhatsThis(tr("Open this help"));

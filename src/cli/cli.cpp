@@ -197,12 +197,19 @@ QString readStandardInput(qint64 largest, QByteArray& bytes)
     return error;
 }
 
+QString emptyInputProblem(const QString& expected)
+{
+    return QStringLiteral("it is empty; %1 was expected").arg(expected);
+}
+
 namespace {
 
 LoadResult readPageInput(const QString& path, QByteArray& data)
 {
     if (isStandardStream(path)) {
-        const QString error = readStandardInput(MAX_PAGE_FILE_BYTES, data);
+        QString error = readStandardInput(MAX_PAGE_FILE_BYTES, data);
+        if (error.isEmpty() && data.isEmpty())
+            error = emptyInputProblem(QStringLiteral("a page file"));
         if (!error.isEmpty())
             return {LoadStatus::ReadError, error};
         return {data.size() > MAX_PAGE_FILE_BYTES ? LoadStatus::Corrupted : LoadStatus::Loaded, {}};

@@ -81,6 +81,9 @@ extern std::atomic<bool> Interrupted;
 // caller can tell an input too large. Empty, or why it could not: an error of
 // the system, or Ctrl+C caught while it waited.
 QString readStandardInput(qint64 largest, QByteArray& bytes);
+// The problem of a standard input that held nothing, empty or closed when the
+// program started: "it is empty; a page file was expected".
+QString emptyInputProblem(const QString& expected);
 
 // Reads and checks a page file, a named pipe included, or standard input for
 // "-", read whole at once; prints why it cannot be used, unless Ctrl+C ended

@@ -68,6 +68,8 @@ bool readJsonPage(const QString& path, QByteArray& json)
         problem = readStandardInput(Largest, json);
         if (problem.isEmpty() && json.size() > Largest)
             problem = QStringLiteral("too large");
+        else if (problem.isEmpty() && json.isEmpty())
+            problem = emptyInputProblem(QStringLiteral("a JSON page"));
     } else {
         const ReadableName name(path);
         file.setFileName(name.path());

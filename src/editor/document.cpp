@@ -109,6 +109,15 @@ QByteArray Document::streamAsShown(QString* fault) const
     return fault->isEmpty() ? EncodePageFile(m_page) : QByteArray();
 }
 
+bool Document::fileHolds(const QByteArray& stream) const
+{
+    QByteArray held;
+    return !m_fileName.isEmpty() &&
+           readPageFile(m_fileName, held, PageSource::RegularFileOnly).status ==
+               LoadStatus::Loaded &&
+           held == stream;
+}
+
 QByteArray Document::streamToSend(QString* fault)
 {
     QByteArray stream = streamAsShown(fault);
@@ -121,6 +130,12 @@ QString Document::dialogFolder() const
 {
     const QString last = m_settings.lastFolder();
     return !last.isEmpty() && QFileInfo(last).isDir() ? last : m_pageFolder;
+}
+
+QString Document::saveDialogFolder() const
+{
+    const QString folder = dialogFolder();
+    return QFileInfo(folder).isWritable() ? folder : m_pageFolder;
 }
 
 QStringList Document::recentFiles() const

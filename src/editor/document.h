@@ -68,6 +68,10 @@ public:
     // "thermal.dat[*] — Velmora VyxPages": Qt puts the modified mark at "[*]".
     QString windowTitle() const;
     bool isModified() const;
+    // Whether the page's file holds `stream` byte for byte now; false for a
+    // page with no file. A cleared page or an edit keeps its file name but not
+    // its content, and another program may have written the file since.
+    bool fileHolds(const QByteArray& stream) const;
     // The page stream of the page as the designer shows it, unsaved edits
     // included; empty with the reason in `fault` when an item cannot be encoded.
     QByteArray streamAsShown(QString* fault) const;
@@ -76,6 +80,9 @@ public:
 
     // The folder the open and save dialogs start in.
     QString dialogFolder() const;
+    // The folder the save dialogs start in: the same, unless the user may not
+    // write there (the installed examples): then the page folder.
+    QString saveDialogFolder() const;
     // Most recent first; entries whose file is gone stay until they are chosen.
     QStringList recentFiles() const;
 

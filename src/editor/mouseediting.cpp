@@ -140,23 +140,30 @@ void PageEditor::startPress(PageItem& item, QPoint at)
         m_snapIndex.emplace(m_page, m_selection.items());
 }
 
-void PageEditor::VyxPageMouseMove(QPoint at, Qt::KeyboardModifiers modifiers)
+bool PageEditor::showPointer(QPoint at)
 {
     PageItem* receiver = m_pressed ? m_captured : itemAt(at);
     if (!receiver && !m_pressed && !QRect(0, 0, MAXX, MAXY).contains(at)) {
         VyxPageMouseLeave();
-        return;
+        return false;
     }
     if (!receivesMoves(receiver)) {
         // The pointer left the page for an item that takes no moves.
         VyxPageMouseLeave();
-        return;
+        return false;
     }
     // Over an item the labels tell the pointer's place inside it.
     const QPoint local = receiver ? at - receiver->pos() : at;
     m_panel.showCursorPosition(local.x() <= MAXX ? QString::number(local.x()) : QStringLiteral("0"),
                                local.y() <= MAXY ? QString::number(local.y())
                                                  : QStringLiteral("0"));
+    return true;
+}
+
+void PageEditor::VyxPageMouseMove(QPoint at, Qt::KeyboardModifiers modifiers)
+{
+    if (!showPointer(at))
+        return;
 
     if (m_banding) {
         if (!m_dragging && (at - m_pressAt).manhattanLength() < DRAG_THRESHOLD)

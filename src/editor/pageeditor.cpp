@@ -423,8 +423,10 @@ PanelContent PageEditor::groupContent() const
     const FreeAxes axes = freeAxes(items);
     c.x = {box.left(), 0, MAXX, axes.x};
     c.y = {box.top(), 0, MAXY, axes.y};
-    c.width = {0, 0, MAXX, false};
-    c.height = {0, 0, MAXY, false};
+    // A size is typed for the maps and thermal assists among them, never for
+    // the group's box: where none takes one, no number is shown.
+    c.width = {0, 0, MAXX, false, true};
+    c.height = {0, 0, MAXY, false, true};
     for (const PageItem* item : items) {
         const PanelContent one = panelContent(*item);
         mergeSpin(c.width, one.width);

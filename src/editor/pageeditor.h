@@ -105,6 +105,10 @@ public:
     void VyxPageMouseMove(QPoint at, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void VyxPageMouseUp(QPoint at, Qt::MouseButton button);
     void VyxPageMouseLeave();
+    // The cursor labels for the pointer at `at`, as a move there shows them,
+    // without the move: for a view whose page changed under a pointer that
+    // stayed. False when they say 0 and 0, as on leaving the page.
+    bool showPointer(QPoint at);
     // Ends a move or resize in progress as the left button's release does (the
     // clamps, one undo step): for a view that loses the pointer mid-drag (focus
     // gone, window hidden, a modal box or a menu opened).
@@ -221,6 +225,8 @@ private:
                                    const QString& current);
     // The one-per-instrument refusal, showing which item has the instrument.
     void refuseSecond(int instrumentId);
+    // The field of that instrument on the page; nullptr when there is none.
+    PageItem* fieldOf(int instrumentId) const;
     std::optional<TControlDragObject> sourceOf(const QMimeData* data) const;
     bool takesDrop(const TControlDragObject& source, QPoint at);
 

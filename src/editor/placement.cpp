@@ -15,6 +15,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QMimeData>
 
 namespace vyx {
@@ -240,17 +241,19 @@ void PageEditor::paste()
 
 void PageEditor::pasteItems(std::vector<NewItem> items)
 {
-    // What fits is pasted; an instrument the page has already stays out, and
-    // the refusal is said once.
+    // What fits is pasted. An instrument the page has already stays out: the
+    // message names the item that has it, which joins the pasted ones in the
+    // selection as the one marked, as a single paste's refusal marks it.
     std::vector<PageItem*> pasted;
-    bool refused = false;
+    std::vector<PageItem*> holders;
     for (NewItem& item : items) {
         int n = 0;
         int nn = 0;
         if (!freeNumbers(n, nn))
             break;
         if (item.kind == ItemKind::Field && !m_page.IsFirst(int(item.tag))) {
-            refused = true;
+            if (PageItem* holder = fieldOf(int(item.tag)))
+                holders.push_back(holder);
             continue;
         }
         const int number = item.kind == ItemKind::Text ? nn : n;
@@ -261,8 +264,17 @@ void PageEditor::pasteItems(std::vector<NewItem> items)
     for (PageItem* item : pasted)
         edits.push_back(std::make_unique<PlaceItem>(m_page, *item, tr("Paste")));
     pushEdits(std::move(edits), tr("Paste %n items", nullptr, int(pasted.size())));
-    if (refused)
-        m_messages.error(oneItemPerType());
+    if (holders.empty())
+        return;
+    QStringList names;
+    for (const PageItem* holder : holders)
+        names << itemTitle(*holder);
+    std::vector<PageItem*> selected = pasted;
+    selected.insert(selected.end(), holders.begin(), holders.end());
+    m_selection.set(std::move(selected), holders.front());
+    m_messages.error(
+        oneItemPerType() + QLatin1Char('\n') +
+        tr("Not pasted, already on the page: %1.").arg(QLocale().createSeparatedList(names)));
 }
 
 void PageEditor::placeGraphic(const Sample& sample, std::optional<QPoint> dropCorner, int number)
@@ -365,12 +377,17 @@ bool PageEditor::editText(PageItem& item)
 void PageEditor::refuseSecond(int instrumentId)
 {
     m_messages.error(oneItemPerType());
+    if (PageItem* holder = fieldOf(instrumentId))
+        Highlight(holder);
+}
+
+PageItem* PageEditor::fieldOf(int instrumentId) const
+{
     for (const auto& item : m_page.items()) {
-        if (!item->isText() && item->tag == instrumentId) {
-            Highlight(item.get());
-            return;
-        }
+        if (!item->isText() && item->tag == instrumentId)
+            return item.get();
     }
+    return nullptr;
 }
 
 void PageEditor::place(NewItem item, int number, const QString& verb)

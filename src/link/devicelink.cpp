@@ -59,6 +59,14 @@ QString partlyWrittenLine(int slotNumber, int bytes, int total)
 
 namespace {
 
+// What the instrument's record names as where a page came from.
+QString recordedSource(const PageUpload& page)
+{
+    if (page.unsaved)
+        return unsavedPageSource(page.path);
+    return page.path.isEmpty() ? page.source : page.path;
+}
+
 const QByteArray AcceptedModels[] = {"VYX BT       ", "VYX SE       "};
 const QString NEW_FIRMWARE =
     QStringLiteral("NEW VELMORA VYX FIRMWARE AVAILABLE. Please visit Velmora web site.");
@@ -365,7 +373,8 @@ void DeviceLink::StopConnection()
     m_observer.progressVisibleChanged(false);
 }
 
-DeviceLink::UploadResult DeviceLink::pnupdateClick(const QByteArray& pageStream)
+DeviceLink::UploadResult DeviceLink::pnupdateClick(const QByteArray& pageStream,
+                                                   const QString& path, bool unsaved)
 {
     log(QStringLiteral("Selected com port: ") + ComPort);
     if (PageSelected.isEmpty()) {
@@ -373,7 +382,7 @@ DeviceLink::UploadResult DeviceLink::pnupdateClick(const QByteArray& pageStream)
         return UploadResult::NoPageSelected;
     }
     log(QStringLiteral("Selected page: ") + PageSelected);
-    return writePages({PageUpload{m_pageChecked, pageStream, QString(), QString(), {}}},
+    return writePages({PageUpload{m_pageChecked, pageStream, QString(), path, {}, unsaved}},
                       UploadChoice::All, {})
         .result;
 }
@@ -519,9 +528,8 @@ void DeviceLink::uploadSlot(const PageUpload& page, bool announce, UploadReport&
     const int total = int(page.stream.size());
     const std::optional<SlotRecord> before = m_record.held[slot];
     const auto recordHeld = [&](int bytes) {
-        m_record.held[slot] =
-            SlotRecord{streamDigest(page.stream), QDateTime::currentDateTimeUtc(),
-                       page.path.isEmpty() ? page.source : page.path, bytes, total};
+        m_record.held[slot] = SlotRecord{streamDigest(page.stream), QDateTime::currentDateTimeUtc(),
+                                         recordedSource(page), bytes, total};
     };
     if (m_records) {
         // Written ahead, together with the slot before if it ended whole:

@@ -138,7 +138,10 @@ public:
     void setFirmware(const QString& firmware);
 
     // Start: connects, identifies and writes `pageStream` into the checked slot.
-    UploadResult pnupdateClick(const QByteArray& pageStream);
+    // `path` and `unsaved` tell the instrument's record where the page came
+    // from, as PageUpload's do.
+    UploadResult pnupdateClick(const QByteArray& pageStream, const QString& path = {},
+                               bool unsaved = false);
     // Writes several pages in one connection: searches and identifies the
     // instrument once, then writes the pages in order, each with its log lines,
     // and stops at the first failure. The slot menu's check mark is left alone.

@@ -30,6 +30,7 @@ SetUpload planSetUpload(const PageSet& set, const PageStandIn& standIn)
         PageUpload page{slot, QByteArray(), QFileInfo(path).fileName(), path, {}};
         if (const std::optional<QByteArray> shown = standIn ? standIn(slot, path) : std::nullopt) {
             page.stream = *shown;
+            page.unsaved = true;
         } else {
             const SlotFile file = readSlotFile(path);
             if (file.kind != SlotFile::Kind::Page) {

@@ -22,6 +22,9 @@ struct PageUpload
     // What the instrument will show otherwise than the preview; logged before
     // the writing, never a reason to stop.
     QStringList warnings;
+    // The page as the designer shows it, with changes `path` does not hold (or
+    // no file at all): the record says so instead of naming the file.
+    bool unsaved = false;
 };
 
 // Which pages of an upload are written.

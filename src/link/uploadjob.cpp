@@ -65,7 +65,7 @@ UploadJob::~UploadJob()
     delete m_thread;
 }
 
-bool UploadJob::startPage(const QByteArray& stream)
+bool UploadJob::startPage(const QByteArray& stream, const QString& path, bool unsaved)
 {
     if (isRunning())
         return false;
@@ -74,11 +74,11 @@ bool UploadJob::startPage(const QByteArray& stream)
         m_link->pnupdateClick(stream);
         return true;
     }
-    const PageUpload page{m_link->pageChecked(), stream, QString(), QString(), {}};
+    const PageUpload page{m_link->pageChecked(), stream, QString(), path, {}, unsaved};
     return run(
-        [this, stream] {
+        [this, stream, path, unsaved] {
             DeviceLink::UploadReport report;
-            report.result = m_link->pnupdateClick(stream);
+            report.result = m_link->pnupdateClick(stream, path, unsaved);
             return report;
         },
         {page});

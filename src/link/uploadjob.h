@@ -36,8 +36,9 @@ public:
 
     // Start: `stream` into the slot checked in the slot menu. Without a checked
     // slot only the warning comes, at once, and nothing runs. False when an
-    // upload runs already.
-    bool startPage(const QByteArray& stream);
+    // upload runs already. `path` and `unsaved` tell the instrument's record
+    // where the page came from, as PageUpload's do.
+    bool startPage(const QByteArray& stream, const QString& path, bool unsaved);
     // Several pages in one connection; see DeviceLink::uploadPages.
     bool startPages(const QList<PageUpload>& pages, UploadChoice choice,
                     const QList<int>& leftAsTheyAre = {});

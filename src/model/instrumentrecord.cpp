@@ -69,6 +69,12 @@ QString slotStateText(SlotState state)
     return QStringLiteral(QT_TRANSLATE_NOOP("SlotState", "unknown"));
 }
 
+QString unsavedPageSource(const QString& file)
+{
+    return file.isEmpty() ? QStringLiteral("unsaved page")
+                          : QStringLiteral("unsaved changes to %1").arg(file);
+}
+
 QString streamDigest(QByteArrayView stream)
 {
     return QString::fromLatin1(QCryptographicHash::hash(stream, QCryptographicHash::Md5).toHex());

@@ -18,9 +18,11 @@ struct SlotRecord
 {
     QString digest;    // of the page stream written, see streamDigest()
     QDateTime written; // UTC
-    QString source;    // the page file it came from, absolute
-    int bytes = 0;     // acknowledged
-    int total = 0;     // the stream's size
+    // The page file it came from, absolute; otherwise what it came from, never
+    // an absolute path: "standard input", or unsavedPageSource().
+    QString source;
+    int bytes = 0; // acknowledged
+    int total = 0; // the stream's size
     bool complete() const { return total > 0 && bytes == total; }
 
     bool operator==(const SlotRecord&) const = default;
@@ -53,6 +55,10 @@ enum class SlotState
 // The name the tiles and the command line show: "on the instrument", "differs",
 // "written in part", "unknown".
 QString slotStateText(SlotState state);
+// What a slot's record names as the source of a page that no file holds as
+// written: "unsaved page" for a page never saved, "unsaved changes to
+// /home/p/thermal.dat" for one changed since it was opened or saved.
+QString unsavedPageSource(const QString& file);
 // Hex MD5 of the whole page stream as it goes out.
 QString streamDigest(QByteArrayView stream);
 // `slot` counts from 0; `stream` is the page stream the set would write there.

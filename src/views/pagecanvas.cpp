@@ -9,7 +9,9 @@
 #include "render/pagepreview.h"
 #include "views/pageaccessible.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -18,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace vyx {
 
@@ -126,6 +129,11 @@ PageCanvas::PageCanvas(Page& page, QWidget* parent, int frame)
     connect(&page, &Page::itemAboutToBeRemoved, this, [this](PageItem* item) {
         m_outlined.remove(item);
         recompose(m_announced.take(item));
+        // The labels may tell the pointer's place inside the item leaving, and
+        // after a menu or a box the pointer may have gone with no leave event:
+        // once the item is gone they are shown for where the pointer is now.
+        if (!std::exchange(m_pointerQueued, true))
+            QMetaObject::invokeMethod(this, &PageCanvas::showPointerNow, Qt::QueuedConnection);
     });
     connect(&page, &Page::itemChanged, this, [this](PageItem* item) {
         const QRect left = m_announced.value(item);
@@ -459,6 +467,20 @@ void PageCanvas::leaveEvent(QEvent* event)
     if (m_editor)
         m_editor->VyxPageMouseLeave();
     QWidget::leaveEvent(event);
+}
+
+void PageCanvas::showPointerNow()
+{
+    m_pointerQueued = false;
+    if (!m_editor)
+        return;
+    // Whichever view of this editor has the pointer, this one or another.
+    const QPoint global = QCursor::pos();
+    const auto* under = qobject_cast<const PageCanvas*>(QApplication::widgetAt(global));
+    if (under && under->editor() == m_editor)
+        m_editor->showPointer(under->toPage(under->mapFromGlobal(QPointF(global))));
+    else
+        m_editor->VyxPageMouseLeave();
 }
 
 void PageCanvas::contextMenuEvent(QContextMenuEvent* event)

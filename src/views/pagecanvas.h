@@ -92,6 +92,8 @@ private:
     void showOverlaps();
     QRect outlineOf(const PageItem& item) const;
     void showCursorAt(QPointF widgetPoint);
+    // The cursor labels for the pointer where it is now, over a view or not.
+    void showPointerNow();
     // The Menu key and Shift+F10: the selection's menu, at the primary item.
     void showSelectionMenu();
     // The left button went down here and has not come up: a move or resize
@@ -117,6 +119,7 @@ private:
     QImage m_blocks;
     QRect m_blocksDirty;
     bool m_holding = false;
+    bool m_pointerQueued = false;
 };
 
 } // namespace vyx

@@ -8,6 +8,7 @@
 #include "model/pagefile.h"
 #include "model/savetarget.h"
 #include "render/itemfactory.h"
+#include "support/smalldisk.h"
 #include "views/palette.h"
 #include "windowfixture.h"
 
@@ -115,6 +116,7 @@ private slots:
     void refusedCtrlSTargetStaysModified();
     void lastFolderAndRecentFilesAcrossWindows();
     void goneLastFolderFallsBackToThePageFolder();
+    void saveProposesThePageFolderOverOneItCannotWrite();
     void saveAndOpenWriteTheSettingsOnceAtMost();
     void unwritableSettingsAreShown();
     void droppedFileOpensLikeOpen_data();
@@ -280,6 +282,32 @@ void TestDocument::goneLastFolderFallsBackToThePageFolder()
     f.click(QStringLiteral("pnopen"));
     QCOMPARE(f.dialogs.calls.last().folder, f.window->pgDir());
     QVERIFY(!f.window->pgDir().isEmpty());
+}
+
+// A page opened from a folder the user may not write, as the installed examples
+// are: Open goes back there, Save proposes the page folder.
+void TestDocument::saveProposesThePageFolderOverOneItCannotWrite()
+{
+    SmallDisk disk;
+    if (!disk.problem().isEmpty())
+        QSKIP(qPrintable(disk.problem()));
+    const QString example = disk.filePath(QStringLiteral("example.dat"));
+    QVERIFY(writeFile(example, EncodePageFile(Page())));
+    QVERIFY(disk.makeReadOnly());
+    WindowFixture f;
+    QVERIFY(f.start());
+    f.dialogs.openAnswers = {example};
+    f.click(QStringLiteral("pnopen"));
+    QCOMPARE(f.window->document()->fileName(), example);
+
+    f.click(QStringLiteral("pnsave"));
+    f.click(QStringLiteral("pnopen"));
+
+    QCOMPARE(f.dialogs.calls.size(), 3);
+    QCOMPARE(f.dialogs.calls[1].dialog, QStringLiteral("save"));
+    QCOMPARE(f.dialogs.calls[1].folder, f.window->pgDir());
+    QCOMPARE(f.dialogs.calls[2].dialog, QStringLiteral("open"));
+    QCOMPARE(f.dialogs.calls[2].folder, disk.path());
 }
 
 // The last folder and the recent files go in one write, and none when they

@@ -347,9 +347,17 @@ void TestMainWindow::toolWindowMadeWhenFirstOpened_data()
     QTest::addColumn<int>("key");
     // The control that a running connection turns off.
     QTest::addColumn<QString>("locked");
-    QTest::newRow("magnifier") << "magnifier" << int(Qt::Key_M) << "magnifier";
-    QTest::newRow("pages") << "pagesWindow" << int(Qt::Key_P) << "uploadAll";
-    QTest::newRow("items") << "itemsWindow" << int(Qt::Key_I) << "itemsWindow";
+    // The tab shown when the key comes: the keys work on both, as the tool
+    // strip's buttons do, and leave the tab as it is.
+    QTest::addColumn<int>("tab");
+    for (const int tab : {0, 1}) {
+        const char* const shown = tab == 0 ? "designer tab" : "uploader tab";
+        QTest::addRow("magnifier, %s", shown)
+            << "magnifier" << int(Qt::Key_M) << "magnifier" << tab;
+        QTest::addRow("pages, %s", shown) << "pagesWindow" << int(Qt::Key_P) << "uploadAll" << tab;
+        QTest::addRow("items, %s", shown)
+            << "itemsWindow" << int(Qt::Key_I) << "itemsWindow" << tab;
+    }
 }
 
 void TestMainWindow::toolWindowMadeWhenFirstOpened()
@@ -357,6 +365,7 @@ void TestMainWindow::toolWindowMadeWhenFirstOpened()
     QFETCH(QString, name);
     QFETCH(int, key);
     QFETCH(QString, locked);
+    QFETCH(int, tab);
     WindowFixture f;
     QVERIFY(f.start());
     QVERIFY(!f.control<QWidget>(name));
@@ -379,11 +388,14 @@ void TestMainWindow::toolWindowMadeWhenFirstOpened()
     QCOMPARE(made(), window);
 
     // Its key shows the one window there is.
+    auto* tabs = f.control<QTabWidget>(QStringLiteral("PageControl1"));
+    tabs->setCurrentIndex(tab);
     f.window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
     QTest::keyClick(f.window.get(), Qt::Key(key), Qt::ControlModifier);
     QTRY_VERIFY(window->isVisible());
     QCOMPARE(f.window->findChildren<QWidget*>(name).size(), 1);
+    QCOMPARE(tabs->currentIndex(), tab);
 }
 
 void TestMainWindow::keysStartWithThePage()

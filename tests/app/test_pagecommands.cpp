@@ -4,12 +4,15 @@
 #include "model/pagefile.h"
 #include "render/itemfactory.h"
 #include "render/pagepreview.h"
+#include "support/smalldisk.h"
 #include "windowfixture.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
+#include <optional>
 
 #include <sys/stat.h>
 
@@ -32,6 +35,8 @@ private slots:
     void saveFailureKeepsUnsavedState();
     void savesRefuseWhatIsNotAFile_data();
     void savesRefuseWhatIsNotAFile();
+    void failedSaveBringsTheDialogBack_data();
+    void failedSaveBringsTheDialogBack();
 };
 
 namespace {
@@ -350,6 +355,60 @@ void TestPageCommands::savesRefuseWhatIsNotAFile()
     QCOMPARE(::stat(QFile::encodeName(pipe).constData(), &status), 0);
     QVERIFY(S_ISFIFO(status.st_mode));
     QVERIFY(f.window->Modified());
+}
+
+void TestPageCommands::failedSaveBringsTheDialogBack_data()
+{
+    QTest::addColumn<QString>("failing"); // how the first choice fails
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("reason"); // in the message
+    QTest::newRow("page file over a folder")
+        << "folder" << int(SaveType::PageFile)
+        << "it exists and is not a regular file; it was not replaced";
+    QTest::newRow("bitmap into a missing folder")
+        << "missing" << int(SaveType::PageBitmap) << "No such file or directory";
+    QTest::newRow("page file on a read-only disk")
+        << "read-only" << int(SaveType::PageFile) << "Read-only file system";
+}
+
+void TestPageCommands::failedSaveBringsTheDialogBack()
+{
+    QFETCH(QString, failing);
+    QFETCH(int, type);
+    QFETCH(QString, reason);
+    std::optional<SmallDisk> disk;
+    WindowFixture f;
+    QVERIFY(f.start());
+    fillPage(f.window->page());
+    const QString suffix = QLatin1Char('.') + saveTypeSuffix(SaveType(type));
+    QString refused = f.window->pgDir() + QStringLiteral("/page") + suffix;
+    if (failing == QLatin1String("folder")) {
+        QVERIFY(QDir().mkdir(refused));
+    } else if (failing == QLatin1String("missing")) {
+        refused = f.window->pgDir() + QStringLiteral("/gone/page") + suffix;
+    } else {
+        disk.emplace();
+        if (!disk->problem().isEmpty())
+            QSKIP(qPrintable(disk->problem()));
+        QVERIFY(disk->makeReadOnly());
+        refused = disk->filePath(QStringLiteral("page") + suffix);
+    }
+    const QString saved = f.window->pgDir() + QStringLiteral("/saved") + suffix;
+    f.dialogs.saveAnswers = {SaveChoice{refused, SaveType(type)},
+                             SaveChoice{saved, SaveType(type)}};
+
+    f.click(QStringLiteral("pnsave"));
+
+    // Said, then asked again where the choice was, to change it.
+    const QStringList errors = f.messages.texts(RecordingMessages::Error);
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors.first().contains(refused) && errors.first().contains(reason),
+             qPrintable(errors.first()));
+    QCOMPARE(f.dialogs.calls.size(), 2);
+    QCOMPARE(f.dialogs.calls.last().folder, QFileInfo(refused).absolutePath());
+    QCOMPARE(f.dialogs.calls.last().proposedName, QFileInfo(refused).fileName());
+    QVERIFY(QFileInfo(saved).isFile());
+    QCOMPARE(f.window->Modified(), SaveType(type) != SaveType::PageFile);
 }
 
 QTEST_MAIN(TestPageCommands)

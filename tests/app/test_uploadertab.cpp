@@ -8,6 +8,7 @@
 #include "render/itemfactory.h"
 #include "render/pageloader.h"
 #include "render/pagepreview.h"
+#include "shell/instrumentrecords.h"
 #include "shell/versioncheck.h"
 #include "views/magnifier.h"
 #include "views/palette.h"
@@ -107,6 +108,8 @@ private slots:
     void partlyWrittenSlotIsNamed_data();
     void partlyWrittenSlotIsNamed();
     void startFollowsTheSet();
+    void startRecordsWhereThePageCameFrom_data();
+    void startRecordsWhereThePageCameFrom();
 };
 
 void TestUploaderTab::uploadsThePageAndUnlocks()
@@ -428,6 +431,54 @@ void TestUploaderTab::startFollowsTheSet()
              QStringList{"Write thermal.dat into slot 5? The set has compass.dat there."});
     QVERIFY(!f.window->uploadRunning());
     QCOMPARE(device.reports(), QStringList());
+}
+
+void TestUploaderTab::startRecordsWhereThePageCameFrom_data()
+{
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<QString>("afterwards"); // "", "edit" or "rewritten" by another program
+    QTest::addColumn<QString>("source");     // "%1": the page file
+    QTest::newRow("saved page") << true << ""
+                                << "%1";
+    QTest::newRow("never saved") << false << ""
+                                 << "unsaved page";
+    QTest::newRow("edited since saved") << true << "edit"
+                                        << "unsaved changes to %1";
+    QTest::newRow("file rewritten since saved") << true << "rewritten"
+                                                << "unsaved changes to %1";
+}
+
+void TestUploaderTab::startRecordsWhereThePageCameFrom()
+{
+    QFETCH(bool, saved);
+    QFETCH(QString, afterwards);
+    QFETCH(QString, source);
+    WindowFixture f;
+    Simulator device;
+    writePortMapping({{2, device.devicePath()}});
+    QVERIFY(f.start());
+    doubleClickSample(f, QStringLiteral("img23"));
+    const QString path = f.home.path() + QStringLiteral("/thermal.dat");
+    if (saved)
+        QVERIFY(f.window->document()->saveAs(path));
+    if (afterwards == QLatin1String("edit")) {
+        doubleClickSample(f, QStringLiteral("img24"));
+    } else if (afterwards == QLatin1String("rewritten")) {
+        Page other;
+        other.addItem(makeTextItem(1, 3, "OTHER", {5, 7}));
+        writeFileBytes(path, EncodePageFile(other));
+    }
+    choose(f, QStringLiteral("FComPopup"), QStringLiteral("COM2"));
+    choose(f, QStringLiteral("FPagePopup"), QStringLiteral("Page 3 Ravolux start thermal"));
+
+    QSignalSpy ended(f.window.get(), &TSMain::uploadEnded);
+    f.click(QStringLiteral("pnupdate"));
+    QVERIFY(ended.wait(30000));
+    QCOMPARE(logLines(f).last(), QStringLiteral("Page upload finished."));
+    const std::optional<InstrumentRecord> record = InstrumentRecords().lastConnected();
+    QVERIFY(record && record->held[2]);
+    QCOMPARE(record->held[2]->source, QString(source).replace(QLatin1String("%1"), path));
+    QCOMPARE(record->held[2]->digest, streamDigest(f.window->pageStream()));
 }
 
 QTEST_MAIN(TestUploaderTab)

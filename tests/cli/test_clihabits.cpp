@@ -523,6 +523,29 @@ void TestCliHabits::namesTextsAndStreams_data()
     QTest::newRow("a page file with bytes after it is not uploaded")
         << "\"$CLI\" upload long.dat --slot 1 --port /nonexistent/tty" << 1 << QByteArray() << ""
         << "vyxpages-cli upload: long.dat: " + vyx::PAGE_FILE_CORRUPTED << QByteArray();
+    // Nothing on standard input, empty or closed, is said as such, never as a
+    // damaged page.
+    const QString emptyPage = ": standard input: it is empty; a page file was expected";
+    QTest::newRow("info from an empty standard input")
+        << "\"$CLI\" info - < /dev/null" << 1 << QByteArray() << ""
+        << "vyxpages-cli info" + emptyPage << QByteArray();
+    QTest::newRow("dump from a closed standard input")
+        << "\"$CLI\" dump - <&-" << 1 << QByteArray() << ""
+        << "vyxpages-cli dump" + emptyPage << QByteArray();
+    QTest::newRow("export from an empty standard input")
+        << "\"$CLI\" export - -o x.png < /dev/null" << 1 << QByteArray() << ""
+        << "vyxpages-cli export" + emptyPage << QByteArray();
+    QTest::newRow("check from a closed standard input")
+        << "\"$CLI\" check - <&-" << 2 << QByteArray() << ""
+        << "vyxpages-cli check" + emptyPage << QByteArray();
+    QTest::newRow("an empty standard input opens no port")
+        << "\"$CLI\" upload - --slot 1 --port /nonexistent/tty < /dev/null" << 1 << QByteArray()
+        << ""
+        << "vyxpages-cli upload" + emptyPage << QByteArray();
+    QTest::newRow("build from an empty standard input")
+        << "\"$CLI\" build - -o x.dat < /dev/null" << 1 << QByteArray() << ""
+        << "vyxpages-cli build: standard input: it is empty; a JSON page was expected"
+        << QByteArray();
     QTest::newRow("standard input read twice")
         << "\"$CLI\" check - - < page.dat" << 2 << QByteArray() << ""
         << "vyxpages-cli check: - (standard input) is given more than once; it can be read once"

@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QMenu>
 #include <QRadioButton>
 
@@ -31,6 +32,8 @@ private slots:
     void panelByKind_data();
     void panelByKind();
     void rightClickActsOnWhatItHits();
+    void labelsFollowThePointerAfterTheItemMenusDelete_data();
+    void labelsFollowThePointerAfterTheItemMenusDelete();
     void keysStayWithThePage();
     void tabWalksTheItemsCtrlTabLeaves();
     void panelWithSeveralItems();
@@ -293,6 +296,47 @@ void TestEditorWindow::rightClickActsOnWhatItHits()
     QVERIFY(!f.page().selected());
 }
 
+void TestEditorWindow::labelsFollowThePointerAfterTheItemMenusDelete_data()
+{
+    // Where the pointer is once the menu and its box are gone: no leave or
+    // move event told the page.
+    QTest::addColumn<bool>("onPage");
+    QTest::addColumn<QPoint>("labels");
+    QTest::newRow("outside the window") << false << QPoint(0, 0);
+    QTest::newRow("on the empty page") << true << QPoint(200, 300);
+}
+
+void TestEditorWindow::labelsFollowThePointerAfterTheItemMenusDelete()
+{
+    QFETCH(bool, onPage);
+    QFETCH(QPoint, labels);
+    EditorFixture f;
+    QVERIFY(f.start());
+    PageItem* field = f.placeAt(QStringLiteral("img23"), QPoint(20, 20));
+    QVERIFY(field);
+    // The pointer put there, and whatever the platform made of that taken in
+    // now: from here on the page hears only of the events sent to it.
+    QCursor::setPos(onPage ? f.canvas()->mapToGlobal(f.canvas()->fromPage(QPoint(200, 300)))
+                           : f.window->frameGeometry().bottomRight() + QPoint(50, 50));
+    QCoreApplication::processEvents();
+    const QPoint onField = field->pos() + QPoint(7, 9);
+    f.moveTo(onField);
+    QCOMPARE(f.cursorLabels(), QPoint(7, 9));
+
+    f.press(onField, Qt::RightButton);
+    const QPoint at = EditorFixture::onCanvas(onField);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, f.canvas()->mapToGlobal(at));
+    QApplication::sendEvent(f.canvas(), &event);
+    QMenu* menu = f.editor().itemMenu();
+    QTRY_VERIFY(menu->isVisible());
+    f.messages.confirmAnswers = {true};
+    menu->findChild<QAction*>(QStringLiteral("MenuItem1"))->trigger();
+    menu->close();
+
+    QVERIFY(f.page().items().empty());
+    QTRY_COMPARE(f.cursorLabels(), labels);
+}
+
 void TestEditorWindow::keysStayWithThePage()
 {
     EditorFixture f;
@@ -400,6 +444,12 @@ void TestEditorWindow::panelWithSeveralItems()
                                                              QSize(84, 84), QPoint(0, 200)))},
                       map);
     QCOMPARE(f.spin("SEwdt")->text().trimmed(), QString());
+    // Fields take no size: no number shown, where a 0 would read as theirs.
+    f.editor().select({plain, reversed}, plain);
+    for (const char* name : {"SEwdt", "SEhgt"}) {
+        QVERIFY(!f.spin(name)->isEnabled());
+        QCOMPARE(f.spin(name)->text().trimmed(), QString());
+    }
 }
 
 void TestEditorWindow::openAndClearStartAFreshHistory_data()

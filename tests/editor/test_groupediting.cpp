@@ -9,6 +9,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLocale>
 
 using namespace vyx;
 using namespace vyx::test;
@@ -28,6 +29,8 @@ private slots:
     void restackingKeepsTheGroupsOrder();
     void copyAndPasteKeepRelativePlaces();
     void pasteOnTheSamePageTakesWhatFits();
+    void pasteNamesWhatThePageHasAlready_data();
+    void pasteNamesWhatThePageHasAlready();
 };
 
 namespace {
@@ -301,10 +304,65 @@ void TestGroupEditing::pasteOnTheSamePageTakesWhatFits()
 
     // The variometer is on the page already: the two texts alone come.
     f.editor().paste();
-    QCOMPARE(f.messages.texts(RecordingMessages::Error), QStringList(oneItemPerType()));
+    QCOMPARE(f.messages.texts(RecordingMessages::Error),
+             QStringList(oneItemPerType() +
+                         QStringLiteral("\nNot pasted, already on the page: VF01 \u00b7 "
+                                        "Variometer.")));
     QCOMPARE(f.page().items().size(), std::size_t(5));
     QCOMPARE(f.document().undoStack().undoText(), QStringLiteral("Paste 2 items"));
-    QCOMPARE(f.selectedNames(), QStringList({"VT03", "VT04"}));
+    // The variometer that stayed, with the texts, marked as a single paste's
+    // refusal marks it.
+    QCOMPARE(f.selectedNames(), QStringList({"VT03", "VT04", "VF01"}));
+    QCOMPARE(f.page().selected(), field);
+}
+
+void TestGroupEditing::pasteNamesWhatThePageHasAlready_data()
+{
+    QTest::addColumn<QStringList>("onTarget");  // samples the other page holds already
+    QTest::addColumn<QStringList>("notPasted"); // the items that have them, as named
+    QTest::addColumn<QStringList>("selected");  // the primary last
+    QTest::addColumn<int>("steps");             // of the target page's history
+
+    // The copy holds the variometer and the altimeter 1, fields first in
+    // the order of their ids, and with a text in the first row.
+    QTest::newRow("two of three there")
+        << QStringList{"img26", "img23"}
+        << QStringList{"VF02 \u00b7 Variometer", "VF01 \u00b7 Altimeter 1"}
+        << QStringList{"VT01", "VF01", "VF02"} << 1;
+    QTest::newRow("all there") << QStringList{"img23", "img26"}
+                               << QStringList{"VF01 \u00b7 Variometer", "VF02 \u00b7 Altimeter 1"}
+                               << QStringList{"VF02", "VF01"} << 0;
+}
+
+void TestGroupEditing::pasteNamesWhatThePageHasAlready()
+{
+    QFETCH(QStringList, onTarget);
+    QFETCH(QStringList, notPasted);
+    QFETCH(QStringList, selected);
+    QFETCH(int, steps);
+    EditorCore f;
+    std::vector<PageItem*> copied{f.placeAt(QStringLiteral("img23"), QPoint(10, 20)),
+                                  f.placeAt(QStringLiteral("img26"), QPoint(60, 100))};
+    if (steps > 0) {
+        f.messages.inputAnswers = {QStringLiteral("HI")};
+        copied.push_back(f.placeAt(QStringLiteral("txt100"), QPoint(5, 290)));
+    }
+    f.editor().select(copied, copied.back());
+    f.editor().copySelected();
+    f.document().clear();
+    int place = 0;
+    for (const QString& sample : onTarget)
+        QVERIFY(f.placeAt(sample, QPoint(100, 10 + 80 * place++)));
+    f.document().markSaved();
+    f.messages.clear();
+
+    f.editor().paste();
+    QCOMPARE(f.messages.texts(RecordingMessages::Error),
+             QStringList(oneItemPerType() + QStringLiteral("\nNot pasted, already on the page: %1.")
+                                                .arg(QLocale().createSeparatedList(notPasted))));
+    QCOMPARE(f.selectedNames(), selected);
+    QCOMPARE(f.document().undoStack().index(), f.document().undoStack().cleanIndex() + steps);
+    QCOMPARE(f.modified(), steps > 0);
 }
 
 QTEST_MAIN(TestGroupEditing)

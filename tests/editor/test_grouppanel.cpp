@@ -71,6 +71,7 @@ void TestGroupPanel::showsWhatTheyShare()
     QCOMPARE(QPoint(shown.x.value, shown.y.value), box.topLeft());
     QVERIFY(shown.x.enabled && shown.y.enabled);
     QVERIFY(!shown.width.enabled && !shown.height.enabled);
+    QVERIFY(shown.width.blank && shown.height.blank);
     QCOMPARE(shown.border.index, int(CORNICE_SQR));
     QVERIFY(shown.border.enabled);
     QCOMPARE(shown.label.index, -1);

@@ -53,6 +53,7 @@ private slots:
     void oneUploadAtATime();
     void setPagesGoOutAsTheyAreOnDisk();
     void everyPageThatCannotBeSentIsNamed();
+    void recordNamesWhereEachPageCameFrom();
 
 private:
     std::unique_ptr<TestHome> m_home;
@@ -75,7 +76,7 @@ void TestUploadJob::signalsInOrderThenIdle()
     connect(&job, &UploadJob::finished, &job, [&] { events << "finished"; });
     QSignalSpy finished(&job, &UploadJob::finished);
 
-    QVERIFY(job.startPage(m_stream));
+    QVERIFY(job.startPage(m_stream, {}, true));
     // Locked before anything else is said, so nothing can slip in.
     QCOMPARE(events.first(), QStringLiteral("running"));
     QVERIFY(job.isRunning());
@@ -94,7 +95,7 @@ void TestUploadJob::startWithoutASlotOnlyWarns()
     UploadJob job(Settings(), records);
     QSignalSpy running(&job, &UploadJob::running);
     QSignalSpy warned(&job, &UploadJob::pageMissing);
-    QVERIFY(job.startPage(m_stream));
+    QVERIFY(job.startPage(m_stream, {}, true));
     QCOMPARE(warned.size(), 1);
     QCOMPARE(running.size(), 0);
     QVERIFY(!job.isRunning());
@@ -109,8 +110,8 @@ void TestUploadJob::oneUploadAtATime()
     QSignalSpy finished(&job, &UploadJob::finished);
     job.choosePort(1);
     job.choosePage(0);
-    QVERIFY(job.startPage(m_stream));
-    QVERIFY(!job.startPage(m_stream));
+    QVERIFY(job.startPage(m_stream, {}, true));
+    QVERIFY(!job.startPage(m_stream, {}, true));
     QVERIFY(!job.startPages({PageUpload{4, m_stream, {}, {}, {}}}, UploadChoice::All));
     QVERIFY(finished.wait(60000));
     QCOMPARE(finished.size(), 1);
@@ -175,6 +176,32 @@ void TestUploadJob::everyPageThatCannotBeSentIsNamed()
     QCOMPARE(asShown.pages[1].stream, shown);
     QCOMPARE(planSetUpload(PageSet()).problems,
              QStringList{"The page set names no page to upload."});
+}
+
+void TestUploadJob::recordNamesWhereEachPageCameFrom()
+{
+    const QString folder = m_home->path();
+    PageSet set;
+    set.pages[0] = writePage(folder + QStringLiteral("/a.dat"), "A");
+    set.pages[4] = writePage(folder + QStringLiteral("/b.dat"), "B");
+    // The designer's page with changes its file does not have goes as shown.
+    const SetUpload plan = planSetUpload(set, [&](int slot, const QString&) {
+        return slot == 4 ? std::optional<QByteArray>(m_stream) : std::nullopt;
+    });
+    Simulator instrument;
+    writePortMapping({{1, instrument.devicePath()}});
+    const InstrumentRecords records;
+    UploadJob job(Settings(), records);
+    QSignalSpy finished(&job, &UploadJob::finished);
+    job.choosePort(1);
+    QVERIFY(job.startPages(plan.pages, UploadChoice::All, plan.emptySlots));
+    QVERIFY(finished.wait(60000));
+
+    const std::optional<InstrumentRecord> record = records.lastConnected();
+    QVERIFY(record && record->held[0] && record->held[4]);
+    QCOMPARE(record->held[0]->source, set.pages[0]);
+    QCOMPARE(record->held[4]->source, QStringLiteral("unsaved changes to ") + set.pages[4]);
+    QCOMPARE(record->held[4]->digest, streamDigest(m_stream));
 }
 
 QTEST_MAIN(TestUploadJob)

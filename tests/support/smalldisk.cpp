@@ -60,4 +60,9 @@ QStringList SmallDisk::files() const
     return QDir(path()).entryList(QDir::Files);
 }
 
+bool SmallDisk::makeReadOnly() const
+{
+    return QProcess::execute(QStringLiteral("mount"), {"-o", "remount,ro", m_dir.path()}) == 0;
+}
+
 } // namespace vyx::test

@@ -8,7 +8,7 @@
 namespace vyx::test {
 
 // A 64 KiB tmpfs mounted for the life of the object: a really full disk for
-// the writers. Mounting needs root; problem() says why it could not be had.
+// the writers, or a read-only one. Mounting needs root; problem() says why it could not be had.
 class SmallDisk
 {
 public:
@@ -27,6 +27,8 @@ public:
     bool release() const;
     // The regular files on it, by name.
     QStringList files() const;
+    // Mounts it again read-only: a folder nobody may write, root included.
+    bool makeReadOnly() const;
 
 private:
     QTemporaryDir m_dir;
