@@ -470,7 +470,7 @@ void TestSetCli::recordLockThatIsNoLock()
     QFETCH(QString, obstacle);
     QFETCH(int, status);
     QFETCH(QString, message);
-    const QString set = writeFullSet();
+    const QString set = writeSet();
     Simulator instrument({"--serial", "LOCKED"});
     const QString lock = InstrumentRecords().pathOf("LOCKED") + QStringLiteral(".lock");
     QVERIFY(QDir().mkpath(InstrumentRecords::defaultFolder()));
@@ -681,7 +681,7 @@ void TestSetCli::checkOfASetNeverWaits_data()
 void TestSetCli::checkOfASetNeverWaits()
 {
     QFETCH(QString, slot3);
-    const QString set = writeFullSet();
+    const QString set = writeSet();
     const QString third = pagePath(3);
     QVERIFY(QFile::remove(third));
     // Its pseudo-terminal: a read waits for what nobody types.
