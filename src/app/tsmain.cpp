@@ -529,6 +529,9 @@ void TSMain::pnupdateClick()
 {
     if (m_job->isRunning())
         return;
+    // The page file as it is now: another program's version is taken, or asked
+    // about, before anything goes out.
+    m_document->followDisk();
     QString fault;
     const QByteArray stream = m_document->streamToSend(&fault);
     if (!fault.isEmpty()) {

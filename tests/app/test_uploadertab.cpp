@@ -444,8 +444,9 @@ void TestUploaderTab::startRecordsWhereThePageCameFrom_data()
                                  << "unsaved page";
     QTest::newRow("edited since saved") << true << "edit"
                                         << "unsaved changes to %1";
+    // Nothing unsaved: the designer takes the other program's page, which goes out.
     QTest::newRow("file rewritten since saved") << true << "rewritten"
-                                                << "unsaved changes to %1";
+                                                << "%1";
 }
 
 void TestUploaderTab::startRecordsWhereThePageCameFrom()
@@ -479,6 +480,8 @@ void TestUploaderTab::startRecordsWhereThePageCameFrom()
     QVERIFY(record && record->held[2]);
     QCOMPARE(record->held[2]->source, QString(source).replace(QLatin1String("%1"), path));
     QCOMPARE(record->held[2]->digest, streamDigest(f.window->pageStream()));
+    if (afterwards == QLatin1String("rewritten"))
+        QCOMPARE(record->held[2]->digest, streamDigest(readFileBytes(path)));
 }
 
 QTEST_MAIN(TestUploaderTab)
